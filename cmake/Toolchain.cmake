@@ -16,7 +16,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -fno-semantic-interposition")
 include_directories("${PROJECT_SOURCE_DIR}")
 
 # Battle arithmetic must give the same figures on every machine, so multiplications and additions are never fused.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wno-overloaded-virtual -Wno-missing-field-initializers -ffp-contract=off)
 add_link_options(-fuse-ld=mold)
 
 if(ZARKENFALL_SANITIZERS)
