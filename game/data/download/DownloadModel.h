@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+
+/// What a foreground download has to fetch.
+namespace DownloadType {
+/// During the tutorial: the foreground set with the tutorial set, beside the prologue, which it waits for.
+constexpr int Bulk = 0;
+/// A newer foreground revision, beside the cutting game.
+constexpr int Difference = 1;
+/// Both sets for a player who has finished the tutorial elsewhere.
+constexpr int Restore = 2;
+}  // namespace DownloadType
+
+/// The asset revisions and file lists that the version check delivered, and what the device has of them.
+/// A list is kept as JSON text; reading one that is no JSON array sends an error report and answers null.
+class DownloadModel {
+public:
+    static DownloadModel* getInstance();
+
+    /// Takes the "revisions" of the version check. An empty dictionary changes nothing.
+    void init(const engine::Dictionary& revisions);
+
+    int getForeVersion() const { return foreVersion_; }
+    int getBackVersion() const { return backVersion_; }
+
+    engine::Value getForeVersionJson() const;
+    const std::string& getBackVersionJson() const { return backJson_; }
+    engine::Value getTutorialJson() const;
+    engine::Value getIncludeJson() const { return createForeIncludeTutorialString(); }
+    /// The groups of the foreground list followed by those of the tutorial list.
+    engine::Value createForeIncludeTutorialString() const;
+    void setForeJson(std::string text) { foreJson_ = std::move(text); }
+    void setTutorialJson(std::string text) { tutorialJson_ = std::move(text); }
+    void setIncludeJson(std::string text) { includeJson_ = std::move(text); }
+
+    /// The player's tutorial step: 0 when done, else 1 to 8.
+    void setTutorialFlg(int step) { tutorialFlg_ = step; }
+    /// One of `DownloadType`.
+    int getDownloadType() const;
+    bool isNeedDownload();
+
+    /// The foreground revision that is completely on the device; -1 before the first download.
+    static float getFileVersion();
+    static void setFileVersion(float revision);
+    bool isFirstDownload() const;
+    /// Whether the server has a newer foreground revision.
+    bool isDifferenceFore() const;
+
+    bool isTutorialDownloaded() const;
+    void setIsTutorialDownloaded(bool downloaded);
+    bool isBulkDownloaded() const;
+    void setIsBulkDownloaded(bool downloaded);
+
+private:
+    DownloadModel() = default;
+
+    std::string foreJson_;
+    std::string backJson_;
+    std::string tutorialJson_;
+    std::string includeJson_;
+    int foreVersion_ = 0;
+    int backVersion_ = 0;
+    int tutorialFlg_ = 0;
+};

@@ -1,0 +1,27 @@
+#include "game/data/network/TransferDataModel.h"
+
+using namespace engine;
+
+void TransferDataModel::setData(const Array& reply) {
+    for (const Value& entry : reply) {
+        const std::string key = entry["key"].asString();
+        const Value& value = entry["value"];
+        if (key == "header") {
+            setHeader(value);
+        } else if (key == "detail") {
+            detail_ = value;
+        } else if (key == "date") {
+            date_ = value.asString();
+        }
+    }
+}
+
+void TransferDataModel::setDataArray(const Array& reply) {
+    if (reply.size() != 2) return;
+    setHeader(reply[0]["value"]);
+    detail_ = reply[1]["value"];
+}
+
+void TransferDataModel::setHeader(const Value& code) {
+    header_ = code.isNumber() ? code.asInt() : ResultCode::ServerError;
+}

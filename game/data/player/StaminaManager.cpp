@@ -1,0 +1,81 @@
+#include "game/data/player/StaminaManager.h"
+
+#include "game/app/Notifications.h"
+#include "game/data/player/UserModel.h"
+#include "game/home/map/MapLayerModel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kMonitorInterval = 0.2f;
+constexpr float kTimerInterval = 0.1f;
+constexpr int64_t kSecond = 1000;
+
+bool isFull(const UserModel* user) {
+    return user->getCurrent_stamina() >= user->getMax_stamina();
+}
+
+}  // namespace
+
+StaminaManager* StaminaManager::sharedInstance() {
+    static auto* const instance = new StaminaManager;
+    return instance;
+}
+
+StaminaManager::StaminaManager() {
+    notifications().addObserver(notice::kDidBecomeActive, bind(this, &StaminaManager::foregroundApps));
+}
+
+void StaminaManager::startMonitoring() {
+    scheduler().schedule(bind(this, &StaminaManager::monitorStamina), kMonitorInterval);
+}
+
+void StaminaManager::monitorStamina() {
+    if (isFull(UserModel::getInstance())) {
+        stopTimer();
+    } else {
+        startTimer();
+    }
+}
+
+void StaminaManager::startTimer() {
+    if (std::exchange(running_, true)) return;
+    lastTickMilliseconds_ = Clock::milliseconds();
+    scheduler().schedule(bind(this, &StaminaManager::countDownTimer), kTimerInterval);
+}
+
+void StaminaManager::stopTimer() {
+    if (std::exchange(running_, false)) scheduler().unschedule(bind(this, &StaminaManager::countDownTimer));
+}
+
+void StaminaManager::countDownTimer() {
+    const int64_t passed = Clock::milliseconds() - lastTickMilliseconds_;
+    if (passed < kSecond) return;
+    // Whole seconds only, so that the ticks keep their phase and do not drift.
+    lastTickMilliseconds_ += passed - passed % kSecond;
+
+    UserModel* user = UserModel::getInstance();
+    user->addElapsed_time();
+    MapLayerModel::getInstance()->addPastTime(1);
+
+    const int interval = user->getRecovery_speed();
+    while (interval > 0 && user->getElapsed_time() > interval) {
+        user->setElapsed_time(user->getElapsed_time() - interval);
+        user->setCurrent_stamina(std::min(user->getCurrent_stamina() + 1, user->getMax_stamina()));
+        notifications().post(UserNotice::Stamina);
+    }
+    notifications().post(UserNotice::StaminaTime);
+}
+
+void StaminaManager::foregroundApps(const Value& secondsAway) {
+    UserModel* user = UserModel::getInstance();
+    const int interval = user->getRecovery_speed();
+    long elapsed = user->getElapsed_time() + std::lround(secondsAway.asDouble());
+    while (interval > 0 && elapsed >= interval && !isFull(user)) {
+        user->setCurrent_stamina(user->getCurrent_stamina() + 1);
+        notifications().post(UserNotice::StaminaCaughtUp);
+        elapsed -= interval;
+    }
+    user->setElapsed_time(isFull(user) ? 0 : static_cast<int>(elapsed));
+}
