@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/render/GlHandle.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+enum class TextureFilter { Linear, Nearest };
+enum class TextureWrap { Clamp, Repeat };
+
+/// A picture to draw with, one pixel to a point. It knows its size at once, but its pixels are only produced when it
+/// is first drawn, and again after a lost context.
+class Texture : public Object {
+public:
+    /// Must answer the same picture every time.
+    using Source = std::function<Image()>;
+
+    Texture(Size size, Source source);
+    ~Texture() override;
+
+    /// A texture outside the cache; null, and reported, for a missing or broken file.
+    static Texture* create(const std::string& file);
+    static Texture* createWithImage(Image image);
+
+    Size getContentSize() const { return size_; }
+    Rect getBounds() const { return {{}, size_}; }
+    /// The texture coordinates of a rectangle of pixels that is measured from the top left.
+    virtual Rect coordinatesOf(const Rect& pixels) const;
+
+    /// Linear at first.
+    void setFilter(TextureFilter filter) { filter_ = filter; }
+    /// In both directions; clamped at first.
+    void setWrap(TextureWrap wrap) { wrap_ = wrap; }
+    TextureWrap getWrap() const { return wrap_; }
+
+    /// Starts producing the pixels on the loading thread, so that the first draw need not.
+    void prefetch();
+
+    /// For the renderer: brings the GL texture up to date, which disturbs the GL state.
+    virtual void prepare();
+    /// For the renderer: binds the prepared texture to the active unit.
+    void bind() const;
+    /// True once prepared, when no pixel lets anything through.
+    bool isOpaque() const { return opaque_; }
+
+protected:
+    /// Creates the GL texture from premultiplied pixels, or with undefined ones.
+    void allocate(const Color4* pixels);
+
+    GlHandle handle_{GlHandle::Kind::Texture};
+
+private:
+    struct Prefetch;
+
+    Size size_;
+    Source source_;
+    std::unique_ptr<Prefetch> prefetch_;
+    TextureFilter filter_ = TextureFilter::Linear;
+    TextureWrap wrap_ = TextureWrap::Clamp;
+    bool opaque_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Scheduler.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+TextureCache& textureCache() {
+    static auto& cache = *new TextureCache;
+    return cache;
+}
+
+std::string pictureBeside(const std::string& ownerFile, const std::string& picture) {
+    const std::string ownerPath = files().fullPath(ownerFile);
+    const std::string beside = ownerPath.substr(0, ownerPath.rfind('/') + 1) + picture;
+    return files().exists(beside) ? beside : files().fullPath(picture);
+}
+
+Texture* TextureCache::addImage(const std::string& file) {
+    const std::string path = files().fullPath(file);
+    if (const auto found = textures_.find(path); found != textures_.end()) return found->second;
+    Texture* texture = Texture::create(path);
+    if (texture) textures_.emplace(path, texture);
+    return texture;
+}
+
+void TextureCache::addImageAsync(const std::string& file, Callback<void(Texture*)> done) {
+    // The answer does not wait for the decoding, so the frame in which it comes never depends on the machine's speed.
+    const Ref<Texture> texture = addImage(file);
+    if (texture && Renderer::shared().hasDrawn()) texture->prefetch();
+    scheduler().handOff([texture, done = done.retained()] { done(texture); });
+}
+
+Texture* TextureCache::textureForKey(const std::string& file) const {
+    const auto found = textures_.find(files().fullPath(file));
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTextureForKey(const std::string& file) {
+    textures_.erase(files().fullPath(file));
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+std::string TextureCache::describe() const {
+    double bytes = 0;
+    for (const auto& [path, texture] : textures_) {
+        bytes += texture->getContentSize().width * texture->getContentSize().height * sizeof(Color4);
+    }
+    return format("%d textures, %.1f MB", textures_.size(), bytes / (1024 * 1024));
+}
+
+}  // namespace engine
