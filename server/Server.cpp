@@ -1,0 +1,257 @@
+#include "server/Server.h"
+
+#include <httplib.h>
+
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "server/Routes.h"
+#include "server/core/Files.h"
+#include "server/core/Store.h"
+
+namespace server {
+
+namespace {
+
+constexpr char loopback[] = "127.0.0.1";
+constexpr char jsonType[] = "application/json";
+constexpr int notFound = 404;
+constexpr int workerThreads = 3;
+constexpr std::size_t largestRequest = 4 << 20;
+
+Json entry(const char* key, Json value) {
+    return Json::object({{"key", key}, {"value", std::move(value)}});
+}
+
+Json envelope(int code, Json detail) {
+    return Json::array({entry("header", Json::number(code)), entry("detail", std::move(detail))});
+}
+
+std::string databasePath(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    return folder + "/server.db";
+}
+
+/// Promises a body and then hangs up.
+void breakConnection(httplib::Response& response) {
+    response.body.clear();
+    response.set_content_provider(1, jsonType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+}
+
+}  // namespace
+
+Fault Fault::reply(int code, Json detail) {
+    return {Kind::Body, envelope(code, std::move(detail)).print()};
+}
+
+Fault Fault::maintenance(const std::string& note) {
+    return reply(static_cast<int>(Code::Maintenance), Json::array({Json::object({{"note", note}})}));
+}
+
+struct Server::State {
+    struct InjectedFault {
+        std::string prefix;
+        Fault fault;
+        int remaining;
+    };
+
+    explicit State(const Options& options)
+        : options(options),
+          master(options.contentFolder + "/server"),
+          store(databasePath(options.dataFolder)),
+          dice(options.seed ? *options.seed : std::random_device()()) {}
+
+    Time now() const { return stoppedAt.value_or(std::time(nullptr)); }
+
+    void transact(const std::function<void(World&)>& work) {
+        const std::lock_guard lock(mutex);
+        World world(store, master, release, dice, now());
+        work(world);
+        world.commit();
+    }
+
+    std::pair<int, Json> carryOut(const std::string& path, const Json& parameters) {
+        Code code = Code::Success;
+        Json detail = Json::array();
+        try {
+            const auto route = routes.find(path);
+            require(route != routes.end() && parameters.isObject());
+            Json answer;
+            transact([&](World& world) {
+                Request request{world, parameters};
+                answer = route->second(request);
+            });
+            detail = std::move(answer);
+        } catch (const Refusal& refusal) {
+            code = refusal.code;
+        } catch (const std::exception& error) {
+            std::cerr << "server: " << path << ": " << error.what() << '\n';
+            code = Code::ServerError;
+        }
+        return {static_cast<int>(code), std::move(detail)};
+    }
+
+    /// Notes the request and answers the fault that it is to suffer, if any.
+    std::optional<Fault> receive(const std::string& path, const Json& parameters) {
+        const std::lock_guard lock(mutex);
+        if (options.keepRequests) received.push_back({path, parameters});
+        for (auto injected = faults.rbegin(); injected != faults.rend(); ++injected) {
+            if (injected->remaining == 0 || !path.starts_with(injected->prefix)) continue;
+            if (injected->remaining != always) --injected->remaining;
+            return injected->fault;
+        }
+        return std::nullopt;
+    }
+
+    void respond(const std::string& path, const Json& parameters, httplib::Response& response,
+                 const std::function<void()>& answer) {
+        const auto fault = receive(path, parameters);
+        if (!fault) return answer();
+        switch (fault->kind) {
+            case Fault::Kind::LoseReply: answer(); [[fallthrough]];
+            case Fault::Kind::Drop: breakConnection(response); break;
+            case Fault::Kind::Body: response.set_content(fault->body, jsonType); break;
+            case Fault::Kind::Status: response.status = fault->status; break;
+        }
+    }
+
+    void serveCall(const std::string& path, const std::string& body, httplib::Response& response) {
+        const Json parameters = Json::parse(body).value_or(Json());
+        respond(path, parameters, response, [&] {
+            if (!routes.contains(path)) {
+                response.status = notFound;
+                return;
+            }
+            auto [code, detail] = carryOut(path, parameters);
+            const std::lock_guard lock(mutex);
+            const Json date = entry("date", formatTime(now(), "%Y-%m-%d"));
+            response.set_content(envelope(code, std::move(detail)).push(date).print(), jsonType);
+        });
+    }
+
+    void serveFile(const std::string& name, httplib::Response& response) {
+        respond("cdn/" + name, {}, response, [&] {
+            if (const auto bytes = readFileInside(options.contentFolder + "/cdn", name)) {
+                response.set_content(*bytes, "application/octet-stream");
+            } else {
+                response.status = notFound;
+            }
+        });
+    }
+
+    void listen() {
+        http.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
+        http.set_tcp_nodelay(true);
+        http.set_keep_alive_max_count(1);  // An idle connection would hold up the shutdown.
+        http.set_payload_max_length(largestRequest);
+        // The library's default would let two servers share one port.
+        http.set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        http.Post("/v1/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            serveCall(request.matches[1], request.body, response);
+        });
+        http.Get("/cdn/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            serveFile(request.matches[1], response);
+        });
+
+        if (options.port == 0) {
+            port = http.bind_to_any_port(loopback);
+        } else if (http.bind_to_port(loopback, options.port)) {
+            port = options.port;
+        }
+        if (port <= 0) throw std::runtime_error("cannot listen on port " + std::to_string(options.port));
+
+        listener = std::thread([this] { http.listen_after_bind(); });
+        while (!http.is_running()) std::this_thread::yield();  // Stopping it any earlier would be overlooked.
+    }
+
+    const Options options;
+    const Routes routes = allRoutes();
+
+    /// Guards the members from here to `received`.
+    mutable std::recursive_mutex mutex;
+    Master master;
+    Release release;
+    Store store;
+    Dice dice;
+    std::optional<Time> stoppedAt;
+    std::vector<InjectedFault> faults;
+    std::vector<ReceivedRequest> received;
+
+    httplib::Server http;
+    std::thread listener;
+    int port = 0;
+};
+
+Server::Server(const Options& options) : state_(std::make_unique<State>(options)) {
+    state_->listen();
+}
+
+Server::~Server() {
+    state_->http.stop();
+    state_->listener.join();
+}
+
+std::string Server::url() const {
+    return std::string("http://") + loopback + ":" + std::to_string(state_->port) + "/";
+}
+
+std::pair<int, Json> Server::call(const std::string& path, const Json& parameters) {
+    return state_->carryOut(path, parameters);
+}
+
+void Server::edit(const std::function<void(World&)>& change) {
+    state_->transact(change);
+}
+
+Player Server::player(int id) {
+    Player copy;
+    edit([&](World& world) {
+        const Player* stored = world.findPlayer(id);
+        if (!stored) throw std::runtime_error("the server has no player " + std::to_string(id));
+        copy = *stored;
+    });
+    return copy;
+}
+
+void Server::publish(const std::function<void(Master&, Release&)>& change) {
+    const std::lock_guard lock(state_->mutex);
+    change(state_->master, state_->release);
+}
+
+void Server::setTime(Time time) {
+    const std::lock_guard lock(state_->mutex);
+    state_->stoppedAt = time;
+}
+
+void Server::advanceTime(Time seconds) {
+    const std::lock_guard lock(state_->mutex);
+    state_->stoppedAt = state_->now() + seconds;
+}
+
+void Server::inject(const std::string& prefix, const Fault& fault, int times) {
+    const std::lock_guard lock(state_->mutex);
+    state_->faults.push_back({prefix, fault, times});
+}
+
+void Server::clearFaults() {
+    const std::lock_guard lock(state_->mutex);
+    state_->faults.clear();
+}
+
+std::vector<ReceivedRequest> Server::requests(const std::string& prefix) const {
+    const std::lock_guard lock(state_->mutex);
+    std::vector<ReceivedRequest> matching;
+    for (const auto& request : state_->received) {
+        if (request.path.starts_with(prefix)) matching.push_back(request);
+    }
+    return matching;
+}
+
+}  // namespace server

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/core/World.h"
+
+namespace server {
+
+/// A way in which a path misbehaves on demand.
+struct Fault {
+    enum class Kind { Drop, LoseReply, Body, Status };
+
+    /// The connection breaks before the request is carried out.
+    static Fault drop() { return {Kind::Drop}; }
+    /// The request is carried out, and the connection breaks before the answer.
+    static Fault loseReply() { return {Kind::LoseReply}; }
+    static Fault garbage() { return {Kind::Body, "<html>Oops"}; }
+    /// A well-formed reply with this code and detail; the request is not carried out.
+    static Fault reply(int code, Json detail = Json::array());
+    static Fault maintenance(const std::string& note);
+    static Fault httpStatus(int status) { return {Kind::Status, "", status}; }
+
+    Kind kind;
+    std::string body;
+    int status = 0;
+};
+
+/// A request as it arrived. A file of the CDN has the path "cdn/" and its name, and no parameters.
+struct ReceivedRequest {
+    std::string path;
+    Json parameters;
+};
+
+/// The stand-in for the game server and the asset CDN: an HTTP server on the loopback address, running on threads of
+/// its own from construction to destruction. Every member may be called from any thread.
+class Server {
+public:
+    struct Options {
+        /// Holds the database; made if missing.
+        std::string dataFolder;
+        /// The generator's output, with "cdn" and "server" in it.
+        std::string contentFolder;
+        /// 0 takes a free one.
+        int port = 0;
+        /// Without one, chance differs at every start.
+        std::optional<std::uint64_t> seed;
+        /// Whether `requests` remembers anything.
+        bool keepRequests = false;
+    };
+
+    static constexpr int always = -1;
+
+    /// Throws std::runtime_error, with a line for the user, when it cannot start.
+    explicit Server(const Options& options);
+    ~Server();
+
+    /// "http://127.0.0.1:PORT/". The game's paths lie under "v1/" and the files under "cdn/".
+    std::string url() const;
+
+    /// Carries out a request as if it had come over the wire, and answers the reply's "header" and "detail".
+    std::pair<int, Json> call(const std::string& path, const Json& parameters);
+    /// Reads or changes the players and documents in one transaction.
+    void edit(const std::function<void(World&)>& change);
+    /// A copy of a player as stored.
+    Player player(int id);
+    /// Changes what is published, until the server stops.
+    void publish(const std::function<void(Master&, Release&)>& change);
+
+    /// Stops the clock at `time`; until then it is the machine's.
+    void setTime(Time time);
+    void advanceTime(Time seconds);
+
+    /// Makes the next `times` requests whose paths begin with `prefix` misbehave. The latest matching fault holds.
+    void inject(const std::string& prefix, const Fault& fault, int times = always);
+    void clearFaults();
+    /// The requests so far whose paths begin with `prefix`, oldest first.
+    std::vector<ReceivedRequest> requests(const std::string& prefix = "") const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace server

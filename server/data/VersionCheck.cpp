@@ -1,0 +1,61 @@
+#include "server/data/VersionCheck.h"
+
+#include <algorithm>
+
+namespace server {
+
+namespace {
+
+constexpr const char* clientTables[] = {
+    "mst_grimoires",       "mst_skills", "mst_group_skills",    "mst_types",     "mst_evolutions",      "mst_dungeons",
+    "mst_dungeons_layers", "mst_arms",   "mst_arms_evolutions", "mst_materials", "mst_materials_spots", "mst_patterns",
+};
+
+Json asTexts(const Json& row) {
+    Json texts;
+    for (const auto& [column, value] : row.members()) {
+        if (!value.isNull()) texts.set(column, value.text());
+    }
+    return texts;
+}
+
+/// Versions are dates, which compare as texts.
+Json masterDifferences(const Request& request) {
+    Json diffs = Json::object();
+    Json versions;
+    for (const char* table : clientTables) {
+        const std::string& held = request["versions"][table].text();
+        std::string newest = held;
+        for (const Json& row : request.world.master.table(table)) {
+            if (row["version"].text() <= held) continue;
+            diffs.at(table).push(asTexts(row));
+            newest = std::max(newest, row["version"].text());
+        }
+        versions.set(table, newest);
+    }
+    return Json::object({{"diffs", diffs}, {"versions", versions}});
+}
+
+Json revisions(const World& world) {
+    return Json::object({
+        {"foreground", world.release.foregroundRevision},
+        {"background", world.release.backgroundRevision},
+        {"foreground_json", world.master.value("foreground_json")},
+        {"background_json", world.master.value("background_json")},
+    });
+}
+
+Json checkVersion(Request& request) {
+    return masterDifferences(request).merge(Json::object({
+        {"revisions", revisions(request.world)},
+        {"versionup", request["version"].real() < request.world.release.oldestClient},
+    }));
+}
+
+}  // namespace
+
+void addVersionCheckRoutes(Routes& routes) {
+    routes["user/ver/"] = checkVersion;
+}
+
+}  // namespace server

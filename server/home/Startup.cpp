@@ -1,0 +1,62 @@
+#include "server/home/Startup.h"
+
+#include "server/player/Accounts.h"
+#include "server/player/Grimoires.h"
+#include "server/player/UserInformation.h"
+
+namespace server {
+
+namespace {
+
+Json createUser(Request& request) {
+    Player& player = createAccount(request.world, request["pw"].text());
+    // TODO(TutorialOpeningScnene): start at flag 1 and leave the starter set to "tutorial/create_party/".
+    giveStarterSet(request.world, player);
+    return Json::array({describeUser(request, player)});
+}
+
+Json tutorialFlag(Request& request) {
+    return Json::object({{"tutorial_flg", request.player().tutorialFlag}});
+}
+
+Json spotRates(const Master& master) {
+    Json rates = Json::object();
+    for (const Json& row : master.table("spot_materials")) {
+        rates.at(row["material_spot_id"].text()).set(row["material_id"].text(), row["occur_rate"].text());
+    }
+    return rates;
+}
+
+Json logIn(Request& request) {
+    Player& player = request.authenticatedPlayer();
+    const bool isNewDay = player.loginDays == 0 || dayOf(request.world.now) > dayOf(player.lastLogin);
+    if (isNewDay) ++player.loginDays;
+    player.lastLogin = request.world.now;
+    return Json::array({Json::object({{"materials_spots_appearance", spotRates(request.world.master)}})});
+}
+
+Json ownedGrimoires(Request& request) {
+    const Player& player = request.player();
+    return Json::arrayOf(player.grimoires, [&](const auto& owned) { return describeGrimoire(request, player, owned); });
+}
+
+Json getUserInformation(Request& request) {
+    return userInformation(request, request.authenticatedPlayer());
+}
+
+Json crystals(Request& request) {
+    return Json::array({Json::object({{"choco", request.player().crystals}})});
+}
+
+}  // namespace
+
+void addStartupRoutes(Routes& routes) {
+    routes["tutorial/create_user/"] = createUser;
+    routes["tutorial/get_flg/"] = tutorialFlag;
+    routes["user/login/"] = logIn;
+    routes["grimoire/gears"] = ownedGrimoires;
+    routes["user/get_user_info/"] = getUserInformation;
+    routes["user/choco/"] = crystals;
+}
+
+}  // namespace server
