@@ -19,6 +19,7 @@ find_system_library(minizip minizip zlib)
 find_system_library(sdl sdl2 SDL2_image SDL2_mixer)
 find_system_library(sqlcipher sqlcipher)
 find_system_library(xml tinyxml2)
+find_system_library(zlib zlib)
 
 # Only the JDK's header is used: whoever loads the library brings the virtual machine.
 find_path(JNI_INCLUDE_DIR jni.h HINTS ENV JAVA_HOME /usr/lib/jvm/default-java PATH_SUFFIXES include REQUIRED)

@@ -21,7 +21,7 @@ constexpr UniformType kUniformTypes[] = {{"float", 1}, {"vec2", 2},      {"vec3"
                                          {"mat4", 16}, {"int", 1, true}, {"sampler2D", 1, true}};
 
 std::string readSource(const std::string& file) {
-    std::optional<std::string> source = files().read(file);
+    std::optional<std::string> source = fileUtils().read(file);
     if (!source) logMissing("shader", file);
     return std::move(source).value_or("");
 }

@@ -24,14 +24,14 @@ SpriteFrameCache& spriteFrameCache() {
 const SpriteFrameCache::Sheet* SpriteFrameCache::loadSheet(const std::string& path, const std::string& textureFile) {
     if (const auto found = sheets_.find(path); found != sheets_.end()) return &found->second;
 
-    const Value list = parsePropertyList(files().read(path).value_or(""));
+    const Value list = parsePropertyList(fileUtils().read(path).value_or(""));
     if (!list["frames"].isDictionary()) {
         logMissing("sprite sheet", path);
         return nullptr;
     }
     Sheet sheet;
     if (!textureFile.empty()) {
-        sheet.texturePath = files().fullPath(textureFile);
+        sheet.texturePath = fileUtils().fullPath(textureFile);
     } else if (list.has("texture")) {
         sheet.texturePath = pictureBeside(path, list["texture"].asString());
     } else {
@@ -47,7 +47,7 @@ const SpriteFrameCache::Sheet* SpriteFrameCache::loadSheet(const std::string& pa
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile, const std::string& textureFile) {
-    const Sheet* sheet = loadSheet(files().fullPath(sheetFile), textureFile);
+    const Sheet* sheet = loadSheet(fileUtils().fullPath(sheetFile), textureFile);
     if (!sheet) return false;
     for (const auto& [name, rect] : sheet->frames) {
         Entry& entry = entries_[name];
@@ -57,7 +57,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile, con
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheetFile) {
-    const auto found = sheets_.find(files().fullPath(sheetFile));
+    const auto found = sheets_.find(fileUtils().fullPath(sheetFile));
     if (found == sheets_.end()) return;
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.sheet == &found->second; });
     sheets_.erase(found);

@@ -65,7 +65,7 @@ Texture::~Texture() = default;
 
 Texture* Texture::create(const std::string& file) {
     // The encoded bytes are small and are kept, so that the texture does not depend on the file any more.
-    const auto bytes = std::make_shared<const std::string>(files().read(file).value_or(""));
+    const auto bytes = std::make_shared<const std::string>(fileUtils().read(file).value_or(""));
     const std::optional<Size> size = Image::measure(*bytes);
     if (!size) {
         logMissing("picture", file);

@@ -13,13 +13,13 @@ TextureCache& textureCache() {
 }
 
 std::string pictureBeside(const std::string& ownerFile, const std::string& picture) {
-    const std::string ownerPath = files().fullPath(ownerFile);
+    const std::string ownerPath = fileUtils().fullPath(ownerFile);
     const std::string beside = ownerPath.substr(0, ownerPath.rfind('/') + 1) + picture;
-    return files().exists(beside) ? beside : files().fullPath(picture);
+    return fileUtils().exists(beside) ? beside : fileUtils().fullPath(picture);
 }
 
 Texture* TextureCache::addImage(const std::string& file) {
-    const std::string path = files().fullPath(file);
+    const std::string path = fileUtils().fullPath(file);
     if (const auto found = textures_.find(path); found != textures_.end()) return found->second;
     Texture* texture = Texture::create(path);
     if (texture) textures_.emplace(path, texture);
@@ -34,12 +34,12 @@ void TextureCache::addImageAsync(const std::string& file, Callback<void(Texture*
 }
 
 Texture* TextureCache::textureForKey(const std::string& file) const {
-    const auto found = textures_.find(files().fullPath(file));
+    const auto found = textures_.find(fileUtils().fullPath(file));
     return found == textures_.end() ? nullptr : found->second.get();
 }
 
 void TextureCache::removeTextureForKey(const std::string& file) {
-    textures_.erase(files().fullPath(file));
+    textures_.erase(fileUtils().fullPath(file));
 }
 
 void TextureCache::removeUnusedTextures() {
