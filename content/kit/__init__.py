@@ -1,0 +1,1 @@
+"""The library that the content is written with. See docs/content.md."""
