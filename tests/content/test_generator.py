@@ -1,0 +1,154 @@
+"""Runs the generator, as the build does, on small content folders."""
+
+import json
+import os
+import plistlib
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+import zipfile
+from pathlib import Path
+
+from PIL import Image
+
+GENERATOR = Path(__file__).resolve().parents[2] / "content" / "generate.py"
+PRELUDE = "from pathlib import Path\nfrom kit.files import *\nfrom kit.texts import texts\n"
+
+
+class GeneratorTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.root = Path(folder.name)
+        self.out = self.root / "out"
+
+    def source(self, name, text):
+        file = self.root / "content" / name
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(text, encoding="utf-8")
+        return file
+
+    def job(self, name, body, imports=""):
+        return self.source(f"area/{name}.py", f"{PRELUDE}{imports}\ndef build():\n{textwrap.indent(textwrap.dedent(body), '    ')}\n")
+
+    def start(self, out=None, cache=""):
+        command = [sys.executable, GENERATOR, "--sources", self.root / "content", "--out", out or self.out, "--verbose"]
+        return subprocess.Popen(command, env={**os.environ, "ZARKENFALL_CONTENT_CACHE": str(cache)}, text=True,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def finish(self, process):
+        """Answers the modules whose jobs ran."""
+        output, errors = process.communicate()
+        self.assertEqual(process.returncode, 0, errors)
+        return sorted(line.split(".")[-2] for line in output.splitlines())
+
+    def generate(self, **options):
+        return self.finish(self.start(**options))
+
+    def assertRefused(self, message):
+        process = self.start()
+        self.assertIn(message, process.communicate()[1])
+        self.assertNotEqual(process.returncode, 0)
+
+    def read(self, name):
+        return (self.out / name).read_text(encoding="utf-8")
+
+    def test_runs_only_the_jobs_whose_sources_or_outputs_changed(self):
+        self.source("area/values.py", "WORD = 'one'")
+        self.source("area/plain/first.txt", "first")
+        self.job("importer", "write('word.txt', WORD)", "from area.values import WORD")
+        self.job("copier", "copy_folder(Path(__file__).parent / 'plain', 'plain')")
+        self.assertEqual(self.generate(), ["copier", "importer"])
+        self.assertEqual(self.generate(), [])
+
+        for name, text, expected in (("values.py", "WORD = 'two'", ["importer"]), ("plain/first.txt", "changed", ["copier"]),
+                                     ("plain/second.txt", "new", ["copier"]), ("unused.py", "", [])):
+            self.source(f"area/{name}", text)
+            self.assertEqual(self.generate(), expected, name)
+        (self.out / "package/word.txt").unlink()
+        self.assertEqual(self.generate(), ["importer"])
+        self.assertEqual([self.read(f"package/{name}.txt") for name in ("word", "plain/first", "plain/second")], ["two", "changed", "new"])
+
+    def test_removes_what_no_job_writes_any_more(self):
+        self.job("kept", "write('old.txt', '')")
+        dropped = self.job("dropped", "write('moved.txt', ''); write(archived('Story', 'a'), ''); texts(WORD_GONE=tuple('abcd'))")
+        self.generate()
+        self.job("kept", "write('moved.txt', 'now mine')")
+        dropped.unlink()
+        self.generate()
+        self.assertFalse((self.out / "package/old.txt").exists())
+        self.assertFalse((self.out / "cdn/Images/Story/Story.zip").exists())
+        self.assertEqual(self.read("package/moved.txt"), "now mine")
+        self.assertEqual(self.read("package/Localized_en"), "")
+
+    def test_refuses_faulty_content_until_it_is_mended(self):
+        self.job("first", "write('taken.txt', ''); texts(WORD_A=tuple('abcd'))")
+        for body, message in (
+                ("write('taken.txt', '')", "written by both"),
+                ("write('a', ''); write('a', '')", "written twice"),
+                ("write('../a', '')", "outside"),
+                ("1 / 0", "ZeroDivisionError"),
+                ("texts(WORD_B=('a', 'b', 'c'))", "WORD_B needs a text in each"),
+                ("texts(WORD_B=('%d %s', '%d %s', '%s %d', '%d %s'))", "format arguments of ko"),
+                ("texts(WORD_B=('a', 'http://b', 'c', 'd'))", "comment mark"),
+                ("texts(WORD_A=tuple('abce'))", "WORD_A is defined differently")):
+            with self.subTest(body):
+                self.job("second", body)
+                self.assertRefused(message)
+                self.assertRefused(message)
+        self.job("second", r"texts(WORD_A=tuple('abcd'), WORD_B=('%d%%\n%s', '%d %s', '%2$s %1$d', '%3d%s'))")
+        self.generate()
+        self.assertEqual(self.read("package/Localized_ja"), '"WORD_A" = "a";\n"WORD_B" = "%d%%\\n%s";\n')
+        self.assertEqual(self.read("package/Localized_kr"), '"WORD_A" = "c";\n"WORD_B" = "%2$s %1$d";\n')
+
+    def test_simultaneous_runs_do_a_job_once_and_share_it(self):
+        self.job("slow", "import time; time.sleep(0.2); write('made.txt', 'made')")
+        cache, other = self.root / "cache", self.root / "other"
+        runs = [self.start(out, cache) for out in (self.out, self.out, other)]
+        self.assertEqual(sum((self.finish(run) for run in runs), []), ["slow"])
+        self.assertEqual([self.read("package/made.txt"), (other / "package/made.txt").read_text()], ["made", "made"])
+
+        self.job("slow", "write('made.txt', 'changed')")
+        self.generate(cache=cache)
+        self.assertEqual(self.read("package/made.txt"), "changed")
+
+    def test_lists_the_downloads_and_raises_only_the_revision_that_changed(self):
+        pictures = "for name in ('Grimoires/Girl007', 'Grimoires/ThumbGirl007', 'Materials/ThumbMaterial0012', " \
+                   "'Materials/ThumbMaterial0012S'): write(cdn(f'Images/{name}.png'), '')"
+        self.job("pictures", pictures)
+        self.job("story", "write(archived('Story', 'a/b/c.plist'), 'one')")
+        self.generate()
+        before = json.loads(self.read("server/revisions.json"))
+        story = {"server": "Story", "file": ["Story.zip"]}
+        self.assertEqual(before["foreground_json"], [[story, {"server": "Grimoires", "file": [7]}]])
+        self.assertEqual(before["background_json"], [[{"server": "Materials", "file": [12], "priority": 20}]])
+        self.assertEqual(json.loads(self.read("cdn/Version/Foreground/Android/Tutorial.json")), [[story]])
+        with zipfile.ZipFile(self.out / "cdn/Images/Story/Story.zip") as archive:
+            self.assertEqual(archive.namelist(), ["a/", "a/b/", "a/b/c.plist"])
+
+        self.job("story", "write(archived('Story', 'a/b/c.plist'), 'two')")
+        self.generate()
+        after = json.loads(self.read("server/revisions.json"))
+        self.assertGreater(after["foreground"], before["foreground"])
+        self.assertEqual(after["background"], before["background"])
+
+    def test_a_sheet_says_where_each_frame_lies(self):
+        self.job("frames", "sheet('s.plist', {str(n): Picture(9 * n, 70 - 6 * n, '#%02x8000' % (n * 20)) for n in range(1, 11)})",
+                 "from kit.art import *")
+        self.generate()
+        listing = plistlib.loads((self.out / "package/s.plist").read_bytes())
+        with Image.open(self.out / "package" / listing["texture"]) as image:
+            for n in range(1, 11):
+                x, y, width, height = (listing["frames"][str(n)][key] for key in ("x", "y", "width", "height"))
+                self.assertEqual(image.crop((x, y, x + width, y + height)).getcolors(), [(9 * n * (70 - 6 * n), (n * 20, 128, 0, 255))])
+
+    def test_long_words_stay_inside_their_box_in_every_language(self):
+        self.job("words", "localized('w.png', ('とても長い長い長い言葉', 'An uncommonly long caption', '아주 길고 긴 단어입니다', '非常非常非常長的詞語'), caption)",
+                 "from kit.art import *")
+        self.generate()
+        for folder in ("ja", "en", "ko", "zh-Hant"):
+            with Image.open(self.out / "package" / folder / "w.png") as image:
+                left, _, right, _ = image.getchannel("A").getbbox()
+                self.assertTrue(0 < left < 10 and image.width - 10 < right < image.width, folder)
