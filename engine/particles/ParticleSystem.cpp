@@ -65,12 +65,14 @@ struct ParticleSystem::Particle {
 
     void addQuad(std::vector<Vertex>& quads, Point origin, float opacity) const {
         const float share = age / life;
-        const Color4 color = Color4F(mix(startColor.r, endColor.r, share), mix(startColor.g, endColor.g, share),
-                                     mix(startColor.b, endColor.b, share), mix(startColor.a, endColor.a, share) * opacity)
-                                 .bytes();
+        const Color4 color =
+            Color4F(mix(startColor.r, endColor.r, share), mix(startColor.g, endColor.g, share),
+                    mix(startColor.b, endColor.b, share), mix(startColor.a, endColor.a, share) * opacity)
+                .bytes();
         if (color.a == 0) return;
         const Point center = origin + position;
-        const Point right = Point(mix(startSize, endSize, share) / 2, 0).rotated(-toRadians(mix(startSpin, endSpin, share)));
+        const Point right =
+            Point(mix(startSize, endSize, share) / 2, 0).rotated(-toRadians(mix(startSpin, endSpin, share)));
         const Point up = right.perpendicular();
         quads.insert(quads.end(), {{center - right - up, color, {0, 1}},
                                    {center + right - up, color, {1, 1}},
@@ -129,6 +131,10 @@ void ParticleSystem::setTotalParticles(int total) {
     requestedTotal_ = std::max(total, 0);
     grant(requestedTotal_);
     CCParticleManager::GetInstance()->manage(this);
+}
+
+int ParticleSystem::getParticleCount() const {
+    return static_cast<int>(particles_.size());
 }
 
 void ParticleSystem::grant(int total) {

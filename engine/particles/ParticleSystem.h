@@ -43,7 +43,7 @@ public:
     /// Asks for room for that many particles. The budget manager may grant less.
     void setTotalParticles(int total);
     int getTotalParticles() const { return total_; }
-    int getParticleCount() const { return static_cast<int>(particles_.size()); }
+    int getParticleCount() const;
 
     /// Drops the live particles and emits for the whole duration again.
     void resetSystem();
