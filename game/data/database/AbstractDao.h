@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "game/data/database/ZQSQLiteManager.h"
+
+/// The base of the table accessors. Each has a connection of its own and makes its table when that is missing; its
+/// static `create()` answers null when the database cannot be opened.
+///
+/// A transaction belongs to the accessor that began it. While it runs, another accessor can read, but neither write nor
+/// make its table, so create all of them first:
+///
+///     auto* swords = DaoHolderArms::create();
+///     bool stored = swords && swords->transaction([&] { return swords->deleteHolderArm(seq); });
+class AbstractDao : public engine::Object {
+public:
+    static constexpr char kLocalDatabase[] = "LocalDB.db";
+
+    ~AbstractDao() override { closeLocalDatabase(); }
+
+    bool init() override { return init(kLocalDatabase); }
+    /// Opens and keys the file, and makes sure of the table.
+    virtual bool init(const std::string& fileName);
+
+    virtual std::string getTableName() const = 0;
+    virtual bool createTable() = 0;
+
+    /// Runs `writes` between BEGIN and COMMIT. When any of the three fails, nothing is kept and the answer is false.
+    bool transaction(const engine::Callback<bool()>& writes);
+    bool beginTransaction() { return connection_->exec("BEGIN;") == 0; }
+    /// Rolls back when it fails.
+    bool commit();
+    void rollBack();
+
+    /// The rows of the whole table, whichever user they belong to; -1 when they cannot be counted.
+    int getCount();
+    const std::string& getLastErrMsg() const { return connection_->getLastErrMsg(); }
+
+protected:
+    bool openLocalDatabase(const std::string& fileName = kLocalDatabase) { return connection_->openDatabase(fileName); }
+    void closeLocalDatabase() { connection_->closeDatabase(); }
+    ZQSQLiteManager& connection() const { return *connection_; }
+
+    /// `columns` is the definition in its parentheses.
+    bool createTableIfMissing(const std::string& columns);
+    /// Deletes the current user's rows: all of them, or the one whose `column` holds `value`.
+    bool deleteUserRows();
+    bool deleteUserRow(const std::string& column, int value);
+    static int currentUserId();
+
+private:
+    engine::Ref<ZQSQLiteManager> connection_ = ZQSQLiteManager::create();
+};

@@ -1,0 +1,56 @@
+#include "game/data/database/VersionCheck.h"
+
+#include "game/data/database/DaoMst.h"
+#include "game/data/network/TransferDataModel.h"
+
+using namespace engine;
+
+namespace VersionCheck {
+namespace {
+
+struct MasterTable {
+    const char* name;
+    bool (DaoMst::*update)(const Array& rows);
+};
+
+constexpr MasterTable kTables[] = {
+    {"mst_grimoires", &DaoMst::updateGrimoires},
+    {"mst_skills", &DaoMst::updateSkills},
+    {"mst_group_skills", &DaoMst::updateGroupSkills},
+    {"mst_types", &DaoMst::updateMstType},
+    {"mst_evolutions", &DaoMst::updateMstEvolutions},
+    {"mst_dungeons", &DaoMst::updateMstDungeons},
+    {"mst_dungeons_layers", &DaoMst::updateMstDungeonLayer},
+    {"mst_arms", &DaoMst::updateMstArms},
+    {"mst_arms_evolutions", &DaoMst::updateMstArmsEvolutions},
+    {"mst_materials", &DaoMst::updateMstMaterials},
+    {"mst_materials_spots", &DaoMst::updateMstMaterialsSpots},
+    {"mst_patterns", &DaoMst::updateMstPatterns},
+};
+
+}  // namespace
+
+Dictionary parameters() {
+    const Dictionary revisions{
+        {"foreground", std::to_string(static_cast<int>(userDefaults().getFloat("File.ver", -1)))},
+        {"background", std::to_string(userDefaults().getInt("UpdatedRevision"))},
+    };
+    DaoMst* master = DaoMst::create();
+    return {{"revisions", revisions}, {"versions", master ? master->getMasterVersions() : Dictionary()}};
+}
+
+bool apply(const TransferDataModel* reply) {
+    const Value& diffs = reply->getValue("diffs");
+    if (!diffs.isDictionary()) return true;
+
+    DaoMst* master = DaoMst::create();
+    if (!master) return false;
+    for (const MasterTable& table : kTables) {
+        const Array& rows = diffs[table.name].asArray();
+        if (!rows.empty() && !(master->*table.update)(rows)) return false;
+    }
+    const Value& versions = reply->getValue("versions");
+    return versions.isDictionary() && master->updateMasterVerions(versions.asDictionary());
+}
+
+}  // namespace VersionCheck
