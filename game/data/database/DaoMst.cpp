@@ -61,14 +61,10 @@ constexpr sql::Column<DtoMstDungeonsLayer> kLayerColumns[] = {
 };
 
 constexpr sql::Column<DtoMstArms> kArmColumns[] = {
-    {"arm_id", &DtoMstArms::arm_id},
-    {"`name_<loc>`", &DtoMstArms::arm_name},
-    {"rare", &DtoMstArms::rare},
-    {"color", &DtoMstArms::color},
-    {"max_level", &DtoMstArms::max_level},
-    {"max_level_over", &DtoMstArms::max_level_over},
-    {"price", &DtoMstArms::price},
-    {"`comment_<loc>`", &DtoMstArms::arm_comment},
+    {"arm_id", &DtoMstArms::arm_id},       {"`name_<loc>`", &DtoMstArms::arm_name},
+    {"rare", &DtoMstArms::rare},           {"color", &DtoMstArms::color},
+    {"max_level", &DtoMstArms::max_level}, {"max_level_over", &DtoMstArms::max_level_over},
+    {"price", &DtoMstArms::price},         {"`comment_<loc>`", &DtoMstArms::arm_comment},
 };
 
 constexpr sql::Column<DtoMstArmsEvolutions> kArmEvolutionColumns[] = {
@@ -297,7 +293,9 @@ RefVector<DtoMstDungeons> DaoMst::getDungeonsData() {
 }
 
 RefVector<DtoMstDungeonsLayer> DaoMst::getDungeonLayerData() {
-    return sql::Query("mst_dungeons_layers").orderBy("dungeon_id, dungeon_layer_id").records(connection(), kLayerColumns);
+    return sql::Query("mst_dungeons_layers")
+        .orderBy("dungeon_id, dungeon_layer_id")
+        .records(connection(), kLayerColumns);
 }
 
 DtoMstDungeonsLayer* DaoMst::getDungeonLayerData(int dungeonId, int layerId) {
@@ -360,7 +358,7 @@ bool DaoMst::updateCommons(const Array& rows, const std::string& table) {
     };
     if (transaction([&] { return std::all_of(rows.begin(), rows.end(), write); })) return true;
 
-    ErrorReportWrapper::create()->sendErrorToServer("updateCommons", OpenUDIDWrapper::getUDID(),
+    ErrorReportWrapper::create()->sendErrorToServer("updateCommons", OpenUDIDSupport::OpenUDIDWrapper::getUDID(),
                                                     "テーブル名[%s] エラーメッセージ：[%s]", table,
                                                     refusal.empty() ? getLastErrMsg() : refusal);
     return false;

@@ -33,7 +33,7 @@ constexpr MasterTable kTables[] = {
 Dictionary parameters() {
     const Dictionary revisions{
         {"foreground", std::to_string(static_cast<int>(userDefaults().getFloat("File.ver", -1)))},
-        {"background", std::to_string(userDefaults().getInt("UpdatedRevision"))},
+        {"background", std::to_string(userDefaults().getInt("UpdatedRevision", -1))},
     };
     DaoMst* master = DaoMst::create();
     return {{"revisions", revisions}, {"versions", master ? master->getMasterVersions() : Dictionary()}};
