@@ -36,23 +36,24 @@ decltype(auto) adapt(Argument& argument) {
     }
 }
 
-template <class... Parameters>
+template <class C, class... Parameters>
 struct MemberCall {
-    template <class Target, class Member, class Arguments, size_t... I>
-    static decltype(auto) run(Target* target, Member member, Arguments arguments, std::index_sequence<I...>) {
+    using Class = C;
+    template <class Member, class Arguments, size_t... I>
+    static decltype(auto) run(C* target, Member member, Arguments arguments, std::index_sequence<I...>) {
         return (target->*member)(adapt<Parameters>(std::get<I>(arguments))...);
     }
     using Indices = std::index_sequence_for<Parameters...>;
 };
 template <class R, class C, class... Parameters>
-MemberCall<Parameters...> memberCall(R (C::*)(Parameters...));
+MemberCall<C, Parameters...> memberCall(R (C::*)(Parameters...));
 template <class R, class C, class... Parameters>
-MemberCall<Parameters...> memberCall(R (C::*)(Parameters...) const);
+MemberCall<const C, Parameters...> memberCall(R (C::*)(Parameters...) const);
 
 /// The part of a callback that does not depend on its signature.
 struct CallbackBody {
     virtual ~CallbackBody() = default;
-    virtual bool sameMember(const CallbackBody&) const { return false; }
+    virtual bool sameMember(const CallbackBody& other) const = 0;
 
     const void* address = nullptr;
     WeakLink object;
@@ -66,7 +67,7 @@ public:
     explicit operator bool() const { return body_ != nullptr; }
     /// The bound target; null for a plain function, a target that is no `Object`, and one that has died.
     Object* target() const { return body_ ? body_->object.get() : nullptr; }
-    /// The address of the complete target object, whatever its class.
+    /// See `addressOf`.
     const void* targetAddress() const { return body_ ? body_->address : nullptr; }
     /// True when the target has died, so that calling does nothing.
     bool expired() const { return body_ && body_->object.expired(); }
@@ -82,7 +83,8 @@ protected:
 template <class T>
 const void* addressOf(const T* target) {
     if constexpr (std::is_polymorphic_v<T>) {
-        return dynamic_cast<const void*>(target);
+        const auto* object = dynamic_cast<const Object*>(target);
+        return object ? object : dynamic_cast<const void*>(target);
     } else {
         return target;
     }
@@ -105,7 +107,7 @@ public:
         if (!bound.target) return;
         if constexpr (std::is_member_function_pointer_v<Function>) {
             if (!bound.function) return;
-            attach(new MemberBody<Target, Function>(bound.target, bound.function), bound.target);
+            attach(new MemberBody<Function>(bound.target, bound.function), bound.target);
         } else {
             attach(new FunctionBody<Function>(std::move(bound.function)), bound.target);
         }
@@ -150,11 +152,13 @@ private:
         virtual R call(Args&... args) const = 0;
     };
 
-    template <class Target, class Member>
+    template <class Member>
     struct MemberBody final : Body {
+        using Call = decltype(detail::memberCall(Member()));
+        using Target = typename Call::Class;
+
         MemberBody(Target* boundTarget, Member boundMember) : self(boundTarget), member(boundMember) {}
         R call(Args&... args) const override {
-            using Call = decltype(detail::memberCall(member));
             static_assert(Call::Indices::size() <= sizeof...(Args), "The member takes more than the callback passes");
             return static_cast<R>(Call::run(self, member, std::tie(args...), typename Call::Indices()));
         }
@@ -175,6 +179,13 @@ private:
             } else {
                 return static_cast<R>(function());
             }
+        }
+        bool sameMember([[maybe_unused]] const detail::CallbackBody& other) const override {
+            if constexpr (std::is_base_of_v<CallbackBase, Function>) {
+                const auto* same = dynamic_cast<const FunctionBody*>(&other);
+                return same && same->function.sameAs(function);
+            }
+            return false;
         }
         mutable Function function;
     };

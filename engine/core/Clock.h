@@ -10,6 +10,9 @@ namespace engine {
 /// platform decides how it passes. Any thread may read it.
 class Clock {
 public:
+    /// How far a sum of frame times may fall short of a duration and still complete it.
+    static constexpr double kTolerance = 1e-4;
+
     /// Seconds since 1970, with their fraction.
     static double now();
     /// Whole seconds since 1970.

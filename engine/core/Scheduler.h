@@ -17,12 +17,6 @@ class Scheduler {
 public:
     static constexpr int kForever = -1;
 
-    /// Whose entry it is, and whether it has to wait.
-    struct Owner {
-        const Object* object = nullptr;
-        const bool* paused = nullptr;
-    };
-
     Scheduler();
     ~Scheduler();
 
@@ -50,6 +44,12 @@ private:
     friend class Node;
     struct Entry;
     struct State;
+
+    /// The node that an entry belongs to, if any, and whether it has to wait.
+    struct Owner {
+        const Object* object = nullptr;
+        const bool* paused = nullptr;
+    };
 
     void addTimer(Owner owner, TimerCallback callback, float interval, int times);
     void addUpdate(Owner owner, TimerCallback callback);

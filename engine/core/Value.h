@@ -98,16 +98,15 @@ public:
     static const Value& null();
 
 private:
+    void swap(Value& other) noexcept;
     void setReal(float number);
     void setReal(double number);
     const Value& element(size_t index) const;
     Object* object() const;
 
     Kind kind_ = Kind::Null;
-    union {
-        int64_t integer_ = 0;
-        double real_;
-    };
+    int64_t integer_ = 0;
+    double real_ = 0;
     std::shared_ptr<void> shared_;
 };
 

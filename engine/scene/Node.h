@@ -218,7 +218,9 @@ private:
 
     Node* findChild(int tag) const;
     void sortChildren() const;
-    Ref<Node> childAt(size_t index) const;
+    void enterChild(Node& child);
+    void finishTransitionOf(Node& child);
+    void exitChild(Node& child);
 
     Point position_;
     Point anchor_;
