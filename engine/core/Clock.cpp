@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -22,7 +23,9 @@ std::atomic<double> currentFrameTime{0};
 std::atomic<double> totalFrameTime{0};
 
 /// Rounded up, so that thirty thirtieths complete a second.
-int64_t toNanoseconds(double seconds) { return std::chrono::ceil<nanoseconds>(Seconds(seconds)).count(); }
+int64_t toNanoseconds(double seconds) {
+    return std::chrono::ceil<nanoseconds>(Seconds(seconds)).count();
+}
 
 nanoseconds sinceEpoch() {
     const nanoseconds own(wallNanoseconds.load());
@@ -37,11 +40,17 @@ double measureFrame() {
 
 }  // namespace
 
-double Clock::now() { return Seconds(sinceEpoch()).count(); }
+double Clock::now() {
+    return Seconds(sinceEpoch()).count();
+}
 
-time_t Clock::time() { return std::chrono::floor<std::chrono::seconds>(sinceEpoch()).count(); }
+time_t Clock::time() {
+    return std::chrono::floor<std::chrono::seconds>(sinceEpoch()).count();
+}
 
-int64_t Clock::milliseconds() { return std::chrono::floor<std::chrono::milliseconds>(sinceEpoch()).count(); }
+int64_t Clock::milliseconds() {
+    return std::chrono::floor<std::chrono::milliseconds>(sinceEpoch()).count();
+}
 
 std::tm Clock::localTime(time_t moment) {
     std::tm fields{};
@@ -55,11 +64,17 @@ std::string Clock::formatTime(const std::string& pattern, time_t moment) {
     return {text, std::strftime(text, sizeof text, pattern.c_str(), &fields)};
 }
 
-float Clock::frameTime() { return static_cast<float>(currentFrameTime); }
+float Clock::frameTime() {
+    return static_cast<float>(currentFrameTime);
+}
 
-double Clock::runningTime() { return totalFrameTime; }
+double Clock::runningTime() {
+    return totalFrameTime;
+}
 
-void Clock::setFixedFrameTime(double seconds) { fixedFrameTime = seconds; }
+void Clock::setFixedFrameTime(double seconds) {
+    fixedFrameTime = seconds;
+}
 
 void Clock::setTime(double secondsSince1970) {
     // A double cannot hold today's date in nanoseconds, so the whole seconds are converted apart.
@@ -68,7 +83,9 @@ void Clock::setTime(double secondsSince1970) {
     stepped = true;
 }
 
-void Clock::advance(double seconds) { wallNanoseconds += toNanoseconds(seconds); }
+void Clock::advance(double seconds) {
+    wallNanoseconds += toNanoseconds(seconds);
+}
 
 float Clock::tick() {
     const double seconds = fixedFrameTime > 0 ? fixedFrameTime.load() : measureFrame();
@@ -78,10 +95,16 @@ float Clock::tick() {
     return frameTime();
 }
 
-int randomBelow(int count) { return count > 0 ? static_cast<int>(lrand48() % count) : 0; }
+int randomBelow(int count) {
+    return count > 0 ? static_cast<int>(lrand48() % count) : 0;
+}
 
-float randomUnit() { return static_cast<float>(lrand48()) * 0x1p-31f; }
+float randomUnit() {
+    return static_cast<float>(lrand48()) * 0x1p-31f;
+}
 
-float randomBetween(float low, float high) { return low + (high - low) * randomUnit(); }
+float randomBetween(float low, float high) {
+    return low + (high - low) * randomUnit();
+}
 
 }  // namespace engine
