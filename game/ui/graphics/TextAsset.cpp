@@ -1,0 +1,44 @@
+#include "game/ui/graphics/TextAsset.h"
+
+#include <charconv>
+
+#include "engine/Engine.h"
+#include "game/data/files/OVFileUtils.h"
+
+using namespace engine;
+
+bool AssetToCasheFromTextFile(const std::string& name) {
+    if (!OVFileUtils::isContainedPath(name)) return false;
+    const std::optional<std::string> text = fileUtils().read(name);
+    if (!text) return false;
+    const std::string copy = fileUtils().getWritablePath() + name;
+    // Every battle asks for the same files again, and comparing is far quicker than writing.
+    return fileUtils().read(copy) == text || fileUtils().write(copy, *text);
+}
+
+std::optional<std::string> readCachedTextAsset(const std::string& name) {
+    if (!AssetToCasheFromTextFile(name)) return std::nullopt;
+    return fileUtils().read(fileUtils().getWritablePath() + name);
+}
+
+std::string_view WordReader::word() {
+    const char* at = rest_.data();
+    const char* const end = at + rest_.size();
+    for (bool inComment = false; at != end; ++at) {
+        inComment = *at != '\n' && (inComment || *at == '#');
+        if (!inComment && static_cast<unsigned char>(*at) > ' ') break;
+    }
+    const char* const start = at;
+    while (at != end && static_cast<unsigned char>(*at) > ' ') ++at;
+    rest_ = {at, end};
+    return {start, at};
+}
+
+float WordReader::number() {
+    const std::string_view before = rest_;
+    std::string_view digits = word();
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    float value = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ptr == digits.data()) rest_ = before;
+    return value;
+}
