@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Format.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-#include "game/ui/text/CheckedFormat.h"
+
 
 class TransferDataModel;
 
@@ -30,7 +31,7 @@ public:
     template <class... Arguments>
     void sendErrorToServer(const std::string& path, const std::string& message, std::string_view format,
                            const Arguments&... arguments) {
-        sendDetail(path, message, formatChecked(format, arguments...));
+        sendDetail(path, message, engine::format(format, arguments...));
     }
     template <class... Arguments>
     void sendErrorToServer(const std::string& path, int code, std::string_view format, const Arguments&... arguments) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "game/ui/text/CheckedFormat.h"
 #include "game/ui/text/StringUtil.h"
 #include "game/ui/text/TextTable.h"
 
@@ -56,19 +55,6 @@ TEST(SaveText, TakesEveryCommaForStructure) {
     EXPECT_THAT(StringUtil::toVector(R"([,"1",])"), ElementsAre("", "1"));
     EXPECT_THAT(StringUtil::toVector(R"(["a,b"])"), ElementsAre("a", "b\""));
     EXPECT_THAT(StringUtil::toVector("[{1,2"), ElementsAre("{1,2"));
-}
-
-TEST(CheckedFormat, FormatsLikePrintf) {
-    EXPECT_EQ(formatChecked("%d/%03ld %s %.1f%% %02X|%-3s|", 7, 5L, std::string("名"), 2.25f, 171, "a"),
-              "7/005 名 2.2% AB|a  |");
-    EXPECT_EQ(formatChecked("%2$s before %1$d", 1, "two"), "two before 1");
-}
-
-TEST(CheckedFormat, SurvivesAFormatThatDoesNotSuitItsValues) {
-    EXPECT_EQ(formatChecked("%s and %d", 5, "text"), "5 and text");
-    EXPECT_EQ(formatChecked("%d %s %9$s", 1), "1 %s %9$s");
-    EXPECT_EQ(formatChecked("%n %*d 50% off %", 1), "%n %*d 50% off %");
-    EXPECT_EQ(formatChecked("%99999d", 1).size(), 255u);
 }
 
 TEST(TextTable, ReadsOneEntryALine) {

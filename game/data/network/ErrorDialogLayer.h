@@ -9,7 +9,9 @@
 /// loading overlay included. Like every dialog it is added and removed by its caller.
 class ErrorDialogLayer : public DialogLayer {
 public:
-    static ErrorDialogLayer* createOneButtonDialog(int code, engine::Callback<void(engine::Node*)> onButton);
+    static ErrorDialogLayer* createOneButtonDialog(int code, engine::MenuCallback tapped);
+    using DialogLayer::init;
+    bool init(int code, engine::MenuCallback tapped);
 
     /// The code's text in the player's language, followed by a line with the code.
     static std::string createErrorMessage(int code);

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 
-#include "game/ui/text/CheckedFormat.h"
+#include "engine/Engine.h"
+#include "game/app/platform/StringCheckerWrapper.h"
 
 namespace StringUtil {
 namespace {
@@ -17,7 +17,7 @@ bool beginsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
-/** Characters of four bytes lie outside the basic plane and take a surrogate pair. */
+/// Characters of four bytes lie outside the basic plane and take a surrogate pair.
 int utf16Units(char firstByte) {
     return static_cast<unsigned char>(firstByte) >= 0xF0 ? 2 : 1;
 }
@@ -26,7 +26,7 @@ std::string unquoted(std::string_view text) {
     return startsWith(text, '"') ? trim(text, "\"", "\"") : std::string(text);
 }
 
-/** The raw items between the outermost pair of marks. */
+/// The raw items between the outermost pair of marks.
 std::vector<std::string> itemsOf(std::string_view text, std::string_view open, std::string_view close) {
     const std::string body = trim(text, open, close);
     std::vector<std::string> items;
@@ -56,22 +56,19 @@ std::string formatNumber(long long value) {
 }
 
 int toInt(const std::string& text) {
-    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
+    return static_cast<int>(std::clamp<int64_t>(engine::parseInteger(text), INT_MIN, INT_MAX));
 }
 
 float toFloat(const std::string& text) {
-    return static_cast<float>(std::strtod(text.c_str(), nullptr));
+    return static_cast<float>(engine::parseReal(text));
 }
 
 std::string formatDate(std::time_t now, const char* format) {
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[255];
-    return {text, std::strftime(text, sizeof text, format, &local)};
+    return engine::Clock::formatTime(format, now);
 }
 
 std::string formatDateTime(int seconds) {
-    return formatChecked("%01d:%02d", seconds / 60, seconds % 60);
+    return engine::format("%01d:%02d", seconds / 60, seconds % 60);
 }
 
 bool startsWith(std::string_view text, char first) {
@@ -92,6 +89,10 @@ bool hasString(const std::string& text, const std::string& pattern) {
     const bool found = regexec(&expression, text.c_str(), 0, nullptr, 0) == 0;
     regfree(&expression);
     return found;
+}
+
+bool hasEmoji(const std::string& text) {
+    return StringCheckerWrapper::hasEmoji(text);
 }
 
 int length(std::string_view text) {
@@ -160,6 +161,18 @@ size_t getBlockEnd(std::string_view text, char open, char close, size_t at) {
         if (text[index] == close && --depth == 0) return index;
     }
     return text.size();
+}
+
+void writeToFile(const std::string& name, std::string_view text) {
+    engine::fileUtils().write(engine::fileUtils().getCachePath() + name, text);
+}
+
+std::string readFromFile(const std::string& name) {
+    return engine::fileUtils().read(engine::fileUtils().getCachePath() + name).value_or("");
+}
+
+std::string getClassName(const engine::Node* node) {
+    return engine::className(node);
 }
 
 }  // namespace StringUtil
