@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -15,7 +16,7 @@ constexpr int Restore = 2;
 }  // namespace DownloadType
 
 /// The asset revisions and file lists that the version check delivered, and what the device has of them.
-/// A list is kept as JSON text; reading one that is no JSON array sends an error report and answers null.
+/// A list is kept as JSON text; reading one that is no JSON array sends an error report and answers nothing.
 class DownloadModel {
 public:
     static DownloadModel* getInstance();
@@ -26,12 +27,12 @@ public:
     int getForeVersion() const { return foreVersion_; }
     int getBackVersion() const { return backVersion_; }
 
-    engine::Value getForeVersionJson() const;
+    std::optional<engine::Array> getForeVersionJson() const;
     const std::string& getBackVersionJson() const { return backJson_; }
-    engine::Value getTutorialJson() const;
-    engine::Value getIncludeJson() const { return createForeIncludeTutorialString(); }
+    std::optional<engine::Array> getTutorialJson() const;
+    std::optional<engine::Array> getIncludeJson() const { return createForeIncludeTutorialString(); }
     /// The groups of the foreground list followed by those of the tutorial list.
-    engine::Value createForeIncludeTutorialString() const;
+    std::optional<engine::Array> createForeIncludeTutorialString() const;
     void setForeJson(std::string text) { foreJson_ = std::move(text); }
     void setTutorialJson(std::string text) { tutorialJson_ = std::move(text); }
     void setIncludeJson(std::string text) { includeJson_ = std::move(text); }

@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+class CCBILayer;
+
 /// The one overlay that dims the running scene and swallows its touches while a request is under way.
 /// Calls do not nest: one hide ends any number of shows.
 class LoadingLayer : public engine::LayerColor {
@@ -28,9 +30,11 @@ public:
     static engine::Scene* scene();
 
     bool init() override;
+    bool onTouchBegan(const engine::Touch&) override { return true; }
 
 private:
     void layOut();
 
-    engine::Node* animation_ = nullptr;
+    engine::MenuItem* blocker_ = nullptr;
+    CCBILayer* animation_ = nullptr;
 };

@@ -49,6 +49,7 @@ private:
     engine::Dictionary parameters_;
     engine::Weak<engine::Node> parent_;
     ResultCallback callback_;
+    engine::Weak<engine::Node> dialog_;
     int dialogZOrder_ = 0;
     /// Keep the parent and the callback's target alive while the answer is outstanding.
     engine::Ref<engine::Object> heldParent_, heldTarget_;

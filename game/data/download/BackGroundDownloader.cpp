@@ -1,0 +1,125 @@
+#include "game/data/download/BackGroundDownloader.h"
+
+#include <system_error>
+#include <thread>
+
+#include "game/app/ErrorReportWrapper.h"
+#include "game/data/database/DownloadDao.h"
+#include "game/data/download/BackGroundHttpClient.h"
+#include "game/data/download/DownloadInfo.h"
+#include "game/data/download/DownloadModel.h"
+#include "game/data/download/FileList.h"
+#include "game/ui/text/CCJSONConverter.h"
+
+using namespace engine;
+
+namespace {
+
+DownloadDto resumeRecord(const AssetFile& file, int revision) {
+    return {file.localPath, revision, static_cast<int>(file.kind)};
+}
+
+}  // namespace
+
+BackGroundDownloader* BackGroundDownloader::getInstance() {
+    // Never destroyed, because a writer thread may outlast the process's statics.
+    static auto* const instance = new BackGroundDownloader;
+    return instance;
+}
+
+void BackGroundDownloader::start() {
+    stopped_ = false;
+    if (!queue_.empty()) return startDownload();
+    running_ = true;
+    initializeLocalData();
+}
+
+void BackGroundDownloader::initializeLocalData() {
+    resume_ = DownloadDao::create();
+    updateImageFiles();
+}
+
+void BackGroundDownloader::updateImageFiles() {
+    targetRevision_ = DownloadModel::getInstance()->getBackVersion();
+    info_ = DownloadInfo::create();
+    if (info_->updatedRevision >= targetRevision_) return downloadSuccessFinishProc();
+    if (info_->updatingRevision < targetRevision_) {
+        info_->reset();
+        info_->updatingRevision = targetRevision_;
+        info_->writeInfo();
+    }
+    parseVersionInfo();
+}
+
+void BackGroundDownloader::parseVersionInfo() {
+    const auto groups = CCJSONConverter::arrayFrom(DownloadModel::getInstance()->getBackVersionJson());
+    if (groups) return updateFiles(*groups);
+    stop();
+    ErrorReportWrapper::create()->sendErrorToServer("BackGroundDownloader::parseVersionInfo", -1, "json パース失敗！");
+}
+
+void BackGroundDownloader::updateFiles(const Array& groups) {
+    for (AssetFile& file : FileList::readBackground(groups)) {
+        if (isDownloadFileTarget(file)) queue_.emplace_back(std::move(file));
+    }
+    startDownload();
+}
+
+bool BackGroundDownloader::isDownloadFileTarget(const AssetFile& file) const {
+    return !resume_ || resume_->isDownloadTarget(resumeRecord(file, info_->updatingRevision));
+}
+
+void BackGroundDownloader::writeBackGroundVersion(const AssetFile& file) {
+    if (resume_) resume_->replaceData(resumeRecord(file, info_->updatingRevision));
+}
+
+void BackGroundDownloader::startDownload() {
+    if (queue_.empty()) return downloadSuccessFinishProc();
+    if (stopped_ || inFlight_) return;
+    inFlight_ = true;
+    BackGroundHttpClient::getInstance()->send({queue_.front().url},
+                                              bind(this, &BackGroundDownloader::completeDownload));
+}
+
+void BackGroundDownloader::completeDownload(const HttpResponse& response) {
+    if (!response.succeeded) return DownloadFileModel::isAbsentStatus(response.code) ? finishFile() : retryFile();
+
+    DownloadFileModel copy = queue_.front();
+    copy.setFileData(response.body);
+    try {
+        std::thread([this, file = std::move(copy), work = BackgroundWork()] { writeDownloadData(file); }).detach();
+    } catch (const std::system_error& error) {
+        ErrorReportWrapper::create()->sendErrorToServer("Downloader::completeDownload", error.code().value(),
+                                                        "fail in writing background download data.");
+        retryFile();
+    }
+}
+
+void BackGroundDownloader::writeDownloadData(const DownloadFileModel& file) {
+    const bool usable = file.writeData() && file.install();
+    scheduler().handOff(bind(this, usable ? &BackGroundDownloader::finishFile : &BackGroundDownloader::retryFile));
+}
+
+void BackGroundDownloader::finishFile() {
+    inFlight_ = false;
+    writeBackGroundVersion(queue_.front());
+    queue_.pop_front();
+    startDownload();
+}
+
+void BackGroundDownloader::retryFile() {
+    inFlight_ = false;
+    if (queue_.front().takeRetry()) return startDownload();
+    logDebug("retry count over! %s", queue_.front().url);
+    stop();
+}
+
+void BackGroundDownloader::downloadSuccessFinishProc() {
+    info_->updatedRevision = targetRevision_;
+    info_->updatingRevision = DownloadInfo::kNone;
+    info_->writeInfo();
+    if (resume_) resume_->dropTable();
+    info_.reset();
+    resume_.reset();
+    running_ = false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/Engine.h"
+#include "game/data/download/DownloadFileModel.h"
+
+class DownloadDao;
+class DownloadInfo;
+
+/// Fetches the files of the background revision while the game goes on, and remembers each in the resume database so
+/// that an interrupted revision continues where it was. The player sees nothing of it, failures included.
+/// All of its state belongs to the rendering thread; other threads only transfer and store a file.
+class BackGroundDownloader : public engine::Object {
+public:
+    static BackGroundDownloader* getInstance();
+
+    /// Goes on with the files still queued, or else looks for a newer revision.
+    void start();
+    /// The file in flight is still stored and recorded; no further one is asked for.
+    void stop() { stopped_ = true; }
+    /// From a start until the revision is complete, whether stopped in between or not.
+    bool isRunning() const { return running_; }
+
+private:
+    BackGroundDownloader() = default;
+
+    void initializeLocalData();
+    void updateImageFiles();
+    void parseVersionInfo();
+    void updateFiles(const engine::Array& groups);
+    bool isDownloadFileTarget(const AssetFile& file) const;
+    void writeBackGroundVersion(const AssetFile& file);
+
+    void startDownload();
+    void completeDownload(const engine::HttpResponse& response);
+    /// Runs on a thread of its own.
+    void writeDownloadData(const DownloadFileModel& file);
+    void finishFile();
+    void retryFile();
+    void downloadSuccessFinishProc();
+
+    engine::Ref<DownloadInfo> info_;
+    /// Null while the resume database cannot be opened, which makes every file a target.
+    engine::Ref<DownloadDao> resume_;
+    int targetRevision_ = 0;
+    std::deque<DownloadFileModel> queue_;
+    /// The front file is being transferred or stored.
+    bool inFlight_ = false;
+    bool stopped_ = false;
+    bool running_ = false;
+};

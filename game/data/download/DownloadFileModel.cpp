@@ -1,0 +1,39 @@
+#include "game/data/download/DownloadFileModel.h"
+
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "game/data/files/OVFileUtils.h"
+
+namespace {
+
+constexpr int kMaxRetries = 3;
+
+}  // namespace
+
+bool DownloadFileModel::takeRetry() {
+    if (retries_ == kMaxRetries) return false;
+    ++retries_;
+    return true;
+}
+
+bool DownloadFileModel::writeData() const {
+    return makeFolder() && engine::fileUtils().write(localPath, data_);
+}
+
+bool DownloadFileModel::install() const {
+    if (fileCheck() && afterDownloadProc()) return true;
+    std::remove(localPath.c_str());
+    return false;
+}
+
+bool DownloadFileModel::fileCheck() const {
+    if (OVFileUtils::isImageFile(localPath)) return OVFileUtils::checkImageFile(localPath);
+    if (OVFileUtils::isZipFile(localPath)) return OVFileUtils::checkZipFile(localPath);
+    return engine::fileUtils().exists(localPath);
+}
+
+bool DownloadFileModel::afterDownloadProc() const {
+    const auto folder = unpackFolder();
+    return !folder || OVFileUtils::unzipFileToDir(localPath, *folder);
+}

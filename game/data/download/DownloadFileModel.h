@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "game/data/files/AssetFile.h"
+
+/// One file of a download, with its bytes once they have arrived. A copy can be worked on by another thread.
+class DownloadFileModel : public AssetFile {
+public:
+    explicit DownloadFileModel(AssetFile file) : AssetFile(std::move(file)) {}
+
+    /// The CDN's answers for a file that it does not have. Such a file counts as downloaded.
+    static bool isAbsentStatus(long httpStatus) { return httpStatus == 403 || httpStatus == 404; }
+
+    /// Counts one more attempt; false when the file has had all four.
+    bool takeRetry();
+
+    void setFileData(std::string bytes) { data_ = std::move(bytes); }
+    const std::string& getData() const { return data_; }
+    int getDataSize() const { return static_cast<int>(data_.size()); }
+
+    /// Stores the bytes at the local path. On failure `errno` tells why.
+    bool writeData() const;
+    /// Checks the stored file and unpacks it. False, with the file deleted, when it is unusable.
+    bool install() const;
+
+private:
+    bool fileCheck() const;
+    bool afterDownloadProc() const;
+
+    int retries_ = 0;
+    std::string data_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/Engine.h"
+#include "game/data/download/DownloadFileModel.h"
+
+/// Fetches the files of the foreground revision one after another, stores and unpacks them, and records the revision.
+/// After a failure it waits, with the failed file at the front, until `startDownload` is called again.
+class Downloader : public engine::Object {
+public:
+    /// Receives the message for the player.
+    using FailureCallback = engine::Callback<void(const std::string&)>;
+
+    /// The values go into error reports.
+    enum class Failure { None = 0, UnreadableList = 1, Http = 2, NoFreeSpace = 3, UnusableFile = 4 };
+
+    /// The callbacks' targets are not kept alive.
+    static Downloader* create(engine::Callback<> success, FailureCallback failure, engine::Callback<> progress);
+    using engine::Object::init;
+    bool init(engine::Callback<> success, FailureCallback failure, engine::Callback<> progress);
+
+    /// Starts. With nothing to fetch, the success callback may run before this returns.
+    void initializeLocalData();
+    /// Goes on after a failure.
+    void startDownload();
+
+    int getTotalCount() const { return total_; }
+    /// The files stored or skipped so far.
+    int getFinishedCount() const { return total_ - static_cast<int>(queue_.size()); }
+    Failure getFailure() const { return failureState_; }
+    /// The file in flight or awaiting a retry; null when there is none.
+    const DownloadFileModel* getCurrentDownloadFileModel() const { return queue_.empty() ? nullptr : &queue_.front(); }
+
+    static float readFileVersion();
+    static void writeFileVersion(float revision);
+
+private:
+    static void get(const std::string& url, engine::HttpCallback answer);
+    void receiveTutorialList(const engine::HttpResponse& response);
+    void updateImageFiles();
+    void parseVersionInfo();
+    void updateFiles(const engine::Array& groups);
+
+    void completeDownload(const engine::HttpResponse& response);
+    void store(DownloadFileModel& file);
+    static bool freeSpaceCheck(const DownloadFileModel& file);
+    void finishFile();
+    void recordRevision() const;
+    void retryOrFail(Failure cause);
+    void fail(Failure cause);
+
+    engine::Callback<> success_;
+    FailureCallback failure_;
+    engine::Callback<> progress_;
+
+    std::deque<DownloadFileModel> queue_;
+    int targetRevision_ = 0;
+    int total_ = 0;
+    bool listsReady_ = false;
+    Failure failureState_ = Failure::None;
+};

@@ -1,0 +1,163 @@
+#include "game/data/files/OVFileUtils.h"
+
+#include <minizip/unzip.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/Engine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMaxEntryName = 512;
+constexpr size_t kUnpackBlock = 16 * 1024;
+
+using Archive = std::unique_ptr<void, decltype(&unzClose)>;
+
+Archive openArchive(const std::string& path) {
+    return Archive(unzOpen(path.c_str()), unzClose);
+}
+
+/// Calls `visit(name, unpacked size)` with the archive standing on each entry. False when a visit or a step fails.
+template <class Visit>
+bool forEachEntry(unzFile archive, Visit visit) {
+    unz_global_info global;
+    if (unzGetGlobalInfo(archive, &global) != UNZ_OK) return false;
+    for (uLong index = 0; index < global.number_entry; ++index) {
+        if (index > 0 && unzGoToNextFile(archive) != UNZ_OK) return false;
+        char name[kMaxEntryName];
+        unz_file_info info;
+        if (unzGetCurrentFileInfo(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+        if (info.size_filename > sizeof name) return false;
+        if (!visit(std::string(name, info.size_filename), info.uncompressed_size)) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> readCurrentEntry(unzFile archive) {
+    if (unzOpenCurrentFile(archive) != UNZ_OK) return std::nullopt;
+    std::string bytes;
+    char block[kUnpackBlock];
+    int count;
+    while ((count = unzReadCurrentFile(archive, block, sizeof block)) > 0) bytes.append(block, count);
+    const bool checksumMatches = unzCloseCurrentFile(archive) == UNZ_OK;
+    if (count < 0 || !checksumMatches) return std::nullopt;
+    return bytes;
+}
+
+bool unpack(const std::string& zipPath, const std::string& folder) {
+    if (!OVFileUtils::createDirectory(folder)) return false;
+    const Archive archive = openArchive(zipPath);
+    return archive && forEachEntry(archive.get(), [&](const std::string& name, uLong) {
+               if (!OVFileUtils::isContainedPath(name)) return false;
+               if (name.ends_with('/')) return OVFileUtils::createDirectory(folder + name);
+               const auto bytes = readCurrentEntry(archive.get());
+               return bytes && engine::fileUtils().write(folder + name, *bytes);
+           });
+}
+
+int clampToInt(uintmax_t size) {
+    return static_cast<int>(std::min<uintmax_t>(size, INT_MAX));
+}
+
+}  // namespace
+
+bool OVFileUtils::createDirectory(const std::string& path, unsigned mode) {
+    std::error_code error;
+    return mkdir(path.c_str(), mode) == 0 || fs::is_directory(path, error);
+}
+
+bool OVFileUtils::createDirectories(const std::string& path) {
+    fs::path folder;
+    for (const fs::path& level : fs::path(path)) {
+        folder /= level;
+        if (!createDirectory(folder)) return false;
+    }
+    return true;
+}
+
+int OVFileUtils::getFileSize(const std::string& path) {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(path, error);
+    return error ? 0 : clampToInt(size);
+}
+
+std::vector<std::string> OVFileUtils::getFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename());
+    }
+    return names;
+}
+
+std::string OVFileUtils::readAllText(const std::string& path) {
+    return engine::fileUtils().read(path).value_or("");
+}
+
+bool OVFileUtils::unzipFileToDir(const std::string& zipPath, const std::string& folder) {
+    const bool unpacked = unpack(zipPath, folder);
+    std::remove(zipPath.c_str());
+    return unpacked;
+}
+
+int OVFileUtils::getZipUnCompressSize(const std::string& zipPath) {
+    const Archive archive = openArchive(zipPath);
+    if (!archive) return 0;
+    uintmax_t total = 0;
+    forEachEntry(archive.get(), [&](const std::string&, uLong size) {
+        total += size;
+        return true;
+    });
+    return clampToInt(total);
+}
+
+std::string OVFileUtils::pathCombine(const std::string& a, const std::string& b) {
+    return a.ends_with('/') ? a + b : a + '/' + b;
+}
+
+std::string OVFileUtils::pathCombine(const std::vector<std::string>& parts) {
+    if (parts.empty()) return "";
+    std::string path = parts.front();
+    for (size_t i = 1; i < parts.size(); ++i) path = pathCombine(path, parts[i]);
+    return path;
+}
+
+std::string OVFileUtils::getFileName(const std::string& path) {
+    const std::string trimmed = path.substr(0, path.find_last_not_of('/') + 1);
+    return trimmed.substr(trimmed.rfind('/') + 1);
+}
+
+std::string OVFileUtils::getExtension(const std::string& path) {
+    const std::string name = getFileName(path);
+    return name.substr(name.rfind('.') + 1);
+}
+
+bool OVFileUtils::isContainedPath(const std::string& name) {
+    if (name.empty() || name.starts_with('/') || name.find('\0') != std::string::npos) return false;
+    const fs::path path(name);
+    return path.lexically_normal() != "." && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+bool OVFileUtils::isZipFile(const std::string& path) {
+    return getExtension(path) == "zip";
+}
+
+bool OVFileUtils::isImageFile(const std::string& path) {
+    const std::string extension = getExtension(path);
+    return extension == "png" || extension == "jpg" || extension == "jpeg";
+}
+
+bool OVFileUtils::checkZipFile(const std::string& path) {
+    return isZipFile(path) && openArchive(path);
+}
+
+bool OVFileUtils::checkImageFile(const std::string& path) {
+    return isImageFile(path) && engine::Image::measure(readAllText(path));
+}
