@@ -33,9 +33,9 @@ public:
     void onTouchCancelled(const Touch& touch) override;
 
 private:
-    void arrange();
     void showPressed(bool pressed);
 
+    /// Holds both parts at the centre, and grows under the finger.
     Node* face_;
     Ref<LabelTTF> title_;
     Ref<Scale9Sprite> background_;

@@ -88,6 +88,7 @@ protected:
     Point getTouchPoint() const { return touchPoint_; }
     void forgetTouch(int id);
     void forgetTouches();
+    void clearTouchMoved() { touchMoved_ = false; }
 
     /// Whether the content follows a finger that is at this point in world coordinates.
     virtual bool followsFinger(Point point) const { return getViewRect().contains(point); }
