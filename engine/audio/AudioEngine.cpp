@@ -5,14 +5,14 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 AudioEngine& audio() {
     // Never destroyed: at exit the platform may have closed the sound device already.
-    static auto* const instance = new AudioEngine();
-    return *instance;
+    return immortal<AudioEngine>();
 }
 
 AudioEngine::AudioEngine() : mixer_(std::make_unique<Mixer>()) {}

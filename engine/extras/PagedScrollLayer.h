@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class DrawNode;
+
 /// Follows a `PagedScrollLayer`. Every touch that begins ends in a tap or in a page being reached.
 class PagedScrollDelegate {
 public:
@@ -47,7 +49,7 @@ public:
     void setOrigin(Point origin) { origin_ = origin; }
     /// How far a drag across the whole window pulls the first or the last page from its rest.
     void setMarginOffset(float margin) { margin_ = margin; }
-    void setPagesIndicatorPosition(Point position) { indicatorPosition_ = position; }
+    void setPagesIndicatorPosition(Point position);
     /// Sizes and places the pages, with the current one at rest.
     void updatePages();
 
@@ -62,19 +64,19 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
     void onExit() override;
-    void draw(Renderer& renderer) override;
 
 private:
-    Point restPosition(unsigned page) const;
+    Point restPosition() const;
+    void setCurrentPage(unsigned page);
     void beginDrag(const Touch& touch);
     void reportPage();
 
     Node* strip_;
+    DrawNode* dots_;
     RefVector<Node> pages_;
     PagedScrollDelegate* delegate_ = nullptr;
     unsigned current_ = 0;
     Point origin_;
-    Point indicatorPosition_;
     float widthOffset_ = 0;
     float margin_;
     float turnLength_ = 100;

@@ -22,6 +22,7 @@ public:
     void DrawPoint(const b2Vec2& point, float size, const b2Color& color) override;
 
 private:
+    Point toPoint(const b2Vec2& metres) const { return Point(metres.x, metres.y) * pointsPerMetre_; }
     std::vector<Point> toPoints(const b2Vec2* vertices, int32 count) const;
 
     float pointsPerMetre_;

@@ -14,11 +14,12 @@ struct TouchDispatcher::Handler {
     bool swallows = false;
     std::vector<int> claimed;
 
+    bool holds(int touchId) const { return std::find(claimed.begin(), claimed.end(), touchId) != claimed.end(); }
+
     /// Answers whether the touch is this handler's.
     bool offer(TouchPhase phase, const Touch& touch) {
         if (!delegate) return false;
-        const bool owned = std::find(claimed.begin(), claimed.end(), touch.id) != claimed.end();
-        if (!owned && phase != TouchPhase::Began) return false;
+        if (!holds(touch.id) && phase != TouchPhase::Began) return false;
         if (phase != TouchPhase::Moved) std::erase(claimed, touch.id);
 
         const Ref<Object> alive = dynamic_cast<Object*>(delegate);
@@ -97,6 +98,16 @@ void TouchDispatcher::setPriority(const TouchDelegate* delegate, int priority) {
 
 bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
     return findHandler(targeted_, delegate) != targeted_.end() || findHandler(standard_, delegate) != standard_.end();
+}
+
+bool TouchDispatcher::isClaimed(int touchId) const {
+    return std::any_of(targeted_.begin(), targeted_.end(), [=](const auto& each) { return each->holds(touchId); });
+}
+
+void TouchDispatcher::takeOver(const TouchDelegate* delegate, const Touch& touch) {
+    for (const auto& handler : Handlers(targeted_)) {
+        if (handler->delegate != delegate) handler->offer(TouchPhase::Cancelled, touch);
+    }
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, Touches touches) {

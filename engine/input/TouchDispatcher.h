@@ -50,6 +50,11 @@ public:
     void setPriority(const TouchDelegate* delegate, int priority);
     bool hasDelegate(const TouchDelegate* delegate) const;
 
+    /// Whether any single-touch handler holds the touch of that id.
+    bool isClaimed(int touchId) const;
+    /// Cancels the touch for every single-touch handler but this one.
+    void takeOver(const TouchDelegate* delegate, const Touch& touch);
+
     void setDispatchEvents(bool enabled) { enabled_ = enabled; }
     bool isDispatchEvents() const { return enabled_; }
 

@@ -37,7 +37,7 @@ struct AnimatedProperty {
 /// "children" and "member", are the reader's and must be left out.
 void applyProperties(Node& node, const Dictionary& written, Size parentSize, LayoutOwner& owner);
 
-/// These throw when the value has another shape.
+/// These throw when the value has another shape. A missing array or object reads as empty.
 float toNumber(const Value& written);
 std::string toText(const Value& written);
 const Array& toArray(const Value& written);

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kTouchPriority = 0;
 constexpr size_t kMaxTouches = 2;
-constexpr float kDragThresholdInches = 7.f / 160;
+/// 7/160 inch, on a screen of the platform's nominal 160 pixels to the inch.
+constexpr float kDragThresholdPixels = 7;
 /// How far the content may overshoot its limits, as a share of the view.
 constexpr float kBounceShare = 0.2f;
 constexpr float kBounceTime = 0.15f;
@@ -20,10 +21,6 @@ constexpr float kGlideDecay = 0.95f;
 constexpr float kGlideEndSpeed = 1;
 constexpr int kScrollActionTag = 0x5C01;
 constexpr int kZoomActionTag = 0x5C02;
-
-float toInches(float points) {
-    return points * View::shared().getScale() / View::shared().getDensity();
-}
 
 }  // namespace
 
@@ -199,7 +196,7 @@ void ScrollView::drag(const Touch& touch) {
     const Point point = convertToNodeSpace(touch.location);
     Point step = alongDirection(point - touchPoint_);
     if (!touchMoved_) {
-        if (toInches(step.length()) < kDragThresholdInches) return;
+        if (step.length() * View::shared().getScale() < kDragThresholdPixels) return;
         // The way to the threshold does not count, so that the content does not jump.
         step = {};
         touchMoved_ = true;

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "game/app/ErrorReportWrapper.h"
+#include "game/ui/layout/EffectLoaders.h"
 
 using namespace engine;
 
@@ -12,7 +13,7 @@ CCBManager* CCBManager::getInstance() {
 }
 
 CCBManager::CCBManager() {
-    // TODO(CCParticleSystemQuadForCCB): LoaderLibrary::shared().add("CCParticleSystemQuadForCCB", its loader);
+    LoaderLibrary::shared().add("CCParticleSystemQuadForCCB", CCParticleSystemQuadForCCBLoader::loader());
 }
 
 void CCBManager::addLoader(const std::string& name, NodeLoader* loader) {

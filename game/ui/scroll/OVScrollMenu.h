@@ -13,7 +13,8 @@ public:
     static OVScrollMenu* createWithArray(const std::vector<engine::MenuItem*>& items) {
         return engine::make<OVScrollMenu>(items);
     }
-    using Menu::Menu;
+    /// It swallows no touch, so that a drag that begins on an item reaches the view.
+    explicit OVScrollMenu(const std::vector<engine::MenuItem*>& items) : Menu(items) { setSwallowsTouches(false); }
 
     /// Switching a screen's menus off passes this one by and reaches its items.
     engine::NodeKind getKind() const override { return engine::NodeKind::Other; }
