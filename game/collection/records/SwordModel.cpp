@@ -28,16 +28,13 @@ SwordModel* SwordModel::createWidthData(const Dictionary& data) {
     sword->level = data.getInt("level");
     sword->limitLevel = data.getInt("limit_level");
     sword->isFavorite = data.getInt("is_favorite") != 0;
-    sword->setAdjusts(data.getArray("adjusts"));
+    const Array& adjusts = data.getArray("adjusts");
+    for (size_t i = 0; i < std::size(kAdjusts); ++i) {
+        if (adjusts[i].isString()) sword->*kAdjusts[i].field = adjusts[i].asFloat();
+    }
     sword->effectId = data.getInt("effect_id");
     sword->skillId = data.getInt("skill_id");
     return sword;
-}
-
-void SwordModel::setAdjusts(const Array& adjusts) {
-    for (size_t i = 0; i < std::size(kAdjusts); ++i) {
-        if (adjusts[i].isString()) this->*kAdjusts[i].field = adjusts[i].asFloat();
-    }
 }
 
 std::string SwordModel::toString() const {

@@ -12,9 +12,6 @@ public:
     static SwordModel* createWidthData(const engine::Dictionary& data);
     SwordModel() { itemKind = ItemKind::Sword; }
 
-    /// Takes a reply's "adjusts": up to six texts in the order of the fields below.
-    void setAdjusts(const engine::Array& adjusts);
-
     /// What a battle needs of the sword, as the JSON object that its save embeds. It has no ids and no name.
     std::string toString() const;
     static SwordModel* fromString(const std::string& text);

@@ -1,6 +1,8 @@
 #include "game/data/database/VersionCheck.h"
 
 #include "game/data/database/DaoMst.h"
+#include "game/data/download/DownloadInfo.h"
+#include "game/data/download/DownloadModel.h"
 #include "game/data/network/TransferDataModel.h"
 
 using namespace engine;
@@ -32,8 +34,8 @@ constexpr MasterTable kTables[] = {
 
 Dictionary parameters() {
     const Dictionary revisions{
-        {"foreground", std::to_string(static_cast<int>(userDefaults().getFloat("File.ver", -1)))},
-        {"background", std::to_string(userDefaults().getInt("UpdatedRevision", -1))},
+        {"foreground", std::to_string(static_cast<int>(DownloadModel::getFileVersion()))},
+        {"background", std::to_string(DownloadInfo::create()->updatedRevision)},
     };
     DaoMst* master = DaoMst::create();
     return {{"revisions", revisions}, {"versions", master ? master->getMasterVersions() : Dictionary()}};

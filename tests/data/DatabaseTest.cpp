@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "game/app/Settings.h"
+#include "game/data/database/DaoHolderMaterials.h"
+#include "game/data/database/DaoMst.h"
+#include "game/data/database/DownloadDao.h"
+#include "game/data/database/InitLocalDB.h"
+#include "game/data/legacy/SampleKeyValueStore.h"
+#include "tests/support/LocalDatabaseFixture.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Database : public support::LocalDatabaseFixture {
+protected:
+    bool shellReads(const std::string& file, const std::string& passPhrase) {
+        const std::string key = passPhrase.empty() ? "" : "PRAGMA key = '" + passPhrase + "';";
+        return std::system(engine::format("sqlcipher -bail '%s%s' \"%s SELECT * FROM sqlite_master;\" 2>&1 | grep -q 'CREATE TABLE'",
+                                          folder, file, key).c_str()) == 0;
+    }
+
+    static bool rebuild() {
+        DBInitialize::InitLocalDB builder;
+        return builder.init() && builder.execute();
+    }
+
+    static bool store(DaoHolderMaterials* table, int materialId) {
+        DtoHolderMaterials row;
+        row.material_id = materialId;
+        return table->replaceHolderMaterial(&row);
+    }
+};
+
+TEST_F(Database, TheShellOpensItsFilesWithThePassPhraseAndNotWithout) {
+    ASSERT_TRUE(DaoHolderMaterials::create());
+    ASSERT_TRUE(DownloadDao::create());
+    for (const char* file : {"LocalDB.db", "Resume.db"}) {
+        EXPECT_TRUE(shellReads(file, settings::databasePassPhrase)) << file;
+        EXPECT_FALSE(shellReads(file, "")) << file;
+        EXPECT_FALSE(shellReads(file, "wrong")) << file;
+    }
+}
+
+TEST_F(Database, AFileThatIsReplacedIsKeyedAnew) {
+    const std::string path = folder + "LocalDB.db";
+    std::filesystem::rename(path, folder + "packaged");
+    ASSERT_TRUE(DaoHolderMaterials::create());
+
+    std::filesystem::rename(folder + "packaged", path);
+    EXPECT_EQ(DaoMst::create()->getArmsData(101).size(), 1u);
+}
+
+TEST_F(Database, ConnectionsToAMissingFileAgreeOnItsKey) {
+    std::filesystem::remove(folder + "LocalDB.db");
+    DaoMst* early = DaoMst::create();
+    EXPECT_THAT(early->getDungeonsData(), IsEmpty());
+    EXPECT_EQ(early->getCount(), -1);
+
+    ASSERT_TRUE(DaoHolderMaterials::create());
+    execute("CREATE TABLE mst_version (mst_name, version); INSERT INTO mst_version VALUES ('a', 'b')");
+    EXPECT_EQ(early->getCount(), 1);
+}
+
+TEST_F(Database, AnUnusableFileGivesNoAccessorOrNoRows) {
+    fileUtils().write(folder + "LocalDB.db", std::string(4096, 'x'));
+    EXPECT_THAT(DaoMst::create()->getPatterns(), IsEmpty());
+    EXPECT_FALSE(DaoHolderMaterials::create());
+
+    fileUtils().setWritablePath(folder + "absent/");
+    EXPECT_FALSE(DaoMst::create());
+}
+
+TEST_F(Database, StatementsAnswerTextsAndKeepTheirLastFailure) {
+    ZQSQLiteManager connection;
+    EXPECT_FALSE(connection.createTable("CREATE TABLE t (a, b)"));
+    ASSERT_TRUE(connection.openDatabase("plain.db"));
+    EXPECT_FALSE(connection.existTable("t"));
+    ASSERT_TRUE(connection.createTable("CREATE TABLE t (a, b)"));
+    EXPECT_TRUE(connection.existTable("t"));
+    EXPECT_FALSE(connection.createTable("SELECT 1"));
+
+    ASSERT_TRUE(connection.replaceValue("INSERT INTO t VALUES (?, NULL), (?, '')", {"it's", "two"}));
+    EXPECT_THAT(connection.getValuesForKey("SELECT * FROM t"), ElementsAre(ElementsAre("it's", "0"), ElementsAre("two", "")));
+    EXPECT_THAT(connection.getValuesForKey("SELECT * FROM absent"), IsEmpty());
+    EXPECT_EQ(connection.getValueForKey("SELECT a FROM t WHERE a = ?", "three"), "");
+    EXPECT_EQ(connection.getLastErrMsg(), "no such table: absent");
+}
+
+TEST_F(Database, ATransactionKeepsAllOfItsWritesOrNone) {
+    DaoHolderMaterials* table = DaoHolderMaterials::create();
+    DaoHolderMaterials* other = DaoHolderMaterials::create();
+    EXPECT_FALSE(table->transaction([&] { return store(table, 1) && store(other, 2); }));
+    EXPECT_EQ(other->getLastErrMsg(), "database is locked");
+    EXPECT_EQ(table->getCount(), 0);
+
+    // A reader in mid-transaction makes the COMMIT fail.
+    ASSERT_TRUE(other->beginTransaction());
+    EXPECT_FALSE(other->transaction([] { return true; }));
+    ASSERT_EQ(other->getCount(), 0);
+    EXPECT_FALSE(table->transaction([&] { return store(table, 1); }));
+    EXPECT_EQ(table->getLastErrMsg(), "database is locked");
+    other->rollBack();
+
+    EXPECT_TRUE(table->transaction([&] { return store(table, 3) && store(table, 4); }));
+    EXPECT_EQ(query("SELECT material_id FROM tblHolderMaterials"), "3 4");
+}
+
+TEST_F(Database, ARebuildGivesThePackagedTablesWithoutTheirRows) {
+    const std::vector<std::string> tables = DaoMst::create()->getMasterVersions().keys();
+    ASSERT_EQ(tables.size(), 12u);
+    std::map<std::string, std::string> packaged;
+    for (const std::string& table : tables) packaged[table] = query("PRAGMA table_info(" + table + ")");
+
+    ASSERT_TRUE(rebuild());
+    EXPECT_TRUE(takeErrorReport().isNull());
+    const Dictionary versions = DaoMst::create()->getMasterVersions();
+    EXPECT_EQ(versions.size(), 12u);
+    for (const std::string& table : tables) {
+        EXPECT_EQ(versions.getString(table), "1999-07-10");
+        EXPECT_EQ(query("PRAGMA table_info(" + table + ")"), packaged[table]);
+        EXPECT_EQ(query("SELECT COUNT(*) FROM " + table), "0");
+    }
+    EXPECT_EQ(query("SELECT name FROM sqlite_master WHERE name LIKE 'tbl%'"), "tblHolderArms tblHolderArmsSkill");
+}
+
+TEST_F(Database, ARebuildReportsAMissingFileAndGoesOn) {
+    std::filesystem::remove(folder + "LocalDB.db");
+    EXPECT_TRUE(rebuild());
+    EXPECT_EQ(takeErrorReport()["message"].asString(), "-74");
+    EXPECT_EQ(DaoMst::create()->getCount(), 12);
+}
+
+TEST_F(Database, AFinishedDownloadIsSkippedForItsRevisionAndKind) {
+    ASSERT_TRUE(DownloadDao::create()->replaceData({"a.png", 120, 2}));
+
+    DownloadDao* resume = DownloadDao::create();
+    EXPECT_FALSE(resume->isDownloadTarget({"a.png", 120, 2}));
+    EXPECT_FALSE(resume->isDownloadTarget({"a.png", 99, 2}));
+    EXPECT_TRUE(resume->isDownloadTarget({"a.png", 121, 2}));
+    EXPECT_TRUE(resume->isDownloadTarget({"a.png", 120, 3}));
+    EXPECT_TRUE(resume->isDownloadTarget({"b.png", 120, 2}));
+
+    resume->dropTable();
+    EXPECT_TRUE(resume->isDownloadTarget({"a.png", 120, 2}));
+    EXPECT_EQ(DownloadDao::create()->getCount(), 0);
+}
+
+TEST_F(Database, TheSampleStoreKeepsAValue) {
+    using namespace SampleKeyValueStore;
+    EXPECT_FALSE(sqliteSetValueForKey("key", "value"));
+    ASSERT_TRUE(sqliteCreateTable());
+    EXPECT_TRUE(sqliteSetValueForKey("key", "value"));
+    EXPECT_EQ(sqliteGetValueForKey("key"), "value");
+}
+
+}  // namespace
