@@ -14,7 +14,7 @@ POWERUP_MATERIAL, EVOLUTION_MATERIAL = 91, 92
 POWERUP_MATERIAL_EXP = 3000
 
 # What an enemy gains with each level, as a share of its value at level 1.
-ENEMY_GROWTH = {"hp": 0.22, "attack": 0.16, "defense": 0.2, "mana": 0.15}
+ENEMY_GROWTH = {"hp": 0.22, "attack": 0.2, "defense": 0.2, "mana": 0.15}
 # The last wave is tougher, unless its enemy fills the row and so is a boss by nature.
 LAST_WAVE_HP = 1.4
 WHOLE_ROW = 5
