@@ -11,6 +11,7 @@ import unittest
 import zipfile
 from pathlib import Path
 
+import numpy
 from PIL import Image
 
 GENERATOR = Path(__file__).resolve().parents[2] / "content" / "generate.py"
@@ -152,3 +153,18 @@ class GeneratorTest(unittest.TestCase):
             with Image.open(self.out / "package" / folder / "w.png") as image:
                 left, _, right, _ = image.getchannel("A").getbbox()
                 self.assertTrue(0 < left < 10 and image.width - 10 < right < image.width, folder)
+
+    def test_a_looped_song_is_as_long_as_its_bars_and_rings_over_its_seam(self):
+        song = "song = Song(120, 'C G'); song.melody(bell, '%s', 1); song.save('song.ogg', peak=0.5)"
+        imports = "from kit.music import Song\nfrom kit.sound import bell"
+        self.job("song", song % "r:8 | r:6 A4", imports)
+        self.assertRefused("has 7 eighths")
+
+        self.job("song", song % "r:8 | r:7 A4", imports)
+        self.generate()
+        decoded = subprocess.run(["oggdec", "-Q", "-R", "-o", "-", self.out / "package/song.ogg"], capture_output=True, check=True)
+        left = numpy.frombuffer(decoded.stdout, "<i2")[::2] / 32768
+        self.assertEqual(len(left), 4 * 44100)
+        self.assertLess(abs(left).max(), 0.6)
+        self.assertGreater(abs(left[:4410]).max(), 0.03)
+        self.assertAlmostEqual(abs(numpy.fft.rfft(left)).argmax() / 4, 440, delta=2)
