@@ -182,7 +182,7 @@ struct Server::State {
     Dice dice;
     std::optional<Time> stoppedAt;
     std::vector<InjectedFault> faults;
-    std::vector<ReceivedRequest> received;
+    std::vector<ReceivedRequest> received = options.earlierRequests;
 
     httplib::Server http;
     std::thread listener;

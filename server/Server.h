@@ -51,6 +51,8 @@ public:
         std::optional<std::uint64_t> seed;
         /// Whether `requests` remembers anything.
         bool keepRequests = false;
+        /// What `requests` begins with, to carry the record over a restart.
+        std::vector<ReceivedRequest> earlierRequests;
     };
 
     static constexpr int always = -1;

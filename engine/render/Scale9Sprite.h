@@ -22,6 +22,7 @@ public:
 
     /// Also returns the content size to the picture's.
     void setSpriteFrame(SpriteFrame* frame);
+    SpriteFrame* getSpriteFrame() const { return frame_; }
     Size getOriginalSize() const { return frame_ ? frame_->getRect().size : Size(); }
     void setCapInsets(const Rect& capInsets) { capInsets_ = capInsets; }
 

@@ -74,6 +74,16 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {
     return entry.frame;
 }
 
+std::string SpriteFrameCache::nameOf(const Texture* texture, const Rect& rect) const {
+    for (const auto& [path, sheet] : sheets_) {
+        if (sheet.texturePath != texture->getFile()) continue;
+        for (const auto& [name, area] : sheet.frames) {
+            if (area == rect) return name;
+        }
+    }
+    return {};
+}
+
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     for (auto& [name, entry] : entries_) {
         if (entry.frame && entry.frame->referenceCount() == 1) entry.frame.reset();

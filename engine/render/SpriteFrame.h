@@ -35,6 +35,8 @@ public:
 
     /// Null, and reported, for an unknown name.
     SpriteFrame* spriteFrameByName(const std::string& name);
+    /// The name of the frame that is this rectangle of this texture; empty when there is none.
+    std::string nameOf(const Texture* texture, const Rect& rect) const;
     bool hasSpriteFrame(const std::string& name) const { return entries_.contains(name); }
 
     /// Lets go of the textures of the frames that nobody holds. Their names stay known and load them again.

@@ -71,11 +71,13 @@ Texture* Texture::create(const std::string& file) {
         logMissing("picture", file);
         return nullptr;
     }
-    return make<Texture>(*size, [bytes, file] {
+    Texture* texture = make<Texture>(*size, [bytes, file] {
         std::optional<Image> image = Image::decode(*bytes);
         if (!image) logMissing("picture", file);
         return std::move(image).value_or(Image());
     });
+    texture->file_ = file;
+    return texture;
 }
 
 Texture* Texture::createWithImage(Image image) {

@@ -27,6 +27,8 @@ public:
     static Texture* create(const std::string& file);
     static Texture* createWithImage(Image image);
 
+    /// The file that it was read from; empty for any other texture.
+    const std::string& getFile() const { return file_; }
     Size getContentSize() const { return size_; }
     Rect getBounds() const { return {{}, size_}; }
     /// The texture coordinates of a rectangle of pixels that is measured from the top left.
@@ -59,6 +61,7 @@ private:
 
     Size size_;
     Source source_;
+    std::string file_;
     std::unique_ptr<Prefetch> prefetch_;
     TextureFilter filter_ = TextureFilter::Linear;
     TextureWrap wrap_ = TextureWrap::Clamp;

@@ -3,6 +3,7 @@
 /// The notifications that the application shell posts.
 namespace notice {
 
+inline constexpr char kComeToBackground[] = "event_come_to_background";
 /// The GL context was lost and has been made again.
 inline constexpr char kComeToForeground[] = "event_come_to_foreground";
 inline constexpr char kOrientationChanged[] = "NOTICE_ORIENTATION_CHANGED";

@@ -45,8 +45,8 @@ private:
     std::optional<Caller> caller_;
 };
 
-/// One `PendingCall` per kind of caller. It is never destroyed, so no waiting screen is released after the engine.
-template <class Caller>
+/// The one `PendingCall` of a service. It is never destroyed, so no waiting screen is released after the engine.
+template <class Caller, class Service = Caller>
 PendingCall<Caller>& pendingCall() {
     static auto* const call = new PendingCall<Caller>;
     return *call;

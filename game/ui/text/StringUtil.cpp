@@ -108,6 +108,11 @@ std::string subString(std::string_view text, int count) {
     return std::string(text.substr(0, end));
 }
 
+std::string cutToBytes(std::string_view text, size_t bytes) {
+    while (bytes > 0 && bytes < text.size() && !beginsCharacter(text[bytes])) --bytes;
+    return std::string(text.substr(0, bytes));
+}
+
 std::string& string_replace(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return text;
     for (size_t at = text.find(from); at != npos; at = text.find(from, at + to.size())) {

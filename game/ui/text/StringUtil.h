@@ -45,6 +45,8 @@ bool hasEmoji(const std::string& text);
 int length(std::string_view text);
 /// The whole text when it has fewer than `count` characters, else as many characters as fit into `count` UTF-16 units.
 std::string subString(std::string_view text, int count);
+/// As many characters as fit into `bytes` bytes.
+std::string cutToBytes(std::string_view text, size_t bytes);
 /// Replaces every occurrence in place, going on behind each inserted text.
 std::string& string_replace(std::string& text, std::string_view from, std::string_view to);
 /// Adjacent delimiters give an empty piece; a trailing one does not.

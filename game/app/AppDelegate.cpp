@@ -1,0 +1,101 @@
+#include "game/app/AppDelegate.h"
+
+#include "engine/Engine.h"
+#include "game/app/ErrorReportWrapper.h"
+#include "game/app/Notifications.h"
+#include "game/app/PostDrawFunc.h"
+#include "game/app/bridge/JavaClass.h"
+#include "game/app/platform/DeviceScreenUtil.h"
+#include "game/data/files/DirectoryPath.h"
+#include "game/ui/audio/AudioManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFrameInterval = 1.0 / 30;
+constexpr int kDesignShortSide = 640;
+constexpr int kDesignLongSide = 960;
+constexpr int kDesignLongSideOfLongScreen = 1136;
+
+}  // namespace
+
+AppDelegate* AppDelegate::shared() {
+    return dynamic_cast<AppDelegate*>(Application::shared());
+}
+
+bool AppDelegate::isLongScreen(float width, float height) {
+    return DeviceScreenUtil::isLong({width, height});
+}
+
+Size AppDelegate::designSizeFor(Size frame, bool longScreen) {
+    const int longSide = longScreen ? kDesignLongSideOfLongScreen : kDesignLongSide;
+    return frame.width < frame.height ? Size(kDesignShortSide, longSide) : Size(longSide, kDesignShortSide);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    const bool android = targetPlatform() == Platform::Android;
+    View& view = View::shared();
+    director().setView(&view);
+    if (android || targetPlatform() == Platform::IPad) {
+        const Size frame = view.getFrameSize();
+        view.setDesignResolutionSize(designSizeFor(frame, android && isLongScreen(frame.width, frame.height)));
+    }
+    director().setPostDrawHook(PostDrawFunc::create());
+    director().setAnimationInterval(kFrameInterval);
+
+    ErrorReportWrapper::retrySendErrorToServer();
+
+    // Only on Android is the splash the game's own; elsewhere the system shows it.
+    PostDrawFunc::create()->setIsSplash(android);
+    // TODO(SplashScene): director().runWithScene(android ? SplashScene::scene() : TitleScene2::scene());
+    director().runWithScene(Scene::create());
+
+    settingSearchPath();
+    initScriptPlayer();
+    return true;
+}
+
+void AppDelegate::settingSearchPath() {
+    fileUtils().addSearchPath(DirectoryPath::getCCBDirPath());
+    fileUtils().addSearchPath(DirectoryPath::getBattleGroundDirPath());
+    fileUtils().addSearchPath(DirectoryPath::getBattleDirPath());
+}
+
+void AppDelegate::initScriptPlayer() {
+    // TODO(ScriptPlayerSettings): on sharedSettings(), setAssetPathDirectory("Scenario/defs/"), setRotatable(true) and
+    // setLanguage(LocalizedString::getLocaleCodeForOV()), which answers "zh", "ko", "ja" or "en".
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    director().pause();
+    AudioManager::getInstance()->pauseBackgroundMusic();
+    backgroundSince_ = Clock::milliseconds();
+    notifications().post(notice::kDidEnterBackground);
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    director().resume();
+    resumeBackgroundMusic();
+    notifications().post(notice::kWillEnterForeground, secondsInBackground());
+}
+
+void AppDelegate::applicationDidBecomeActive() {
+    notifications().post(notice::kDidBecomeActive, secondsInBackground());
+}
+
+void AppDelegate::applicationWillResignActive() {
+    backgroundSince_ = Clock::milliseconds();
+}
+
+void AppDelegate::applicationDidEnd() {
+    java::activity.call("finishActivity");
+}
+
+void AppDelegate::resumeBackgroundMusic() {
+    AudioManager::getInstance()->resumeBackgroundMusic();
+}
+
+std::string AppDelegate::secondsInBackground() const {
+    return engine::format("%f", static_cast<double>(Clock::milliseconds() - backgroundSince_) / 1000.0);
+}

@@ -1,0 +1,38 @@
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "host/CommandLine.h"
+#include "host/Desktop.h"
+#include "server/Server.h"
+
+namespace {
+
+void play(host::Command command) {
+    const std::filesystem::path content = ZARKENFALL_CONTENT_DIR;
+    command.activity.packageFolder = content / "package";
+
+    std::optional<server::Server> localServer;
+    if (command.activity.serverUrl.empty()) {
+        localServer.emplace(server::Server::Options{command.activity.dataFolder / "server", content});
+        command.activity.serverUrl = localServer->url();
+    }
+
+    host::Activity activity(command.activity);
+    host::Desktop desktop(activity);
+    activity.start();
+    desktop.run(command.frames, command.screenshot);
+    activity.toBackground();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (auto command = host::parseCommandLine(argc, argv)) play(*command);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zarkenfall: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
