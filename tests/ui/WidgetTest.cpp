@@ -1,0 +1,221 @@
+#include <gmock/gmock.h>
+
+#include "game/ui/buttons/Button.h"
+#include "game/ui/buttons/ButtonMenu.h"
+#include "game/ui/buttons/CCMenuEx.h"
+#include "game/ui/buttons/PagingButtonLayer.h"
+#include "game/ui/labels/LabelFactory.h"
+#include "game/ui/labels/NodeUtil.h"
+#include "game/ui/legacy/NodeUtilFiles.h"
+#include "game/ui/legacy/UnusedLayerUtill.h"
+#include "game/ui/text/CCJSONConverter.h"
+#include "game/ui/text/DictionaryUtill.h"
+#include "game/ui/text/LocalizedString.h"
+#include "game/ui/widgets/RarityStarsLayer.h"
+#include "game/ui/widgets/SpriteUtil.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+using namespace support;
+
+namespace {
+
+using Widget = StageTest;
+
+class KoreanTexts : public StageTest {
+protected:
+    KoreanTexts() : StageTest({.language = "ko"}) {}
+};
+
+TEST_F(KoreanTexts, ComeWithTheirPicturesAndPages) {
+    EXPECT_EQ(CCLocalizedString("WORD_PARTY"), "파티");
+    EXPECT_EQ(getLocaleImagePath("Button/Yes.png"), "ko/Button/Yes.png");
+    EXPECT_EQ(getLocaleImagePath("stateless/Button/OK.png"), "stateless/Button/OK.png");
+    EXPECT_EQ(LocalizedString::getLocaleUrlString("help.v2.html"), "help.v2_ko.html");
+    EXPECT_EQ(LocalizedString::getLocaleUrlString("help"), "help");
+}
+
+TEST_F(KoreanTexts, AnswerAMissingKeyWithATextThatLasts) {
+    game.expectMissing("WORD_THAT_NOBODY");
+    const char* answer = CCLocalizedString(std::string("WORD_THAT_NOBODY_HAS_WRITTEN_YET")).c_str();
+    CCLocalizedString("WORD_THAT_NOBODY_WILL_EVER_WRITE");
+    EXPECT_STREQ(answer, "WORD_THAT_NOBODY_HAS_WRITTEN_YET");
+}
+
+TEST_F(Widget, JsonMustBeAnArrayAndItsFieldsMayBeTextsOrNumbers) {
+    const auto rows = CCJSONConverter::arrayFrom(R"([{"text":"-1","number":12,"off":"false","on":"False"}])");
+    const Dictionary& row = rows.value()[0].asDictionary();
+    EXPECT_EQ(DictionaryUtill::parseUInt(row, "text"), 0xFFFFFFFFu);
+    EXPECT_EQ(DictionaryUtill::parseStr(row, "number"), "12");
+    EXPECT_FALSE(DictionaryUtill::parseBool(row, "off"));
+    EXPECT_TRUE(DictionaryUtill::parseBool(row, "on"));
+
+    game.expectErrorReport("wrong json format[{}]");
+    EXPECT_FALSE(CCJSONConverter::arrayFrom("{}"));
+    game.settle();
+    EXPECT_EQ(server().requests("backdoor/save_app_error/").size(), 1u);
+}
+
+TEST_F(Widget, AButtonSoundsAndCallsOnlyWhileEnabled) {
+    int taps = 0;
+    auto* button = show(ButtonMenu::create("Button/Yes.png", {200, 62}, [&] { ++taps; }))->getButton();
+    button->setEnabled(false);
+    button->activate();
+    EXPECT_TRUE(game.shows("ButtonFrameNonActive.png"));
+    EXPECT_FALSE(game.logged("TapSE1"));
+
+    button->setEnabled(true);
+    button->scaleOnSelect = true;
+    button->setScale(0.5f);
+    game.fingerDown(winCenter());
+    EXPECT_EQ(button->getScale(), 1.1f);
+    game.fingerUp(winCenter());
+    EXPECT_EQ(button->getScale(), 0.5f);
+    EXPECT_TRUE(game.logged("TapSE1"));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Widget, AButtonWithoutItsPictureCannotBeHit) {
+    game.expectMissing("Nothing.png");
+    EXPECT_TRUE(CCMenuItemSpriteWithTapSE::create("Nothing.png", {200, 62})->getContentSize().empty());
+    EXPECT_FALSE(CCMenuItemSpriteWithTapSE::create("OK.png", {200, 62}, {}, BUTTON_TYPE{3})->getNormalImage());
+    EXPECT_FALSE(SpriteUtil::createScalableSprite(FrameType{34}));
+    EXPECT_FALSE(SpriteUtil::createScalableSprite(FrameType{-1}));
+}
+
+TEST_F(Widget, APlainButtonFiresWhenTheFingerLiftsInsideAndOtherwiseLeavesTheTouch) {
+    Button* button = show(Button::create());
+    button->setContentSize({100, 40});
+    button->setPosition(winCenter());
+    EXPECT_FALSE(button->onTouchBegan({.location = winCenter()}));
+
+    int taps = 0;
+    button->setTarget([&] { ++taps; });
+    game.drag(winCenter(), winCenter() + Point(60, 0));
+    game.drag(winCenter(), winCenter() + Point(40, 0));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Widget, AMenuKnowsWhereItsTouchBegan) {
+    CCMenuEx* menu = show(CCMenuEx::create());
+    menu->addChild(CCMenuItemSpriteWithTapSE::create("OK.png", {200, 62}));
+    game.drag({300, 568}, {380, 568});
+    game.touch(Point(10, 10));
+    EXPECT_EQ(menu->getTouchBeginPoint(), Point(300, 568));
+    EXPECT_EQ(menu->getTouchEndedPoint(), Point(380, 568));
+}
+
+TEST_F(Widget, ThePagingStripDisablesTheArrowsThatLeadNowhere) {
+    spriteFrameCache().addSpriteFramesWithFile("texPack/ArrowImageTexture.plist");
+    int page = 1;
+    show(PagingButtonLayer::create({[&] { page = 1; }, [&] { --page; }, [&] { ++page; }, [&] { page = 3; },
+                                    [&](int query) { return query == PagingButtonLayer::CurrentPage ? page : 3; }}))
+        ->setPosition(winCenter());
+    EXPECT_TRUE(game.shows("1 / 3") && game.shows("ArrowLeftDisable.png") && game.shows("ArrowLastLeftDisable.png"));
+    game.tap("ArrowRight.png");
+    EXPECT_TRUE(game.shows("2 / 3") && game.shows("ArrowLeft.png"));
+    game.tap("ArrowLastRight.png");
+    EXPECT_TRUE(game.shows("3 / 3") && game.shows("ArrowRightDisable.png"));
+}
+
+TEST_F(Widget, StarsStandAroundTheirMiddleAndOnlyTheFirstIsGold) {
+    spriteFrameCache().addSpriteFramesWithFile("stateless/Grimoire/ThumbBig.plist");
+    const auto starsOf = [](int rarity) {
+        auto* row = RarityStarsLayer::create({}, {100, 15});
+        row->showStar(rarity);
+        std::string stars;
+        for (Node* star : row->getChildren()) {
+            stars += format("%s%.0f ", pictureOf(star).ends_with("StarGold.png") ? "gold" : "", star->getPositionX());
+        }
+        return stars;
+    };
+    EXPECT_EQ(starsOf(2), "57 71 ");
+    EXPECT_EQ(starsOf(5), "gold64 ");
+    EXPECT_EQ(starsOf(8), "gold43 57 71 85 ");
+    EXPECT_EQ(starsOf(0) + starsOf(9), "");
+}
+
+TEST_F(Widget, LabelsChooseTheirFontAndSizeByPlatformAndLanguage) {
+    const struct {
+        Platform platform;
+        Language language;
+        const char *words, *digits, *stringLabel, *numberLabel;
+    } cases[] = {
+        {Platform::Android, Language::Japanese, "MTLc3m", "MTLc3m", "MTLc3m", "MTLc3m"},
+        {Platform::Android, Language::French, "SANS_SERIF", "SANS_SERIF", "SANS_SERIF", "SANS_SERIF"},
+        {Platform::IPad, Language::Korean, "STHeitiK-Medium", "STHeitiK-Medium", "STHeitiK-Medium", "STHeitiK-Medium"},
+        {Platform::IPhone, Language::Japanese, ".HelveticaNeueUI-Bold", "STHeitiJ-Medium", "HiraKakuProN-W6", "STHeitiJ-Medium"},
+        {Platform::IPhone, Language::English, "Helvetica", "STHeitiJ-Medium", "Helvetica", "STHeitiJ-Medium"},
+    };
+    for (const auto& row : cases) {
+        setTargetPlatform(row.platform);
+        setCurrentLanguage(row.language);
+        LabelFactory* label = LabelFactory::create("abc", 37);
+        EXPECT_EQ(label->getFontName(), row.words);
+        label->setString("123");
+        EXPECT_EQ(label->getFontName(), row.digits);
+        EXPECT_EQ(StringLabelTTF::create("123", 37)->getFontName(), row.stringLabel);
+        EXPECT_EQ(NumberLabelTTF::create("abc", 37)->getFontName(), row.numberLabel);
+
+        label->matchFontSizeForiOSFromAndroid();
+        label->matchFontSizeForiOSFromAndroid();
+        EXPECT_EQ(label->getFontSize(), 30);
+        EXPECT_EQ(StringLabelTTF::create("abc", 37)->getFontSize(), 37);
+    }
+}
+
+TEST_F(Widget, AnOutlineSurroundsItsLabelAndLeavesItAsItWas) {
+    LabelFactory* label = LabelFactory::create("H", 67);
+    label->setAnchorPoint(anchor::TopLeft);
+    label->setPosition(100, 200);
+    label->setVisible(false);
+    RenderTexture* outline = NodeUtil::createStroke(label, 4, color::Red);
+
+    EXPECT_LT(outline->getBoundingBox().origin.distance(label->getBoundingBox().origin - Point(4, 4)), 0.01f);
+    EXPECT_THAT(outline->newImage().pixels(),
+                testing::IsSupersetOf({Color4(color::Red), Color4(color::White), Color4()}));
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_EQ(label->getColor(), color::White);
+    EXPECT_EQ(label->getBlendFunc(), BlendFunc::normal());
+}
+
+TEST_F(Widget, OutlinesAndScreenshotsAreKeptAsFiles) {
+    LabelFactory* label = show(LabelFactory::create("Hi", 37));
+    EXPECT_TRUE(NodeUtil::createStrokeToSprite(label, 1.5f, {10, 171, 255}));
+    NodeUtil::printScreenShot(label);
+    const auto outline = files() / "strokecache4869_00_1000_1500_0AABFF.png";
+    EXPECT_TRUE(exists(outline));
+
+    EXPECT_TRUE(NodeUtil::removeCacheStrokeFiles());
+    EXPECT_FALSE(exists(outline));
+    EXPECT_TRUE(exists(files() / "LabelFactory20270115-120000.png"));
+}
+
+TEST_F(Widget, NodesAreFoundByExactClassAndByWhatAScrollViewShows) {
+    Node* container = Node::create();
+    container->setContentSize({200, 1000});
+    ScrollView* view = show(ScrollView::create({200, 200}, container));
+    view->setContentOffset({0, 0});
+    Node* row = container->add(Node::create(), {0, 150});
+    row->setContentSize({200, 100});
+
+    EXPECT_EQ(NodeUtil::SearchParntNode<ScrollView>(row), view);
+    EXPECT_FALSE(NodeUtil::SearchParntNode<Layer>(row));
+    EXPECT_TRUE(NodeUtil::hitcheckOfScrollViewAndCCNode(view, row));
+    row->setPositionY(201);
+    EXPECT_FALSE(NodeUtil::hitcheckOfScrollViewAndCCNode(view, row));
+}
+
+class TabMenuItemLayerOfOld : public Layer {};
+
+TEST_F(Widget, TabsCanBeSparedWhenEverythingElseIsDisabled) {
+    Node* root = Node::create();
+    Layer* tab = root->add(make<TabMenuItemLayerOfOld>(), {});
+    Menu* inTab = tab->add(Menu::create(), {});
+    Menu* elsewhere = root->add(Node::create(), {})->add(Menu::create(), {});
+    LayerUtill::setEnableChildLayersWithoutTabItem(root, false);
+    EXPECT_TRUE(tab->isTouchEnabled() && inTab->isEnabled());
+    EXPECT_FALSE(elsewhere->isEnabled());
+}
+
+}  // namespace
