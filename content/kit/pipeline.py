@@ -42,10 +42,19 @@ class Sources:
     def __init__(self, root):
         self.root = root
         self._hashes = {}
+        self._since = time.time()
+
+    def _path(self, name):
+        return _KIT.parent / name if name.startswith("kit/") else self.root / name
+
+    def hash_as_read(self, name):
+        """None, which matches nothing, for a source edited during this run: a job may have seen either version."""
+        digest, path = self.hash(name), self._path(name)
+        return None if path.exists() and self._since <= path.stat().st_mtime <= time.time() else digest
 
     def hash(self, name):
         if name not in self._hashes:
-            path = _KIT.parent / name if name.startswith("kit/") else self.root / name
+            path = self._path(name)
             if path.is_dir():
                 data = "\n".join(sorted(set(os.listdir(path)) - {"__pycache__"})).encode()
             else:
@@ -195,7 +204,7 @@ class Pipeline:
         imported = [getattr(loaded, "__dict__", {}).get("__file__") for loaded in list(sys.modules.values())]
         names = {self.sources.name_of(path) for path in [*touched, *imported] if path} - {None, "generate.py"}
         record = {
-            "sources": {name: self.sources.hash(name) for name in sorted(names)},
+            "sources": {name: self.sources.hash_as_read(name) for name in sorted(names)},
             "outputs": sorted(file.relative_to(stage).as_posix() for file in stage.rglob("*") if file.is_file()),
             "seconds": time.process_time() - started,
         }

@@ -72,6 +72,13 @@ class GeneratorTest(unittest.TestCase):
         self.assertEqual(self.generate(), ["importer"])
         self.assertEqual([self.read(f"package/{name}.txt") for name in ("word", "plain/first", "plain/second")], ["two", "changed", "new"])
 
+    def test_a_source_edited_while_its_job_runs_is_not_taken_as_built(self):
+        self.source("area/word.txt", "old")
+        self.job("racer", "word = Path(__file__).with_name('word.txt'); write('word.txt', word.read_text()); word.write_text('new')")
+        for _ in range(2):
+            self.generate(cache=self.root / "cache")
+        self.assertEqual(self.read("package/word.txt"), "new")
+
     def test_removes_what_no_job_writes_any_more(self):
         self.job("kept", "write('old.txt', '')")
         dropped = self.job("dropped", "write('moved.txt', ''); write(archived('Story', 'a'), ''); texts(WORD_GONE=tuple('abcd'))")

@@ -2,7 +2,7 @@
 
 from kit.icons import CRESCENT
 from kit.picture import linear, radial
-from kit.shapes import blob, circle, ellipse, limb, path, polar, polygon, rect, symmetric, union
+from kit.shapes import circle, ellipse, limb, path, polar, polygon, rect, symmetric, union
 from kit.style import (BLUE, GOLD, GREEN, ICE, INK, IVORY, ORANGE, PINK, PURPLE, RED, SILVER,
                        TEAL, WOOD, YELLOW, Tone, rgba, tone)
 
@@ -214,7 +214,7 @@ def wolf(f):
 def fox(f):
     f.fill(circle(0, -176, 106), radial((0.8, PURPLE.light), (1, rgba(PURPLE, 0))))
     f.fill(circle(0, -176, 92), radial("#fffdf0", (0.85, "#fff0c0"), "#f5d690"))
-    for angle in (-16, 16, -44, 44, -70, 70, -94, 94):
+    for angle in (-36, 36, -56, 56, -76, 76, -96, 96):
         with f.placed(0, -34, 1, angle, flip=angle < 0):
             tail = limb((0, 0, 8), (6, -60, 20), (2, -108, 24), (-8, -138, 11), (-2, -162, 0))
             f.solid(tail, MOONLIT, depth=7)

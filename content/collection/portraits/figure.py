@@ -9,7 +9,7 @@ from contextlib import contextmanager
 
 from kit.icons import FLAME, paint_icon
 from kit.picture import Picture, linear, radial
-from kit.shapes import arc, blob, circle, ellipse, limb, path, polar, polygon, symmetric, twinkle, union
+from kit.shapes import blob, circle, ellipse, limb, path, polar, polygon, ring, symmetric, twinkle, union
 from kit.style import ELEMENTS, GOLD, INK, IVORY, ORANGE, RED, WHITE, YELLOW, mix, rgba, tone
 
 _PIXELS_PER_UNIT = 2.2
@@ -184,7 +184,7 @@ class Figure:
     def halo(self, y, radius, material=GOLD):
         """The mark of a legend."""
         self.fill(circle(0, y, radius + 8), radial(rgba(material, 0.6), (0.85, rgba(material, 0.25)), rgba(material, 0)))
-        self.fill(arc(0, y, radius, 2.5, 0, 360) + arc(0, y, radius - 7, 1, 0, 360)
+        self.fill(ring(0, y, radius, 2.5) + ring(0, y, radius - 7, 1)
                   + twinkle(0, y - radius + 1, 9).around(12, (0, y)), rgba(material.light, 0.9))
 
     def glints(self, *places):

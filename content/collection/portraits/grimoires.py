@@ -9,7 +9,7 @@ from master.reader import by, read
 
 from . import beasts, fliers, oddities
 from .figure import Figure
-from .tiles import CUT_IN, THUMBNAIL, tile
+from .tiles import CUT_IN, THUMBNAIL, save_tile, tile
 
 PLANS = {plan.__name__: plan for plan in (
     beasts.cat, beasts.deer, beasts.dragon, beasts.fox, beasts.lion, beasts.otter, beasts.turtle, beasts.wolf,
@@ -41,11 +41,11 @@ def _whole(figure):
     return drawing.resized(drawing.width * min(width / drawing.width, height / drawing.height)).padded(2)
 
 
-def _close_up(figure, background, x, radius):
-    """The face on a background, centred at x with that radius."""
+def _close_up(figure, background, radius):
+    """The face, with that radius, in the middle of a background."""
     face_x, face_y, face_radius = figure.face
     anchor = face_x / figure.picture.width, face_y / figure.picture.height
-    return background.put(figure.picture, x, scale=radius / face_radius, anchor=anchor)
+    return background.put(figure.picture, scale=radius / face_radius, anchor=anchor)
 
 
 def _cut_in(figure):
@@ -54,7 +54,7 @@ def _cut_in(figure):
     for i in range(9):
         x, y = i * 173 % width, height * (i + 0.5) / 9
         strip.fill(limb((x - 160, y, 0), (x, y, 2), (x + 160, y, 0)), rgba(material.light, 0.4))
-    _close_up(figure, strip.glow(width / 2, height / 2, width / 3, material), width / 2, height * 0.72)
+    _close_up(figure, strip.glow(width / 2, height / 2, width / 3, material), height * 0.62)
     return strip.masked(strip.area(), linear(CLEAR, (0.15, INK), (0.85, INK), CLEAR, angle=90))
 
 
@@ -68,7 +68,8 @@ def _draw(colours):
             raise ContentError(f"grimoire {number} has no look")
         figure = _figure(looks[number]["kind"], row["color"], looks[number]["stage"])
         _whole(figure).save(cdn(f"Images/Grimoires/Girl{number:03}.png"))
-        _close_up(figure, tile(figure.body, row["rare"]), THUMBNAIL / 2, THUMBNAIL * 0.5).save(cdn(f"Images/Grimoires/ThumbGirl{number:03}.png"))
+        thumbnail = _close_up(figure, tile(figure.body, row["rare"]), THUMBNAIL / 2)
+        save_tile(thumbnail, cdn(f"Images/Grimoires/ThumbGirl{number:03}.png"))
         _cut_in(figure).save(cdn(f"Images/Grimoires/CutInGirl{number:03}.png"))
 
 

@@ -7,7 +7,7 @@ from kit.shapes import circle, path, polygon, union
 from kit.style import ELEMENT_ICONS, ELEMENTS, IRON, IVORY, SILVER, STONE, TEAL
 from master.reader import read
 
-from .tiles import tile
+from .tiles import save_tile, tile
 
 _SIZE = 84
 _SHARD_RARITY = 2
@@ -42,4 +42,5 @@ def build():
         number = row["material_id"]
         thing = _UNIQUE[number]() if number in _UNIQUE else _elemental(row)
         thing.save(cdn(f"Images/Materials/ThumbMaterial{number:04}S.png"))
-        tile(ELEMENTS[row["color"]], row["rare"]).put(thing, scale=0.92).save(cdn(f"Images/Materials/ThumbMaterial{number:04}.png"))
+        thumbnail = tile(ELEMENTS[row["color"]], row["rare"]).put(thing, scale=0.92)
+        save_tile(thumbnail, cdn(f"Images/Materials/ThumbMaterial{number:04}.png"))

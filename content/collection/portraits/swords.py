@@ -11,7 +11,7 @@ from master.reader import read
 
 from .figure import Figure, petal
 from .oddities import BASALT
-from .tiles import THUMBNAIL, tile
+from .tiles import THUMBNAIL, save_tile, tile
 
 _HEIGHT = 380
 _GLOWING_RARITY = 4
@@ -151,7 +151,8 @@ def build():
         with figure.placed(-50, -50, 1.1, 36):
             DESIGNS[number](figure)
         drawing = figure.picture.trimmed()
-        tile(figure.body, row["rare"]).put(drawing, scale=THUMBNAIL * 0.92 / drawing.height).save(cdn(f"Images/Swords/ThumbSword{number:03}.png"))
+        thumbnail = tile(figure.body, row["rare"]).put(drawing, scale=THUMBNAIL * 0.88 / drawing.height)
+        save_tile(thumbnail, cdn(f"Images/Swords/ThumbSword{number:03}.png"))
         whole = Picture(_HEIGHT).put(drawing, scale=min(0.7, _HEIGHT * 0.88 / drawing.height))
         if row["rare"] >= _GLOWING_RARITY:
             whole = whole.glowing(figure.body, 9, 1.4)

@@ -20,10 +20,15 @@ def tile(element, rarity=1):
     return picture
 
 
+def save_tile(picture, path):
+    """Rounds the corners to stay under the frame that the game lays over a thumbnail."""
+    picture.masked(picture.area(2, 12)).save(path)
+
+
 def build_placeholders():
     def unknown(size):
         return icon("book", size, GREY).put(icon("question", size * 0.4), size * 0.8, size * 0.76)
 
     unknown(200).save("stateless/Grimoire/Noimage.png")
-    tile(NIGHT).put(unknown(72)).save("stateless/Grimoire/ThumbNoimage.png")
+    save_tile(tile(NIGHT).put(unknown(72)), "stateless/Grimoire/ThumbNoimage.png")
     Picture(*CUT_IN, NIGHT.dark).put(unknown(110)).save("stateless/Grimoire/CutInNoimage.png")
