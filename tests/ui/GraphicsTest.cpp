@@ -27,8 +27,9 @@ protected:
     Meshes() {
         addPicture("quarters.png", quarters());
         addPicture("white.png", Image(4, 4, White));
-        addFile("two.mtl", "Kd 9 9 9\nnewmtl painted\nKd 1 0.5 0\nmap_Kd C:/art/quarters.png\nnewmtl bare\n"
-                           "newmtl painted\nKa 0.25 0 0\n");
+        addFile("two.mtl",
+                "Kd 9 9 9\nnewmtl painted\nKd 1 0.5 0\nmap_Kd C:/art/quarters.png\nnewmtl bare\n"
+                "newmtl painted\nKa 0.25 0 0\n");
         addFile("white.mtl", "newmtl painted\nmap_Kd white.png\nnewmtl bare\n");
         addFile("square.obj", "mtllib two.mtl\n" + kCorners + "usemtl painted\n" + kLowerFace + kUpperFace);
     }
@@ -45,8 +46,9 @@ protected:
 };
 
 TEST_F(Meshes, FacesGatherByMaterialInFileOrder) {
-    const WaveFrontObj mesh = load(kLowerFace + "# a v in a comment\ng top\nusemtl painted\nf 3/5/1 2/2/1 1/1/1\n" +
-                                   "usemtl bare\nf 1//1 2//1 3//1\nusemtl unknown\n" + kLowerFace + "usemtl painted\n" + kUpperFace);
+    const WaveFrontObj mesh =
+        load(kLowerFace + "# a v in a comment\ng top\nusemtl painted\nf 3/5/1 2/2/1 1/1/1\n" +
+             "usemtl bare\nf 1//1 2//1 3//1\nusemtl unknown\n" + kLowerFace + "usemtl painted\n" + kUpperFace);
     ASSERT_EQ(mesh.GetMaterialCount(), 2u);
     const auto painted = mesh.GetPrimitive(0)->getVertices();
     EXPECT_THAT(mesh.GetPrimitive(0)->getIndices(), ElementsAre(0, 1, 2, 3, 4, 5));
@@ -158,10 +160,16 @@ protected:
 
 TEST_F(MeshDrawing, EveryShaderPairShowsTheTextureUpright) {
     square.GetMeshes()[0]->SetInterceptTexture(1, manager.CreatePreTexture("white.png"));
-    const std::pair<const char*, const char*> pairs[] = {
-        {"shader4", "shader4"}, {"shader4_colorTable", "shader4_colorTable"}, {"shader_color_one", "shader"},
-        {"shader_nolit_uvscroll", "shader"}, {"shader_fog", "shader_fog"}, {"shader_fog_splight", "shader_fog"},
-        {"shader_fog_plight", "shader_fog"}, {"shader_fog_uvscroll", "shader_fog"}, {"bump", "bump"}};
+    square.plightCol = glm::vec4(2);
+    const std::pair<const char*, const char*> pairs[] = {{"shader4", "shader4"},
+                                                         {"shader4_colorTable", "shader4_colorTable"},
+                                                         {"shader_color_one", "shader"},
+                                                         {"shader_nolit_uvscroll", "shader"},
+                                                         {"shader_fog", "shader_fog"},
+                                                         {"shader_fog_splight", "shader_fog"},
+                                                         {"shader_fog_plight", "shader_fog"},
+                                                         {"shader_fog_uvscroll", "shader_fog"},
+                                                         {"bump", "bump"}};
     for (const auto& [vertex, fragment] : pairs) {
         show({&square}, vertex, fragment);
         EXPECT_THAT(pixel(60, 140), LooksLike(Red)) << vertex;
@@ -246,7 +254,8 @@ TEST_F(MeshDrawing, ASnapshotKeepsItsMeshesThroughFinalizeAndALostContext) {
 }
 
 TEST_F(MeshDrawing, TheInterferenceShaderHidesAllButItsHolesUntilShifted) {
-    ShaderProgram* program = ShaderProgram::create("shaders/shader_ScreenInterference.vsh", "shaders/shader_ScreenInterference.fsh");
+    ShaderProgram* program =
+        ShaderProgram::create("shaders/shader_ScreenInterference.vsh", "shaders/shader_ScreenInterference.fsh");
     program->bindAttribute("a_position", ShaderProgram::Position);
     program->bindAttribute("a_texCoord", ShaderProgram::TexCoord);
     program->link();
