@@ -36,6 +36,15 @@ std::string databasePath(const std::string& folder) {
     return folder + "/server.db";
 }
 
+/// The revision of an asset set: 1 at first, and one more whenever the server starts on other files than before.
+int assetRevision(World& world, const std::string& set) {
+    Json& published = world.document(set + "_assets");
+    const Json& digest = world.master.value(set + "_digest");
+    if (published["digest"] != digest)
+        published.set("digest", digest).set("revision", published["revision"].integer() + 1);
+    return published["revision"].integer();
+}
+
 /// Promises a body and then hangs up.
 void breakConnection(httplib::Response& response) {
     response.body.clear();
@@ -63,7 +72,12 @@ struct Server::State {
         : options(options),
           master(options.contentFolder + "/server"),
           store(databasePath(options.dataFolder)),
-          dice(options.seed ? *options.seed : std::random_device()()) {}
+          dice(options.seed ? *options.seed : std::random_device()()) {
+        transact([this](World& world) {
+            release.foregroundRevision = assetRevision(world, "foreground");
+            release.backgroundRevision = assetRevision(world, "background");
+        });
+    }
 
     Time now() const { return stoppedAt.value_or(std::time(nullptr)); }
 

@@ -3,7 +3,6 @@
 import hashlib
 import json
 import re
-import time
 import zipfile
 from pathlib import PurePosixPath
 
@@ -21,7 +20,6 @@ _ID_KINDS = ("Grimoires", "Swords", "Materials")
 _TUTORIAL = ARCHIVES
 _FOREGROUND = ARCHIVES + ("MapTiles", "Grimoires")
 _BACKGROUND_PRIORITIES = {"Swords": 10, "Materials": 20, "Campaign": 30, "Event": 40}
-_EPOCH = 1704067200
 
 
 def pack_archives(out):
@@ -42,15 +40,12 @@ def pack_archives(out):
 
 
 def write_lists(out):
-    """Writes the tutorial's list to the CDN, and the other two with their revisions for the server."""
+    """Writes the tutorial's list to the CDN, and the other two with digests of their files for the server."""
     images = out / "cdn" / "Images"
     listing = out / "server" / "revisions.json"
-    revisions = json.loads(listing.read_text()) if listing.exists() else {}
+    revisions = {}
     for name, kinds in (("foreground", _FOREGROUND), ("background", _BACKGROUND_PRIORITIES)):
-        digest = _digest(images, kinds)
-        if revisions.get(f"{name}_digest") != digest:
-            revisions[name] = _next_revision(revisions.get(name, 0))
-        revisions[f"{name}_digest"] = digest
+        revisions[f"{name}_digest"] = _digest(images, kinds)
         revisions[f"{name}_json"] = _file_list(images, kinds)
     tutorial = out / "cdn" / "Version" / "Foreground" / "Android" / "Tutorial.json"
     for file, value in ((listing, revisions), (tutorial, _file_list(images, _TUTORIAL))):
@@ -79,8 +74,3 @@ def _digest(images, kinds):
         for file in _files(images, kind):
             digest.update(file.name.encode() + file.read_bytes())
     return digest.hexdigest()
-
-
-def _next_revision(previous):
-    """Minutes since 2024: rises even after the build folder is wiped, and fits the float that the game stores."""
-    return max(previous + 1, int(time.time() - _EPOCH) // 60)

@@ -122,7 +122,7 @@ class GeneratorTest(unittest.TestCase):
         self.generate(cache=cache)
         self.assertEqual(self.read("package/made.txt"), "changed")
 
-    def test_lists_the_downloads_and_raises_only_the_revision_that_changed(self):
+    def test_lists_the_downloads_and_changes_only_the_digest_of_the_changed_set(self):
         pictures = "for name in ('Grimoires/Girl007', 'Grimoires/ThumbGirl007', 'Materials/ThumbMaterial0012', " \
                    "'Materials/ThumbMaterial0012S'): write(cdn(f'Images/{name}.png'), '')"
         self.job("pictures", pictures)
@@ -139,8 +139,8 @@ class GeneratorTest(unittest.TestCase):
         self.job("story", "write(archived('Story', 'a/b/c.plist'), 'two')")
         self.generate()
         after = json.loads(self.read("server/revisions.json"))
-        self.assertGreater(after["foreground"], before["foreground"])
-        self.assertEqual(after["background"], before["background"])
+        self.assertNotEqual(after["foreground_digest"], before["foreground_digest"])
+        self.assertEqual(after["background_digest"], before["background_digest"])
 
     def test_a_sheet_says_where_each_frame_lies(self):
         self.job("frames", "sheet('s.plist', {str(n): Picture(9 * n, 70 - 6 * n, '#%02x8000' % (n * 20)) for n in range(1, 11)})",
