@@ -69,7 +69,7 @@ void LayoutAnimator::start(const Timeline& timeline, float seconds, Callback<voi
 }
 
 void LayoutAnimator::playTo(float progress) {
-    const Ref<Action> action = action_;
+    const Ref<Action> action = action_.get();
     const TimelineScript& script = scripts_[running_->id];
     const float now = progress * running_->duration;
     const float before = std::exchange(time_, now);
@@ -83,14 +83,14 @@ void LayoutAnimator::playTo(float progress) {
 }
 
 void LayoutAnimator::finish() {
-    const Ref<Action> action = action_;
+    const Ref<Action> action = action_.get();
     const Timeline& ended = *running_;
     completed_(ended.name);
     if (isCurrent(action) && ended.chainedId != Timeline::kNone) runAnimationsForSequenceId(ended.chainedId);
 }
 
 bool LayoutAnimator::isCurrent(const Action* action) const {
-    return action == action_ && root_ && root_->isRunningAction(action);
+    return action && action == action_ && root_ && root_->isRunningAction(action);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/Action.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/Node.h"
 
@@ -67,7 +68,8 @@ private:
     std::vector<TimelineScript> scripts_;
     Callback<void(const std::string&)> completed_;
     const Timeline* running_ = nullptr;
-    Ref<Action> action_;
+    /// The root owns the action, and the action keeps the animator alive.
+    Weak<Action> action_;
     /// How far the running timeline has been played, in seconds.
     float time_ = 0;
     size_t nextCue_ = 0;

@@ -118,10 +118,9 @@ struct Timelines : Layouts, TimelineDelegate {
         events.push_back("end:" + name);
         atEnd();
     }
-    /// An action's first step only starts it.
     void playFrames(const std::string& name, int frames) {
         animator->runAnimationsForSequenceNamed(name);
-        step(frames + 1);
+        step(frames);
     }
 
     Ref<Owner> root = show(R"({
