@@ -50,6 +50,8 @@ Window::Window(PixelSize size, bool headless) : headless_(headless) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // This holds the driver until the process ends: unloading it would leak its tables.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) fail("cannot load OpenGL ES 2.0");
 
     if (size == PixelSize()) size = headless ? kPhoneSize : phoneSizeOnDisplay();
     window_ = open(size);
@@ -60,7 +62,6 @@ Window::Window(PixelSize size, bool headless) : headless_(headless) {
 Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 SDL_Window* Window::open(PixelSize size) const {
