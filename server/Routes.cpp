@@ -1,6 +1,7 @@
 #include "server/Routes.h"
 
 #include "server/app/ErrorReports.h"
+#include "server/battle/flow/Sortie.h"
 #include "server/data/VersionCheck.h"
 #include "server/home/Startup.h"
 
@@ -11,6 +12,7 @@ Routes allRoutes() {
     addErrorReportRoutes(routes);
     addVersionCheckRoutes(routes);
     addStartupRoutes(routes);
+    addSortieRoutes(routes);
     return routes;
 }
 

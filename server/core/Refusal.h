@@ -48,6 +48,8 @@ enum class Code {
     SwordAlreadyGiven = 6909,
 
     NameTooLong = 7901,
+
+    NoRoomForDrops = 8903,
 };
 
 /// Thrown by a handler to answer with a code. Whatever the request had changed is rolled back.

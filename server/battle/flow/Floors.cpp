@@ -1,0 +1,100 @@
+#include "server/battle/flow/Floors.h"
+
+#include "server/player/Grimoires.h"
+#include "server/player/Swords.h"
+
+namespace server {
+
+namespace {
+
+std::vector<Json> rowsOfFloor(const Master& master, const std::string& table, const Json& floor) {
+    return master.rows(table, {{"dungeon_id", floor["dungeon_id"]}, {"dungeon_layer_id", floor["dungeon_layer_id"]}});
+}
+
+/// The row of "floors": what the game's own tables do not tell.
+const Json& secretsOf(const Master& master, const Json& floor) {
+    return master.row("floors", {{"dungeon_id", floor["dungeon_id"]}, {"dungeon_layer_id", floor["dungeon_layer_id"]}});
+}
+
+Json describeSkill(const Request& request, int skillId) {
+    if (skillId == 0) return Json::object({{"m_effect_id", 0}});
+    const Json& skill = request.world.master.row("monster_skills", {{"skill_id", skillId}});
+    return Json::object({
+        {"m_effect_id", skill["effect_id"].text()},
+        {"m_effect_value", skill["effect_value"].text()},
+        {"m_effect_value2", skill["effect_value2"].real()},
+        {"m_effect_turn", skill["effect_turn"].text()},
+        {"attack_type", skill["attack_type"].text()},
+        {"change_type", skill["change_type"].integer()},
+        {"probability", skill["probability"].text()},
+        {"sp_effect", skill["sp_effect"].text()},
+        {"m_skill_name", request.localized(skill)},
+        {"m_skill_comment", request.localized(skill, "comment")},
+    });
+}
+
+Json rollGrimoire(World& world, const Json& enemy) {
+    const int id = enemy["drop_grimoire_id"].integer();
+    if (id == 0 || !world.dice.percent(enemy["drop_rate"].real())) return Json::object({{"drop_grimoire_id", ""}});
+    const Json& grimoire = grimoireRow(world.master, id);
+    return Json::object({{"drop_grimoire_id", id},
+                         {"drop_grimoire_color", grimoire["color"].text()},
+                         {"drop_grimoire_level", enemy["drop_grimoire_level"].text()},
+                         {"drop_grimoire_rare", grimoire["rare"].text()}});
+}
+
+Json rollSword(World& world, const Json& secrets) {
+    const int id = secrets["drop_arm_id"].integer();
+    if (id == 0 || !world.dice.percent(secrets["drop_arm_rate"].real())) return Json::object();
+    const Json& sword = swordRow(world.master, id);
+    return Json::object({{"drop_arm_id", id},
+                         {"drop_arm_color", sword["color"].text()},
+                         {"drop_arm_level", 1},
+                         {"drop_arm_rare", sword["rare"].text()}});
+}
+
+Json rollEnemy(const Request& request, const Json& row) {
+    Json enemy = Json::object({{"drop_arm_id", ""}});
+    for (const char* column :
+         {"monster_id", "monster_level", "color", "hp", "attack", "defense", "speed", "size", "mana"}) {
+        enemy.set(column, row[column].text());
+    }
+    return enemy.merge(describeSkill(request, row["skill_id"].integer())).merge(rollGrimoire(request.world, row));
+}
+
+}  // namespace
+
+const Json& floorRow(const Master& master, int dungeonId, int layerId) {
+    return master.row("mst_dungeons_layers", {{"dungeon_id", dungeonId}, {"dungeon_layer_id", layerId}});
+}
+
+bool isFloorOpen(const Player& player, const Json& floor) {
+    return floor["scenario_id"].integer() <= player.currentScenario + 1;
+}
+
+Json rollWaves(const Request& request, const Json& floor) {
+    World& world = request.world;
+    Json waves = Json::array();
+    int wave = 0;
+    for (const Json& row : rowsOfFloor(world.master, "floor_enemies", floor)) {
+        if (std::exchange(wave, row["wave"].integer()) != row["wave"].integer()) waves.push(Json::array());
+        waves.items().back().push(rollEnemy(request, row));
+    }
+    require(!waves.items().empty(), Code::DungeonClosed);
+
+    // The boss stands in the middle of the last wave.
+    std::vector<Json>& lastWave = waves.items().back().items();
+    lastWave[lastWave.size() / 2].merge(rollSword(world, secretsOf(world.master, floor)));
+    return waves;
+}
+
+Json describeBlockOrders(const Master& master, const Json& floor) {
+    Json orders = Json::object();
+    for (const Json& stage : master.rows("block_orders", {{"block_order", secretsOf(master, floor)["block_order"]}})) {
+        orders.at(stage["battle_count"].text())
+            .push(Json::array({stage["pattern_id"].text(), stage["blocks"].text(), stage["threshold"].text()}));
+    }
+    return orders;
+}
+
+}  // namespace server

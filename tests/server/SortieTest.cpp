@@ -1,0 +1,119 @@
+#include "server/battle/flow/Sortie.h"
+
+#include "server/player/Grimoires.h"
+#include "server/player/Stamina.h"
+#include "tests/server/ServerFixture.h"
+
+namespace server {
+namespace {
+
+class Sorties : public ServerFixture {
+protected:
+    static Json floor(int dungeonId, int layerId) {
+        return Json::object({{"dungeon_id", dungeonId},
+                             {"dungeon_layer_id", layerId},
+                             {"helper_id", -1},
+                             {"helper_seq", -1},
+                             {"SEQ", 1}});
+    }
+
+    std::optional<Sortie> stored() {
+        std::optional<Sortie> sortie;
+        editPlayer([&](World& world, Player& player) { sortie = openSortie(world, player); });
+        return sortie;
+    }
+
+    void setColumn(const std::string& table, const std::string& column, const Json& value) {
+        server->publish([&](Master& master, Release&) {
+            for (Json& row : master.editTable(table)) row.set(column, value);
+        });
+    }
+};
+
+TEST_F(Sorties, AnswersTheWavesInPlayOrderAndTheBlockOrdersByWave) {
+    editPlayer([](World&, Player& player) { player.currentScenario = 2; });
+    const Json detail = detailOf("battle/outbreak", floor(1, 3));
+
+    const auto idsOf = [](const Json& wave) {
+        return Json::arrayOf(wave.items(), [](auto& e) { return e["monster_id"]; });
+    };
+    EXPECT_EQ(Json::arrayOf(detail["monsters"].items(), idsOf).print(),
+              R"([["101","109","101"],["401","105","403"],["101","121","101"]])");
+    EXPECT_EQ(detail["block_patterns"].print(),
+              R"({"1":[["B_corners","3","10"],["B_corners","4","10"],["C_bends","4","0"]],)"
+              R"("3":[["C_bends","4","20"],["C_bends","5","0"]]})");
+    EXPECT_FALSE(player().findProgress(1, 3)->cleared);
+}
+
+TEST_F(Sorties, RemembersWhatItRolledAcrossARestart) {
+    editPlayer([](World&, Player& player) { player.currentScenario = 1; });
+    setColumn("floors", "drop_arm_rate", 100);
+    setColumn("floor_enemies", "drop_rate", 50);
+    const Json waves = detailOf("battle/outbreak", floor(1, 2))["monsters"];
+    int mana = 0;
+    std::vector<int> dropped;
+    for (const Json& wave : waves.items()) {
+        for (const Json& enemy : wave.items()) {
+            mana += enemy["mana"].integer();
+            if (!enemy["drop_grimoire_id"].text().empty()) dropped.push_back(enemy["drop_grimoire_id"].integer());
+        }
+    }
+    ASSERT_FALSE(dropped.empty());
+    EXPECT_EQ(waves.items()[2].items()[1]["drop_arm_id"].text(), "101");
+
+    restart();
+    const Sortie sortie = stored().value();
+    std::vector<int> remembered;
+    for (const Sortie::GrimoireDrop& drop : sortie.grimoires) remembered.push_back(drop.grimoireId);
+    EXPECT_EQ(remembered, dropped);
+    EXPECT_EQ(sortie.swordIds, std::vector{101});
+    EXPECT_EQ(sortie.mana, mana);
+    EXPECT_EQ(sortie.layerId, 2);
+}
+
+TEST_F(Sorties, TakesTheFloorsStaminaOnceAndOnlyAtThePayment) {
+    const Json payment = Json::object({{"stamina", 0}});
+    EXPECT_EQ(codeOf("battle/consume_stamina", payment), Code::BadRequest);
+
+    const int full = player().stamina;
+    detailOf("battle/outbreak", floor(1, 1));
+    EXPECT_EQ(player().stamina, full);
+    detailOf("battle/consume_stamina", payment);
+    restart();
+    detailOf("battle/consume_stamina", payment);
+    EXPECT_EQ(player().stamina, full - 3);
+
+    detailOf("battle/outbreak", floor(1, 1));
+    editPlayer([](World&, Player& player) { player.stamina = 2; });
+    EXPECT_EQ(codeOf("battle/consume_stamina", payment), Code::NotEnoughStamina);
+    EXPECT_FALSE(stored()->paid);
+}
+
+TEST_F(Sorties, RefusesWithoutOpeningOne) {
+    const Player fresh = player();
+    const struct {
+        Code code;
+        Json parameters;
+        void (*prepare)(Player&) = [](Player&) {};
+    } cases[] = {
+        {Code::NotEnoughStamina, floor(1, 1), [](Player& p) { p.stamina = 2; }},
+        {Code::BoxFull, floor(1, 1), [](Player& p) { p.boxSize = static_cast<int>(p.grimoires.size()); }},
+        {Code::SwordBoxFull, floor(1, 1), [](Player& p) { p.swordBoxSize = static_cast<int>(p.swords.size()); }},
+        // Twelve enemies, and one free place.
+        {Code::NoRoomForDrops, floor(3, 3),
+         [](Player& p) { p.currentScenario = 20, p.boxSize = static_cast<int>(p.grimoires.size()) + 1; }},
+        {Code::DungeonClosed, floor(1, 2)},
+        {Code::BadRequest, floor(9, 9)},
+        {Code::BadRequest, floor(1, 1).set("SEQ", 99)},
+        {Code::BadRequest, floor(1, 1).set("helper_id", 424242)},
+        {Code::BadRequest, floor(1, 1).set("helper_id", playerId)},
+    };
+    for (const auto& refusal : cases) {
+        editPlayer([&](World&, Player& player) { refusal.prepare(player = fresh); });
+        EXPECT_EQ(codeOf("battle/outbreak", refusal.parameters), refusal.code) << refusal.parameters.print();
+        EXPECT_FALSE(stored());
+    }
+}
+
+}  // namespace
+}  // namespace server
