@@ -9,12 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr sql::Column<DtoParties> kColumns[] = {
-    {"seq", &DtoParties::seq},
-    {"party1", &DtoParties::party1},
-    {"party2", &DtoParties::party2},
-    {"party3", &DtoParties::party3},
-    {"party4", &DtoParties::party4},
-    {"party5", &DtoParties::party5},
+    {"seq", &DtoParties::seq},       {"party1", &DtoParties::party1}, {"party2", &DtoParties::party2},
+    {"party3", &DtoParties::party3}, {"party4", &DtoParties::party4}, {"party5", &DtoParties::party5},
     {"equip", &DtoParties::equip},
 };
 
@@ -28,8 +24,9 @@ constexpr char kUpdateEquipFlags[] = "UPDATE tblHolderArms SET is_equip = SEQ IN
 
 bool DaoParties::createTable() {
     // `replaceParties` writes to these two as well, and inside its transaction they can no longer be made.
-    return (connection().existTable("tblHolderGrimoires") || DaoHolderGrimoires::create()) &&
-           (connection().existTable("tblHolderArms") || DaoHolderArms::create()) && createTableIfMissing(R"((
+    if (!connection().existTable("tblHolderGrimoires") && !DaoHolderGrimoires::create()) return false;
+    if (!connection().existTable("tblHolderArms") && !DaoHolderArms::create()) return false;
+    return createTableIfMissing(R"((
         seq INTEGER, party1 INTEGER, party2 INTEGER, party3 INTEGER, party4 INTEGER, party5 INTEGER, equip INTEGER,
         PRIMARY KEY (seq)))");
 }
