@@ -22,7 +22,7 @@ bool Slider::init(const std::string& track, const std::string& progress, const s
 
     fullProgress_ = progress_->getTextureRect();
     progress_->setAnchorPoint(anchor::Left);
-    add(progress_, {track_.minX(), track_.midY()});
+    add(progress_, {(size.width - fullProgress_.size.width) / 2, track_.midY()});
     add(thumb_, size.center());
     showValue();
     return true;

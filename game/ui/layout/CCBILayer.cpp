@@ -18,7 +18,7 @@ void CCBILayer::completedAnimationSequenceNamed(const std::string& name) {
     for (const Timeline& timeline : manager->getTimelines()) {
         if (timeline.name != name) continue;
         timelineEnded_(name);
-        if (removeByComplete_ && timeline.chainedId == Timeline::kNone) removeFromParent();
+        if (removeByComplete && timeline.chainedId == Timeline::kNone) removeFromParent();
     }
 }
 

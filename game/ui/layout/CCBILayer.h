@@ -21,8 +21,8 @@ public:
 
     void setTimelineEndCallback(TimelineEndCallback callback) { timelineEnded_ = std::move(callback); }
     /// Whether the layer removes itself when a timeline ends that has no other chained to it.
-    void setRemoveByComplete(bool remove) { removeByComplete_ = remove; }
-    bool getRemoveByComplete() const { return removeByComplete_; }
+    void setRemoveByComplete(bool remove) { removeByComplete = remove; }
+    bool getRemoveByComplete() const { return removeByComplete; }
 
     void completedAnimationSequenceNamed(const std::string& name) override;
     /// Stops every action. No end is reported any more until the manager is set again.
@@ -32,7 +32,7 @@ private:
     engine::Weak<engine::LayoutAnimator> manager_;
     std::map<std::string, int> sequenceIds_;
     TimelineEndCallback timelineEnded_;
-    bool removeByComplete_ = false;
+    bool removeByComplete = false;
 };
 
 /// `CCBILayerLoader<T>::loader()` makes the root of a layout a `T`.
