@@ -42,15 +42,14 @@ HEADLINES = {
 
 def screen_name(text):
     picture, size = Picture(*NAME_SIZE), 38
-    shape = text_shape(text, size, 0, picture.height / 2 + 2, DISPLAY, (picture.width - 20, 42))
+    shape = text_shape(text, size, 0, picture.height / 2 + 2, DISPLAY, (picture.width - 26, 42))
     return paint_label(picture, shape.moved(12 - shape.bounds()[0], 0), size, GOLD.mixed(IVORY, 0.35), GOLD.ink)
 
 
 def build_frame():
     width, height = FRAME_SIZE
-    middle, point = height / 2, width - 34
-    plaque = path(f"M-10 6 L{point - 4} 6 Q{point} {middle - 8} {width - 5} {middle} "
-                  f"Q{point} {middle + 8} {point - 4} {height - 6} L-10 {height - 6}")
+    middle, point = height / 2, width - 28
+    plaque = polygon((-10, 6), (point, 6), (width - 6, middle), (point, height - 6), (-10, height - 6))
     picture = Picture(width, height).stroke(plaque, GOLD.ink, 7)
     picture.fill(plaque, linear(NIGHT.dark, NIGHT.light, NIGHT.dark, angle=90)).stroke(plaque, metal(GOLD), 3.5)
     picture.save("stateless/Grimoire/TitleFrameLarge.png")

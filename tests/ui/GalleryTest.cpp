@@ -73,7 +73,8 @@ public:
 
     void draw(Renderer&) override {
         const glm::mat4 projection = glm::perspective(1.2f, winSize().width / winSize().height, 10.f, 5000.f);
-        floor_.Draw(shader_, projection, glm::lookAt(glm::vec3(0, 400, 0), glm::vec3(0, 620, -1000), glm::vec3(0, 1, 0)));
+        floor_.Draw(shader_, projection,
+                    glm::lookAt(glm::vec3(0, 400, 0), glm::vec3(0, 620, -1000), glm::vec3(0, 1, 0)));
     }
 
 private:
@@ -85,8 +86,9 @@ private:
             obj += format("f %1$d/1/1 %2$d/2/1 %3$d/3/1\nf %1$d/1/1 %3$d/3/1 %4$d/4/1\n", v + 1, v + 2, v + 3, v + 4);
         }
         fileUtils().addSearchPath(fileUtils().getWritablePath());
+        fileUtils().addSearchPath("stateless/Base/");
         StringUtil::writeToFile("floor.obj", obj);
-        StringUtil::writeToFile("floor.mtl", "newmtl tiles\nmap_Kd stateless/Base/FrameC_Base_Light.png\n");
+        StringUtil::writeToFile("floor.mtl", "newmtl tiles\nmap_Kd FrameC_Base_Light.png\n");
         return GraphicManager::GetInstance()->CreateWaveFrontObj("floor.obj");
     }
 
@@ -122,7 +124,8 @@ void putButtons(Page& page) {
     page.put(BadgeSprite::create("stateless/Base/ButtonFrame2Active.png"), {106, 76})->setEnabled(false);
 
     const MenuCallback nothing = [] {};
-    page.put(PagingButtonLayer::create({nothing, nothing, nothing, nothing, [](int query) { return 1 + 11 * query; }}), {640, 70});
+    page.put(PagingButtonLayer::create({nothing, nothing, nothing, nothing, [](int query) { return 1 + 11 * query; }}),
+             {640, 70});
     page.put(ProgressBar::create(), {640, 56})->setData(2, 3);
     for (int rarity = 1; rarity <= 8; ++rarity) {
         auto* stars = page.put(RarityStarsLayer::create({0, 0, 0, 128}, {140, 22}), {160, 32});
@@ -149,11 +152,13 @@ void putEffects(Page& page) {
     constexpr Size kCell{160, 170};
     page.addChild(make<FoggyFloor>());
     page.put(CCFlashSprite::createWithSpriteFrameName("GrimoireCheck.png"), kCell);
-    page.put(CCAddSprite::create(), kCell)->setDisplayFrame(spriteFrameCache().spriteFrameByName("GrimoireFrameBase.png"));
+    page.put(CCAddSprite::create(), kCell)
+        ->setDisplayFrame(spriteFrameCache().spriteFrameByName("GrimoireFrameBase.png"));
     CCAnimationSprite* animation = page.put(CCAnimationSprite::create("GrimoireHlFrame%d.png", 1, 5, 4), kCell);
     animation->setLoop(CCAnimationSprite::kLoopForever);
     animation->start();
-    Texture* glow = textureCache().addImage("fire.png");
+    Texture* glow = Texture::create("fire.png");
+    glow->setWrap(TextureWrap::Repeat);
     page.put(CCMotionStreak2::create(2, 4, 30, color::Orange, glow), kCell)
         ->runAction(bezierBy(1, {-120, 120}, {120, 60}, {-40, -60}));
 
@@ -187,7 +192,9 @@ protected:
             [&] { return DialogLayer::createYesNoDialog(size, message, {}); },
             [&] { return DialogLayer::createTwoButtonsDialog(size, message, {}, button); },
             [&] { return DialogLayer::createThreeButtonsDialog(size, message, {}, button, button, button); },
-            [&] { return SortBaseDialog::create({Registration, Attribute, Attack, Heal, HP, Rarity, Cost, Level, Amount}); },
+            [&] {
+                return SortBaseDialog::create({Registration, Attribute, Attack, Heal, HP, Rarity, Cost, Level, Amount});
+            },
             [&] { return SingleButtonDialogScene::create(message); },
             [&] { return YesNoDialogScene::create(message, {}); },
         };
@@ -200,7 +207,8 @@ protected:
 };
 
 TEST_P(Gallery, LacksNoPictureAndNoText) {
-    for (const char* sheet : {"texPack/ArrowImageTexture.plist", "stateless/Grimoire/ThumbBig.plist", "stateless/Gacha/GachaFrame.plist"}) {
+    for (const char* sheet :
+         {"texPack/ArrowImageTexture.plist", "stateless/Grimoire/ThumbBig.plist", "stateless/Gacha/GachaFrame.plist"}) {
         spriteFrameCache().addSpriteFramesWithFile(sheet);
     }
     photograph("frames", putFrames);
@@ -214,7 +222,7 @@ TEST_P(Gallery, LacksNoPictureAndNoText) {
     photographDialogs();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Gallery, testing::Values("ja", "en", "ko", "zh-Hant"),
-                         [](const auto& language) { return std::string(language.param, 2); });
+INSTANTIATE_TEST_SUITE_P(, Gallery, testing::Values("ja", "en", "ko", "zh"),
+                         [](const auto& language) { return std::string(language.param); });
 
 }  // namespace

@@ -10,15 +10,22 @@ namespace {
 
 class Photo : public StageTest {
 protected:
+    /// Has the server answer with these bytes, and answers their address.
+    std::string serve(const std::string& name, const std::string& bytes) {
+        server().inject("cdn/" + name, {server::Fault::Kind::Body, bytes});
+        return server().url() + "cdn/" + name;
+    }
+
     /// The address of a small photo of one colour.
     std::string publish(const std::string& name, Color3 color) {
         Image(8, 8, color).savePng(files() / name);
-        return "file://" + (files() / name).string();
+        return serve(name, StringUtil::readFromFile(name));
     }
 
     /// Shows the photo, waits for it, and answers the colour near the corner of its placeholder.
     Color3 showPhoto(const std::string& url, const std::string& cacheName) {
-        Node* sprite = show(CCAsyncSprite::createWithImagePathCache(url, "stateless/Base/WindowTextBig.png", cacheName));
+        Node* sprite =
+            show(CCAsyncSprite::createWithImagePathCache(url, "stateless/Base/WindowTextBig.png", cacheName));
         sprite->setPosition(winCenter());
         game.wait(0.5);
         const Color3 color = game.colorAt(winCenter() + Point(240, 120)).rgb();
@@ -49,10 +56,8 @@ TEST_F(Photo, IsDownloadedAgainOnlyWhenItsAddressChangesOrItsFileIsGone) {
 }
 
 TEST_F(Photo, TheQueueOutlivesFailuresAndKeepsNothingOfThem) {
-    StringUtil::writeToFile("junk", "no picture");
-    const std::string folder = "file://" + files().string();
-    CCAsyncSprite::createWithImagePathCache(folder + "/absent", "OK.png", "1");
-    CCAsyncSprite::createWithImagePathCache(folder + "/junk", "OK.png", "2");
+    CCAsyncSprite::createWithImagePathCache(server().url() + "cdn/absent", "OK.png", "1");
+    CCAsyncSprite::createWithImagePathCache(serve("junk", "no picture"), "OK.png", "2");
     const Ref<CCAsyncSprite> once = CCAsyncSprite::createWithImagePath(publish("red.png", color::Red), "OK.png");
     game.waitUntil("the first download", [this] { return downloads() > 0; });
     EXPECT_EQ(downloads(), 1u);
