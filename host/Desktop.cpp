@@ -61,8 +61,9 @@ void Desktop::run(std::optional<long> frames, const std::filesystem::path& scree
 
 void Desktop::pollInput() {
     continuePinch();
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event) && handle(event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && handle(event)) {
     }
 }
 

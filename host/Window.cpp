@@ -24,7 +24,8 @@ void startVideo(bool headless) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     } else {
         // Left to itself, SDL falls back to drawing where nobody sees it.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+        const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
     if (headless) fail("cannot draw off screen");

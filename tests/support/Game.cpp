@@ -51,12 +51,16 @@ std::string lastRequests(server::Server& server) {
 
 }  // namespace
 
+std::filesystem::path packageFolder() {
+    return kContentFolder / "package";
+}
+
 Game::Game(const Launch& launch, const std::filesystem::path& folder, server::Server& server, Incidents& incidents)
     : server_(server),
       incidents_(incidents),
       files_(folder / "files"),
       drawing_(launch.drawing),
-      activity_({launch.size, true, launch.language, kContentFolder / "package", folder, server.url()}) {
+      activity_({launch.size, true, launch.language, packageFolder(), folder, server.url()}) {
     server.advanceTime(launch.seed);
     server.edit([this](server::World& world) { serverTime_ = world.now; });
     Clock::setTime(static_cast<double>(serverTime_));

@@ -18,6 +18,9 @@ namespace support {
 using host::Outcome;
 using host::Service;
 
+/// The generated package.
+std::filesystem::path packageFolder();
+
 /// How the game is started: `launch({.size = {768, 1024}, .language = "ja"})`.
 struct Launch {
     host::PixelSize size = host::kPhoneSize;

@@ -1,5 +1,6 @@
 #include "tests/support/GameTest.h"
 
+#include <gtest/gtest-spi.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,12 +33,10 @@ void requireUnusedLibrary() {
         "in liveAndKill.");
 }
 
-/// The current test's failures from the `first` on.
-Json failuresFrom(int first) {
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+Json failuresIn(const testing::TestPartResultArray& parts) {
     Json failures = Json::array();
-    for (int index = first; index < result.total_part_count(); ++index) {
-        const testing::TestPartResult& part = result.GetTestPartResult(index);
+    for (int index = 0; index < parts.size(); ++index) {
+        const testing::TestPartResult& part = parts.GetTestPartResult(index);
         if (!part.failed()) continue;
         failures.push(Json::object({{"file", part.file_name() ? part.file_name() : "unknown file"},
                                     {"line", part.line_number()},
@@ -133,15 +132,12 @@ std::string GameTest::runInChild(const std::function<std::string()>& life) {
 
 void GameTest::liveAndDie(const std::function<std::string()>& life, const fs::path& legacyFile) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    // The parent prints the failures.
-    testing::UnitTest& tests = *testing::UnitTest::GetInstance();
-    delete tests.listeners().Release(tests.listeners().default_result_printer());
-    const int earlierParts = tests.current_test_info()->result()->total_part_count();
+    testing::TestPartResultArray parts;
+    const testing::ScopedFakeTestPartResultReporter collector(&parts);
 
     Json legacy;
     try {
-        const std::string result = life();
-        if (!HasFatalFailure()) legacy.set("result", result);
+        legacy.set("result", life());
     } catch (const testing::AssertionException&) {
         // It has been reported.
     } catch (const std::exception& error) {
@@ -152,7 +148,7 @@ void GameTest::liveAndDie(const std::function<std::string()>& life, const fs::pa
     const auto asJson = [](const server::ReceivedRequest& request) {
         return Json::object({{"path", request.path}, {"parameters", request.parameters}});
     };
-    legacy.set("failures", failuresFrom(earlierParts))
+    legacy.set("failures", failuresIn(parts))
         .set("incidents", incidents_.save())
         .set("requests", Json::arrayOf(requests_, asJson))
         .set("time", time_);

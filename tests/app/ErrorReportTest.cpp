@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "game/app/ErrorReportWrapper.h"
+#include "game/data/files/OVFileUtils.h"
+#include "game/data/player/UserModel.h"
+#include "host/Files.h"
+#include "tests/support/GameTest.h"
+
+using server::Fault;
+using support::Game;
+using testing::ElementsAre;
+
+class ErrorReports : public support::GameTest {
+protected:
+    std::vector<std::string> stored() const { return OVFileUtils::getFiles(files() / "ErrReport"); }
+    std::vector<server::ReceivedRequest> sent() { return server().requests("backdoor/save_app_error/"); }
+};
+
+TEST_F(ErrorReports, AReportIsSentCutToLengthAndThenDeleted) {
+    Game& game = launch({.emptyScene = true});
+    game.expectErrorReport("Somewhere");
+    UserModel::getInstance()->setUid(12);
+
+    ErrorReportWrapper::create()->sendErrorToServer("Somewhere", 404, "%s %s", "%n", std::string(600, 'x'));
+    EXPECT_THAT(stored(), ElementsAre("Err_20270115-120000"));
+    ErrorReportWrapper::create()->sendErrorToServer("Somewhere", "text", "%s魔", std::string(509, 'x'));
+    game.settle();
+
+    ASSERT_EQ(sent().size(), 2u);
+    const server::Json report = sent()[0].parameters;
+    EXPECT_EQ(report["message"].text(), "404");
+    EXPECT_EQ(report["user_id"].text(), "12");
+    EXPECT_EQ(report["json"].text(), "%n " + std::string(508, 'x'));
+    EXPECT_EQ(sent()[1].parameters["json"].text(), std::string(509, 'x'));
+    EXPECT_THAT(stored(), testing::IsEmpty());
+}
+
+TEST_F(ErrorReports, AReportStaysUntilALaterLaunchHasItAccepted) {
+    host::writeFile(files() / "ErrReport/Err_damaged", "[1, 2");
+    liveAndKill([&] {
+        Game& game = launch({.emptyScene = true});
+        game.host().network().setOnline(false);
+        UserModel::getInstance()->setUid(12);
+        ErrorReportWrapper::create()->sendErrorToServer("Offline", 1, "detail");
+        game.settle();
+    });
+    // Neither a refusal nor a reply that cannot be read deletes it, or is reported in turn.
+    for (const Fault& fault : {Fault::reply(-1), Fault::garbage()}) {
+        liveAndKill([&] {
+            server().inject("backdoor/", fault);
+            launch({.emptyScene = true}).settle();
+        });
+        EXPECT_EQ(stored().size(), 2u);
+    }
+
+    Game& game = launch({.emptyScene = true});
+    game.expectErrorReport("Offline");
+    game.settle();
+
+    ASSERT_EQ(sent().size(), 3u);
+    EXPECT_EQ(sent()[2].parameters["user_id"].text(), "12");
+    EXPECT_THAT(stored(), ElementsAre("Err_damaged"));
+}

@@ -1,0 +1,47 @@
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+
+#include "host/Files.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Program.h"
+
+using support::runProgram;
+using testing::HasSubstr;
+
+namespace {
+
+/// The loaded library that defines a symbol; empty when there is none.
+std::string libraryOf(const char* symbol) {
+    Dl_info info{};
+    return dladdr(dlsym(RTLD_DEFAULT, symbol), &info) ? info.dli_fname : "";
+}
+
+}  // namespace
+
+using RealJvm = support::GameTest;
+
+// A stored error report makes the library send a request at launch, and its deletion proves that the answer arrived.
+TEST_F(RealJvm, LoadsTheLibraryAndExchangesARequest) {
+    const std::filesystem::path sources = std::filesystem::path(__FILE__).parent_path() / "java/jp/orvane";
+    const std::filesystem::path report = files() / "📖/ErrReport/Err_stored";
+    host::writeFile(report, R"({"path": "📖"})");
+    const auto compiled =
+        runProgram({"javac", "-d", files(), sources / "Zarkenfall/Zarkenfall.java", sources / "engine/Renderer.java"});
+    ASSERT_EQ(compiled.status, 0) << compiled.output;
+
+    // The sanitizer's run-time has to be first in the process, and has to leave the VM's own faults to the VM.
+    const auto [status, output] = runProgram({"env", "LD_PRELOAD=" + libraryOf("__asan_init") + " libstdc++.so.6",
+                                              "ASAN_OPTIONS=handle_segv=0:detect_leaks=0", "SDL_AUDIODRIVER=dummy",
+                                              "java", "-Xcheck:jni", "-cp", files(), "jp.orvane.Zarkenfall.Zarkenfall",
+                                              libraryOf("JNI_OnLoad"), support::packageFolder(), files()});
+
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("App id ZCYQEUHLMB0582"));
+    EXPECT_THAT(output, HasSubstr("POST https://api.zarkenfall.example/v1/backdoor/save_app_error/"));
+    for (const char* member :
+         {R"("path":"<book>")", R"("user_agent":"RealVM")", R"("country":"")", R"("timezone":"0")"}) {
+        EXPECT_THAT(output, HasSubstr(member));
+    }
+    EXPECT_THAT(output, testing::Not(HasSubstr("WARNING")));
+    EXPECT_FALSE(std::filesystem::exists(report));
+}

@@ -1,0 +1,86 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "host/Desktop.h"
+#include "tests/app/Recorder.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+/// Writes down the touches and keys that reach the game.
+class InputLog : public Layer {
+public:
+    InputLog() {
+        enableTouch(0);
+        setKeypadEnabled(true);
+    }
+    bool onTouchBegan(const Touch& touch) override {
+        events.push_back(engine::format("down %.0f,%.0f", touch.location.x, touch.location.y));
+        return true;
+    }
+    void onTouchEnded(const Touch&) override { events.push_back("up"); }
+    void keyBackClicked() override { events.push_back("back"); }
+
+    std::vector<std::string> events;
+};
+
+}  // namespace
+
+class Desktop : public support::StageTest {
+protected:
+    Desktop() : StageTest({.size = {320, 568}}) {}
+
+    void frameAfter(std::initializer_list<SDL_Event> events) {
+        for (SDL_Event event : events) SDL_PushEvent(&event);
+        desktop.pollInput();
+        game.step();
+    }
+    static SDL_Event key(SDL_Keycode code) { return {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}}; }
+    static SDL_Event button(Uint32 type) {
+        return {.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 10, .y = 68}};
+    }
+    static SDL_Event window(Uint8 change) { return {.window = {.type = SDL_WINDOWEVENT, .event = change}}; }
+
+    host::Desktop desktop{game.host()};
+};
+
+TEST_F(Desktop, AClickLastsAFrameAndTheKeysWork) {
+    const InputLog* log = show(make<InputLog>());
+
+    frameAfter({button(SDL_MOUSEBUTTONDOWN), button(SDL_MOUSEBUTTONUP)});
+    EXPECT_THAT(log->events, ElementsAre("down 20,1000"));
+    frameAfter({key(SDLK_ESCAPE), key(SDLK_F2)});
+
+    EXPECT_THAT(log->events, ElementsAre("down 20,1000", "up", "back"));
+    EXPECT_EQ(winSize(), Size(1136, 640));
+}
+
+TEST_F(Desktop, TheWheelPinches) {
+    ScrollView* view = show(ScrollView::create(winSize()));
+    view->setContentSize({3000, 3000});
+    view->setZoomRange(0.5f, 2);
+
+    frameAfter({{.wheel = {.type = SDL_MOUSEWHEEL, .y = 2}}});
+    for (int frame = 0; frame < 10; ++frame) frameAfter({});
+
+    EXPECT_NEAR(view->getZoomScale(), 1.21f, 0.01f);
+}
+
+TEST_F(Desktop, OnlyAReturnFromMinimisingMakesTheAppActive) {
+    const Ref<Recorder> recorder = make<Recorder>();
+    recorder->observe("applicationDidBecomeActive");
+
+    frameAfter({window(SDL_WINDOWEVENT_SHOWN), window(SDL_WINDOWEVENT_RESTORED)});
+    game.settle();
+    EXPECT_EQ(recorder->heard.size(), 0u);
+
+    const unsigned frames = director().getTotalFrames();
+    frameAfter({window(SDL_WINDOWEVENT_MINIMIZED)});
+    EXPECT_EQ(director().getTotalFrames(), frames);
+    frameAfter({window(SDL_WINDOWEVENT_RESTORED)});
+    game.settle();
+    EXPECT_EQ(recorder->heard.size(), 1u);
+}
