@@ -159,8 +159,10 @@ void putEffects(Page& page) {
     animation->start();
     Texture* glow = Texture::create("fire.png");
     glow->setWrap(TextureWrap::Repeat);
-    page.put(CCMotionStreak2::create(2, 4, 30, color::Orange, glow), kCell)
-        ->runAction(bezierBy(1, {-120, 120}, {120, 60}, {-40, -60}));
+    Node* streak = CCMotionStreak2::create(2, 4, 30, color::Orange, glow);
+    const Point center = page.put(Node::create(), kCell)->getPosition();
+    page.add(streak, center + Point(50, 0), 1);
+    streak->runAction(tween(1, [=](float turn) { streak->setPosition(center + Point(50, 0).rotated(turn * 5)); }));
 
     const CCEmitterFactory& factory = *CCEmitterFactory::GetInstance();
     for (ParticleSystem* system : {factory.CreateHiper(), factory.CreateDiaBurst(), factory.CreateLaser(),
