@@ -58,7 +58,7 @@ public:
     void Finalize();
     void LoadResource();
     void DeleteResource() { keptTextures_.clear(); }
-    /// One sub-step. With 0 it only lays the battle out for a new orientation.
+    /// One sub-step.
     void Update(float dt);
     void Draw3D();
     /// In seconds.
@@ -73,6 +73,8 @@ public:
     SystemFlags& flags() { return flags_; }
     const SystemFlags& flags() const { return flags_; }
     bool isPortrait() const { return flags_.has(SystemFlag::Portrait); }
+    /// For an overlay, under which no sub-step runs: lays the battle out at once, unless it has that orientation.
+    void turnTo(SystemFlag orientation);
     void SystemFlagUpdate();
     void ClearGameSystemFlag() { flags_.clearRequests(); }
     /// Asks for the pause menu, unless an overlay is up or the header's button is disabled.
@@ -105,6 +107,11 @@ public:
     /// A black sprite over the whole window, with `kBlackCoverTag`.
     static engine::Sprite* CreateBlackBG();
 
+    /// What the reply to a loss or a give-up has unlocked, for the home scene to announce.
+    struct Achievement {
+        int typeId = 0;
+        int dungeonId = 0;
+    } achievement;
     /// The party takes no damage.
     bool partyDamageOff = false;
     bool enemyDamageOff = false;
@@ -253,6 +260,7 @@ private:
     // The stage
     void createParty();
     void UpdateBattle();
+    bool areEnemiesDefeated() const;
     void showSpoils();
 
     // The save
@@ -269,6 +277,8 @@ private:
 
     // The HUD
     void createHud();
+    void createFooter();
+    void placeAttackBonus();
     void slideHeaderOut();
     void slideHeaderIn();
     engine::Point elementIconCorner() const;
@@ -303,6 +313,8 @@ private:
     engine::Sprite* footerLandscape_ = nullptr;
     engine::Sprite* backdrop_ = nullptr;
     engine::Sprite* elementIcon_ = nullptr;
+    engine::LabelBMFont* attackBonus_ = nullptr;
+    engine::Sprite* attackBonusBackdrop_ = nullptr;
     BattleHeader* header_ = nullptr;
     BattleTimeBar* timeBar_ = nullptr;
     SelectBlockUI4* queue_ = nullptr;
