@@ -19,6 +19,8 @@ public:
     void asyncLoadImage(const std::string& url, const std::string& cacheName = {});
     /// Goes back to the placeholder and downloads another photo.
     void reloadImage(const std::string& url, const std::string& placeholder);
+    /// The same, keeping the photo on disk.
+    void reloadImage(const std::string& url, const std::string& placeholder, const std::string& cacheName);
     void showPhoto(engine::Texture* photo);
 
     /// Stretches the picture over the content size.

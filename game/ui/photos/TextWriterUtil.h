@@ -3,9 +3,12 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Object.h"
+
 /// A small store in a text file of the writable directory: one line of key, space and value for each entry.
-class TextWriterUtil {
+class TextWriterUtil : public engine::Object {
 public:
+    static TextWriterUtil* create(const std::string& fileName);
     explicit TextWriterUtil(std::string fileName) : fileName_(std::move(fileName)) {}
 
     static std::string getCachePath();
