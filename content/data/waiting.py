@@ -51,3 +51,8 @@ def build_skip_button():
 def build_street():
     """Square, and large enough to fill the window either way up around its off-centre anchors."""
     backdrop("town", 1200, 1200).save("Scenario/Demo_Shared/Assets/BG/BG_Street.jpg")
+
+
+def build_event_placeholder():
+    """Stands in for an event's banner that has not arrived. The pause menu shrinks it into its buttons' board."""
+    panel(560, 160, radius=20, thickness=6).save("stateless/Base/MenuBackground.png")

@@ -21,5 +21,5 @@ def build_texts():
 
 
 def build_fonts():
-    bitmap_font("font/Fnt_NumberLabel.fnt", 40)
+    bitmap_font("font/Fnt_NumberLabel.fnt", 40, ASCII + "％")
     bitmap_font("font/Fnt_CountLabel.fnt", 24, ASCII + "".join(word for words in COUNT_TITLES.values() for word in words))

@@ -81,6 +81,10 @@ Image::Image(int width, int height, Color4 fill)
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (bytes.empty()) return std::nullopt;
     startDecoders();
+    // SDL keeps an error text for each thread, and frees it by itself only for the threads that it started.
+    thread_local const struct ThreadCleanup {
+        ~ThreadCleanup() { SDL_TLSCleanup(); }
+    } cleanup;
     const Surface file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                        SDL_FreeSurface);
     if (!file || !usableSize(file->w, file->h)) return std::nullopt;

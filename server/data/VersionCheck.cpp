@@ -36,12 +36,17 @@ Json masterDifferences(const Request& request) {
     return Json::object({{"diffs", diffs}, {"versions", versions}});
 }
 
+/// The game takes a file list as JSON text inside the reply.
+std::string fileList(const World& world, const std::string& name) {
+    return Json::arrayOf(world.master.table(name)).print();
+}
+
 Json revisions(const World& world) {
     return Json::object({
         {"foreground", world.release.foregroundRevision},
         {"background", world.release.backgroundRevision},
-        {"foreground_json", world.master.value("foreground_json")},
-        {"background_json", world.master.value("background_json")},
+        {"foreground_json", fileList(world, "foreground_json")},
+        {"background_json", fileList(world, "background_json")},
     });
 }
 

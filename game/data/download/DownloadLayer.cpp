@@ -29,6 +29,8 @@ enum Depth { kStreetDepth, kPastimeDepth, kBoardDepth, kAnimationDepth = 50, kDi
 constexpr Size kBoardSize{400, 200};
 constexpr Size kSkipSize{150, 62};
 constexpr int kDialogTag = 100;
+/// After the prologue and the cutting game, which would otherwise lose their touches to this screen.
+constexpr int kTouchPriority = 1;
 constexpr int kSkipPriority = -256;
 constexpr float kSkipDelay = 0.1f;
 constexpr int kFirstReportedFailure = 4;
@@ -52,7 +54,7 @@ bool DownloadLayer::init(Callback<> finished) {
     waitsForScript_ = type == DownloadType::Bulk;
     setLayer();
     addPastime(type);
-    enableTouch(0);
+    enableTouch(kTouchPriority);
     initPosition();
     GAISupport::GAIWrapper::sendView(waitsForScript_ ? "Download/tutorialDownload" : "Download/DiffDownload");
 

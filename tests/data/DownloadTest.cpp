@@ -1,0 +1,355 @@
+#include <gmock/gmock.h>
+
+#include "game/data/download/BackGroundDownloader.h"
+#include "game/data/download/DownloadInfo.h"
+#include "game/data/download/DownloadLayer.h"
+#include "game/data/download/DownloadModel.h"
+#include "game/data/files/ImageStore.h"
+#include "game/data/files/OVFileUtils.h"
+#include "game/data/network/NetworkManager.h"
+#include "tests/data/Zip.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace support;
+using server::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int kRevision = 121;
+constexpr char kTutorialList[] = "cdn/Version/";
+
+Fault serve(std::string body) {
+    return {Fault::Kind::Body, std::move(body)};
+}
+
+/// A CDN that answers every picture, and an empty tutorial list.
+class Cdn : public GameTest {
+protected:
+    Game& start() {
+        Game& game = launch({.emptyScene = true});
+        serveEverything();
+        return game;
+    }
+
+    void serveEverything() {
+        const std::string path = files() / "sample.png";
+        Image(4, 4).savePng(path);
+        server().clearFaults();
+        server().inject("cdn/Images/", serve(OVFileUtils::readAllText(path)));
+        server().inject(kTutorialList, serve("[]"));
+    }
+
+    Fault zipOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+        writeZip(files() / "sample.zip", entries);
+        return serve(OVFileUtils::readAllText(files() / "sample.zip"));
+    }
+
+    /// Offers the list for both downloads.
+    static void offer(const std::string& list) {
+        DownloadModel::getInstance()->init({{"foreground", kRevision},
+                                            {"background", kRevision},
+                                            {"foreground_json", list},
+                                            {"background_json", list}});
+    }
+
+    /// The file names asked for so far.
+    std::vector<std::string> fetched() {
+        std::vector<std::string> names;
+        for (const auto& request : server().requests("cdn/Images/")) {
+            names.push_back(OVFileUtils::getFileName(request.path));
+        }
+        return names;
+    }
+
+    bool stored(const std::string& name) const { return std::filesystem::exists(files() / name); }
+};
+
+class Foreground : public Cdn {
+protected:
+    void showScreen(const std::string& list) {
+        offer(list);
+        director().replaceScene(DownloadLayer::scene([this] { ++finished; }));
+    }
+    void expectRetryDialog(const char* key = "MESSAGE_DOWNLOAD_ERROR") {
+        game.waitFor(localized(key));
+        EXPECT_EQ(finished, 0);
+        EXPECT_TRUE(DownloadModel::getInstance()->isDifferenceFore());
+    }
+    void expectSuccess() {
+        game.waitUntil("the download to finish", [&] { return finished > 0; });
+        game.wait(1);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(DownloadModel::getFileVersion(), kRevision);
+    }
+
+    Game& game = start();
+    int finished = 0;
+};
+
+TEST_F(Foreground, TypeAndNeedFollowTheTutorialAndWhatIsStored) {
+    const struct {
+        int step;
+        float stored;
+        bool bulk;
+        int type;
+        bool needed;
+    } cases[] = {
+        {3, -1, false, DownloadType::Bulk, true},        {3, 120, true, DownloadType::Bulk, true},
+        {7, 120, false, DownloadType::Bulk, false},      {1, 121, true, DownloadType::Bulk, false},
+        {0, -1, false, DownloadType::Restore, true},     {8, -1, false, DownloadType::Restore, false},
+        {0, 120, false, DownloadType::Difference, true}, {0, 121.5, false, DownloadType::Difference, false},
+        {8, 120, true, DownloadType::Difference, false}, {9, 121, true, DownloadType::Restore, true},
+    };
+    offer("[]");
+    DownloadModel* model = DownloadModel::getInstance();
+    for (const auto& state : cases) {
+        SCOPED_TRACE(format("step %d with revision %g", state.step, state.stored));
+        model->setTutorialFlg(state.step);
+        model->setFileVersion(state.stored);
+        model->setIsTutorialDownloaded(false);
+        model->setIsBulkDownloaded(state.bulk);
+        EXPECT_EQ(model->isNeedDownload(), state.needed);
+        EXPECT_EQ(model->getDownloadType(), state.type);
+    }
+}
+
+TEST_F(Foreground, FetchesEachListedFileOnceAndSkipsTheRest) {
+    server().inject(kTutorialList,
+                    serve(R"([[{"server": "Grimoires", "file": [5]}, {"server": "CCB", "file": ["a.zip"]}]])"));
+    server().inject("cdn/Images/CCB/", zipOf({{"Win/", ""}, {"Win/Win.ccbi", "{}"}}));
+    server().inject("cdn/Images/Event/", Fault::httpStatus(404));
+    showScreen(R"([[{"server": "Grimoires", "file": [5, "six"]}, {"server": "Moon", "file": ["x"]}, 7],
+                   [{"server": "Materials", "file": [12]}, {"server": "Event", "file": ["gone", 3]},
+                    {"server": "MapTiles", "file": ["t.png", "../../evil.png", "/evil.png", null]}]])");
+    expectSuccess();
+
+    EXPECT_THAT(fetched(), ElementsAre("Girl005.png", "ThumbGirl005.png", "ThumbMaterial0012.png",
+                                       "ThumbMaterial0012S.png", "gone.png", "t.png", "a.zip"));
+    for (const char* name : {"DAT001/GB005.png", "DAT001/GT005.png", "DAT004/MTI012.png", "DAT004/MTI012S.png",
+                             "DAT070/MapTiles/t.png", "DAT080/view/Win/Win.ccbi"}) {
+        EXPECT_TRUE(stored(name)) << name;
+    }
+    for (const char* name : {"DAT090/gone.png", "DAT080/a.zip", "evil.png"}) EXPECT_FALSE(stored(name)) << name;
+    EXPECT_TRUE(game.shows(text("100.0%")));
+    EXPECT_TRUE(DownloadModel::getInstance()->isTutorialDownloaded());
+    EXPECT_FALSE(DownloadModel::getInstance()->isBulkDownloaded());
+}
+
+TEST_F(Foreground, ABulkDownloadWaitsUntilThePrologueIsSkipped) {
+    DownloadModel::getInstance()->setTutorialFlg(1);
+    showScreen(R"([[{"server": "Swords", "file": [101]}]])");
+    game.waitFor("skip.png");
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(DownloadModel::getInstance()->isBulkDownloaded());
+
+    game.tap("skip.png");
+    game.wait(0.5);
+    game.tap("skip.png");
+    expectSuccess();
+}
+
+TEST_F(Foreground, WithNothingNewItFinishesOnceItIsOnStage) {
+    DownloadModel::setFileVersion(kRevision);
+    DownloadModel::getInstance()->setIsTutorialDownloaded(true);
+    showScreen(R"([[{"server": "Swords", "file": [101]}]])");
+    EXPECT_EQ(finished, 0);
+    expectSuccess();
+    EXPECT_THAT(server().requests("cdn/"), IsEmpty());
+}
+
+TEST_F(Foreground, AsksAfterFourAttemptsAndReportsTheFourthFailure) {
+    server().inject("cdn/Images/", Fault::httpStatus(503));
+    showScreen(R"([[{"server": "Event", "file": ["e"]}]])");
+    for (size_t attempts = 4; attempts < 7; ++attempts) {
+        expectRetryDialog();
+        EXPECT_THAT(fetched(), SizeIs(attempts));
+        EXPECT_THAT(server().requests("backdoor/"), IsEmpty());
+        game.tap(dialogOk);
+    }
+    game.expectErrorReport("DownloadLayer::retryDownload::en");
+    expectRetryDialog();
+    serveEverything();
+    game.tap(dialogOk);
+    expectSuccess();
+}
+
+TEST_F(Foreground, AFileThatCannotBeWrittenReadOrUnpackedIsNeverDone) {
+    game.expectErrorReport("Downloader::writeData");
+    fileUtils().write(files() / "DAT090", "in the folder's way");
+    server().inject("cdn/Images/Campaign/", serve("no picture"), 4);
+    server().inject("cdn/Images/Story/", zipOf({{"s.plist", "sound"}}));
+    server().inject("cdn/Images/Story/", zipOf({{"../../evil", "!"}}), 4);
+    showScreen(R"([[{"server": "Event", "file": ["e"]}, {"server": "Campaign", "file": ["c"]},
+                    {"server": "Story", "file": ["s.zip"]}]])");
+
+    expectRetryDialog();
+    std::filesystem::remove(files() / "DAT090");
+    game.tap(dialogOk);
+    expectRetryDialog();
+    EXPECT_FALSE(stored("DAT040/c.png"));
+    game.tap(dialogOk);
+    expectRetryDialog();
+    game.tap(dialogOk);
+    expectSuccess();
+
+    for (const char* name : {"DAT090/e.png", "DAT040/c.png", "DAT100/story/s.plist"}) EXPECT_TRUE(stored(name)) << name;
+    EXPECT_FALSE(stored("evil"));
+}
+
+TEST_F(Foreground, TheRetryAfterAMissingOrUnreadableListStartsAgain) {
+    for (const char* part : {"チュートリアル用JSON", "Oops", "json パース失敗"}) game.expectErrorReport(part);
+    server().inject(kTutorialList, Fault::garbage(), 1);
+    server().inject(kTutorialList, Fault::httpStatus(404), 1);
+    showScreen(R"([[{"server": "Event", "file": ["e"]}]])");
+    for (int failure = 0; failure < 2; ++failure) {
+        expectRetryDialog();
+        game.tap(dialogOk);
+    }
+    expectSuccess();
+    EXPECT_TRUE(stored("DAT090/e.png"));
+}
+
+TEST_F(Foreground, WaitsForFreeSpace) {
+    game.host().device().limitFreeSpace(10);
+    showScreen(R"([[{"server": "Event", "file": ["e"]}]])");
+    expectRetryDialog("MESSAGE_DOWNLOAD_FAIL_FREESPACE");
+    EXPECT_FALSE(stored("DAT090/e.png"));
+    game.host().device().limitFreeSpace(1 << 20);
+    game.tap(dialogOk);
+    expectSuccess();
+}
+
+class Background : public Cdn {
+protected:
+    static constexpr char kThreeFiles[] = R"([[{"server": "Event", "file": ["a", "b", "c"]}]])";
+
+    static BackGroundDownloader* downloader() { return BackGroundDownloader::getInstance(); }
+    static void runToTheEnd(Game& game) {
+        downloader()->start();
+        game.waitUntil("the background download", [] { return !downloader()->isRunning(); });
+        EXPECT_EQ(DownloadInfo::create()->updatedRevision, kRevision);
+    }
+};
+
+TEST_F(Background, GoesByServerAndPriorityAndOnlyOnce) {
+    Game& game = start();
+    offer(
+        R"([[{"server": "Event", "file": ["last"], "priority": 150}, {"server": "Event", "file": ["also"], "priority": 99},
+               {"server": "Event", "file": ["middle"], "priority": "1"}, {"server": "Event", "file": ["one"], "priority": 1},
+               {"server": "Event", "file": ["zero", "one"], "priority": 0}, {"server": "Battle", "file": ["b.zip"]}],
+              [{"server": "Swords", "file": [101], "priority": 99}]])");
+    server().inject("cdn/Images/Event/middle", Fault::httpStatus(403));
+    runToTheEnd(game);
+    runToTheEnd(game);
+    EXPECT_THAT(fetched(),
+                ElementsAre("ThumbSword101.png", "one.png", "zero.png", "middle.png", "last.png", "also.png"));
+    EXPECT_TRUE(stored("DAT003/SWI101.png"));
+}
+
+TEST_F(Background, StoppingAndStartingSendsTheFileInFlightOnce) {
+    Game& game = start();
+    offer(kThreeFiles);
+    downloader()->start();
+    downloader()->stop();
+    game.wait(2);
+    EXPECT_THAT(fetched(), ElementsAre("a.png"));
+    EXPECT_TRUE(stored("DAT090/a.png"));
+
+    while (downloader()->isRunning()) {
+        downloader()->stop();
+        downloader()->start();
+        game.step();
+    }
+    EXPECT_THAT(fetched(), ElementsAre("a.png", "b.png", "c.png"));
+}
+
+TEST_F(Background, GivesUpOnAnUnusableFileUntilTheNextStart) {
+    Game& game = start();
+    offer(kThreeFiles);
+    server().inject("cdn/Images/Event/b", serve("no picture"));
+    downloader()->start();
+    game.wait(5);
+    EXPECT_THAT(fetched(), ElementsAre("a.png", "b.png", "b.png", "b.png", "b.png"));
+    EXPECT_EQ(DownloadInfo::create()->updatedRevision, DownloadInfo::kNone);
+
+    serveEverything();
+    runToTheEnd(game);
+    EXPECT_THAT(fetched(), SizeIs(7));
+}
+
+TEST_F(Background, AfterAKillItFetchesOnlyTheRest) {
+    liveAndKill([&] {
+        Game& game = start();
+        offer(kThreeFiles);
+        downloader()->start();
+        game.waitUntil("the second file", [&] { return stored("DAT090/b.png"); });
+        downloader()->stop();
+        game.wait(1);
+    });
+    EXPECT_THAT(fetched(), ElementsAre("a.png", "b.png"));
+
+    Game& game = start();
+    offer(kThreeFiles);
+    runToTheEnd(game);
+    EXPECT_THAT(fetched(), ElementsAre("a.png", "b.png", "c.png"));
+}
+
+using RealAssets = StageTest;
+
+TEST_F(RealAssets, BothDownloadsBringWhatTheVersionCheckLists) {
+    DownloadModel* model = DownloadModel::getInstance();
+    NetworkManager::send("user/ver/", {},
+                         [&](TransferDataModel* reply) { model->init(reply->getValue("revisions").asDictionary()); });
+    game.settle();
+    ASSERT_TRUE(model->isNeedDownload());
+
+    bool finished = false;
+    show(DownloadLayer::create([&] { finished = true; }));
+    game.waitUntil(
+        "the foreground download", [&] { return finished; }, 120);
+    EXPECT_FALSE(model->isNeedDownload());
+    EXPECT_TRUE(OVFileUtils::checkImageFile(ImageStore::getGrimoireThumbCachePath(1)));
+
+    BackGroundDownloader::getInstance()->start();
+    game.waitUntil(
+        "the background download", [] { return !BackGroundDownloader::getInstance()->isRunning(); }, 120);
+    EXPECT_TRUE(OVFileUtils::checkImageFile(ImageStore::getSwordThumbCachePath(101)));
+}
+
+using Pictures = Cdn;
+
+TEST_F(Pictures, AreFetchedIntoTheirFoldersOrReplacedByAPlaceholder) {
+    start();
+    EXPECT_EQ(ImageStore::getCutInGirlImage(7), files() / "DAT001/GC007.png");
+    EXPECT_EQ(ImageStore::getOpenEventImage(3), files() / "DAT090/EventDialog0003_en.png");
+    EXPECT_EQ(ImageStore::getGachaBannerImage("winter.png", "rare"), files() / "DAT040/rare.png");
+    EXPECT_TRUE(stored("DAT040/rare.png"));
+    EXPECT_THAT(fetched(), ElementsAre("CutInGirl007.png", "EventDialog0003_en.png", "winter.png"));
+
+    server().inject("cdn/", Fault::httpStatus(404));
+    EXPECT_EQ(ImageStore::getGirlImage(8), "stateless/Grimoire/Noimage.png");
+    EXPECT_EQ(ImageStore::getMonsterImage(8), files() / "DAT001/GB008.png");
+}
+
+TEST_F(Pictures, NamesThatLeaveTheirFolderAreRefused) {
+    start();
+    ImageStore::getGachaLayoutImage("fine.png");
+    EXPECT_EQ(ImageStore::getGachaLayoutImage("../evil.png"), "stateless/Grimoire/ThumbNoimage.png");
+    ImageStore::deleteGachaLayoutImage("../sample.png");
+    EXPECT_TRUE(stored("sample.png"));
+    EXPECT_THAT(fetched(), ElementsAre("fine.png"));
+}
+
+TEST_F(Pictures, AMissingTileListIsReported) {
+    Game& game = start();
+    game.expectErrorReport("fail read [mapImage.plist].");
+    server().inject("cdn/", Fault::httpStatus(404));
+    EXPECT_EQ(ImageStore::getMapTileImage(), nullptr);
+    game.settle();
+}
+
+}  // namespace
