@@ -138,7 +138,7 @@ TEST_F(Stamina, CountsDownWithoutDriftAndRestsWhileFull) {
 }
 
 TEST_F(Stamina, CatchesUpAfterTheBackground) {
-    game.visitBackground(700.4);
+    game.visitBackground(700);
     EXPECT_EQ(state().first, 8);
     EXPECT_NEAR(state().second, 99, 1) << "the tick that fell due meanwhile counts too";
     game.visitBackground(86400);
