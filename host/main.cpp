@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "host/CommandLine.h"
-#include "host/Desktop.h"
+#include "host/desktop/CommandLine.h"
+#include "host/desktop/Desktop.h"
 #include "server/Server.h"
 
 namespace {

@@ -120,8 +120,11 @@ struct JniFunctions {
 
     static jclass findClass(JNIEnv*, const char* path) {
         if (exceptionPending) fatal("call with an exception pending");
-        const std::lock_guard lock(current->mutex_);
-        if (current->classes_.contains(path)) return newReference<jclass>(ClassName{path});
+        // The library outlives the host, and then finds no classes.
+        if (current) {
+            const std::lock_guard lock(current->mutex_);
+            if (current->classes_.contains(path)) return newReference<jclass>(ClassName{path});
+        }
         exceptionPending = true;
         return nullptr;
     }

@@ -46,7 +46,7 @@ struct Question {
     Service service;
     std::string title;
     std::string text;
-    /// The last one is what closing the window means.
+    /// The last one is what the back key means.
     std::vector<Choice> choices;
 };
 

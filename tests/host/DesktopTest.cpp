@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
-#include "host/Desktop.h"
+#include "game/app/social/FBWrapper.h"
+#include "host/Files.h"
+#include "host/desktop/Desktop.h"
+#include "host/desktop/QuestionSheet.h"
 #include "tests/app/Recorder.h"
 #include "tests/support/GameTest.h"
 
@@ -39,8 +42,8 @@ protected:
         game.step();
     }
     static SDL_Event key(SDL_Keycode code) { return {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}}; }
-    static SDL_Event button(Uint32 type) {
-        return {.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 10, .y = 68}};
+    static SDL_Event button(Uint32 type, int x = 10, int y = 68) {
+        return {.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
     }
     static SDL_Event window(Uint8 change) { return {.window = {.type = SDL_WINDOWEVENT, .event = change}}; }
 
@@ -83,4 +86,34 @@ TEST_F(Desktop, OnlyAReturnFromMinimisingMakesTheAppActive) {
     frameAfter({window(SDL_WINDOWEVENT_RESTORED)});
     game.settle();
     EXPECT_EQ(recorder->heard.size(), 1u);
+}
+
+TEST_F(Desktop, ASimulatedServiceAsksOnASheetThatTakesTheInput) {
+    const InputLog* log = show(make<InputLog>());
+    show(LayerColor::create({200, 0, 0, 255}));
+    const Image plain = game.pixels();
+    const Ref<Recorder> recorder = make<Recorder>();
+    game.choose(support::Service::FacebookLogin, support::Outcome::Wait);
+    const auto signIn = [&] {
+        FBSupport::FBWrapper::sharedInstance()->fbLogin(recorder->note("success"), recorder->note("failure"),
+                                                        recorder->note("cancel"));
+    };
+
+    signIn();
+    const SDL_Rect second = host::QuestionSheet(*game.host().simulator().openQuestion(), {320, 568}).buttonArea(1);
+    desktop.run(1, files() / "sheet.png");
+    const Image shown = Image::decode(host::readFile(files() / "sheet.png")).value();
+    EXPECT_GT(shown.at(second.x + 1, second.y + 1).g, 200);
+    EXPECT_NEAR(shown.at(2, 2).r, 82, 2);
+
+    frameAfter({button(SDL_MOUSEBUTTONDOWN), button(SDL_MOUSEBUTTONUP)});
+    frameAfter({button(SDL_MOUSEBUTTONDOWN, second.x, second.y), button(SDL_MOUSEBUTTONUP)});
+    game.settle();
+    signIn();
+    frameAfter({key(SDLK_ESCAPE)});
+    game.settle();
+
+    EXPECT_THAT(recorder->heard, ElementsAre("failure", "cancel"));
+    EXPECT_THAT(log->events, testing::IsEmpty());
+    EXPECT_TRUE(game.pixels() == plain);
 }

@@ -61,6 +61,8 @@ Launch onEmptyScene(Launch options) {
 GameTest::GameTest() : folder_(makeTemporaryFolder()) {
     setenv("TZ", "UTC", 1);
     tzset();
+    // SDL would turn an interrupt into an event that no test reads.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     fs::create_directories(files());
 }
 

@@ -163,6 +163,11 @@ Query tagged(int tag) {
     return {"the node tagged " + std::to_string(tag), [tag](Node* node) { return node->getTag() == tag; }};
 }
 
+Query buttonTagged(int tag) {
+    return ofType<MenuItem>().where("tagged " + std::to_string(tag),
+                                    [tag](Node* node) { return node->getTag() == tag; });
+}
+
 Query ofClass(const std::string& name) {
     return {name, [name](Node* node) { return className(node) == name; }};
 }

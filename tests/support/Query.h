@@ -50,6 +50,8 @@ Query textWith(const std::string& part);
 /// The text of this key in the game's language. The arguments of a format match anything.
 Query localized(const std::string& key);
 Query tagged(int tag);
+/// Only menu items.
+Query buttonTagged(int tag);
 /// By the name of the most derived class, for classes whose header is not at hand.
 Query ofClass(const std::string& name);
 
@@ -60,8 +62,8 @@ Query ofType() {
 }
 
 /// The buttons of a dialog.
-inline const Query dialogClose = tagged(10000), dialogOk = tagged(10001), dialogNo = tagged(10001),
-                   dialogYes = tagged(10002), dialogThird = tagged(10003);
+inline const Query dialogClose = buttonTagged(10000), dialogOk = buttonTagged(10001), dialogNo = buttonTagged(10001),
+                   dialogYes = buttonTagged(10002), dialogThird = buttonTagged(10003);
 
 /// Empty for a node that has none.
 std::string pictureOf(const engine::Node* node);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/Activity.h"
+#include "host/desktop/Overlay.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -12,7 +13,7 @@ struct SDL_WindowEvent;
 namespace host {
 
 /// Runs an activity in real time for a person at a desk. The mouse is the finger and the wheel a pinch; Escape is the
-/// back key and F2 turns the device; the simulated services ask their questions in message boxes.
+/// back key and F2 turns the device; the simulated services ask their questions on a sheet over the game.
 class Desktop {
 public:
     explicit Desktop(Activity& activity);
@@ -40,9 +41,12 @@ private:
     void turnWheel(int notches);
     void continuePinch();
     void sendPinch(TouchEvent event);
-    void askOpenQuestion();
+    void press(SDL_Point point);
+    void drawOpenQuestion();
 
     Activity& activity_;
+    /// Made for the first question.
+    std::optional<Overlay> overlay_;
     std::optional<Pinch> pinch_;
     bool pressed_ = false;
     bool closed_ = false;

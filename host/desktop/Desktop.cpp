@@ -1,12 +1,13 @@
-#include "host/Desktop.h"
+#include "host/desktop/Desktop.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <thread>
+
+#include "host/desktop/QuestionSheet.h"
 
 namespace host {
 namespace {
@@ -50,9 +51,9 @@ void Desktop::run(std::optional<long> frames, const std::filesystem::path& scree
     for (long frame = 1;; ++frame) {
         pollInput();
         activity_.frame(true);
+        drawOpenQuestion();
         if (closed_ || activity_.hasFinished() || frame == frames) break;
         activity_.window().present();
-        askOpenQuestion();
         activity_.device().isSleepDisabled() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         pacer.waitForNextFrame();
     }
@@ -71,8 +72,7 @@ bool Desktop::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || pinch_) break;
-            pressed_ = true;
-            activity_.touch(TouchEvent::Down, kMouseFinger, event.button.x, event.button.y);
+            press({event.button.x, event.button.y});
             // The battle samples the finger once a frame, and would miss a shorter press.
             return false;
         case SDL_MOUSEMOTION:
@@ -95,7 +95,10 @@ void Desktop::handleKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
     if (key == SDLK_BACKSPACE) return activity_.deleteBackward();
     if (event.repeat) return;
-    if (key == SDLK_ESCAPE) activity_.pressBack();
+    if (key == SDLK_ESCAPE) {
+        const Question* question = activity_.simulator().openQuestion();
+        question ? activity_.simulator().answer(question->choices.back().outcome) : activity_.pressBack();
+    }
     if (key == SDLK_F2) activity_.rotate();
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) activity_.insertText("\n");
 }
@@ -110,7 +113,7 @@ void Desktop::handleWindow(const SDL_WindowEvent& event) {
 }
 
 void Desktop::turnWheel(int notches) {
-    if (pressed_ || notches == 0) return;
+    if (pressed_ || notches == 0 || activity_.simulator().openQuestion()) return;
     if (!pinch_) {
         // In the middle of the window, where both fingers find room and no button.
         const PixelSize size = activity_.window().size();
@@ -138,33 +141,21 @@ void Desktop::sendPinch(TouchEvent event) {
     activity_.touch(event, 1, pinch_->x + pinch_->spread, pinch_->y);
 }
 
-void Desktop::askOpenQuestion() {
+void Desktop::press(SDL_Point point) {
+    if (const Question* question = activity_.simulator().openQuestion()) {
+        const std::optional<Outcome> outcome = QuestionSheet(*question, activity_.window().size()).outcomeAt(point);
+        if (outcome) activity_.simulator().answer(*outcome);
+        return;
+    }
+    pressed_ = true;
+    activity_.touch(TouchEvent::Down, kMouseFinger, point.x, point.y);
+}
+
+void Desktop::drawOpenQuestion() {
     const Question* question = activity_.simulator().openQuestion();
-    // A box would swallow the release of the button.
-    if (!question || pressed_) return;
-
-    const int last = static_cast<int>(question->choices.size()) - 1;
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (const Question::Choice& choice : question->choices) {
-        const Uint32 keys = choice.outcome == Outcome::Success ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
-        buttons.push_back({keys, static_cast<int>(buttons.size()), choice.label.c_str()});
-    }
-    buttons.back().flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 activity_.window().handle(),
-                                 question->title.c_str(),
-                                 question->text.c_str(),
-                                 last + 1,
-                                 buttons.data(),
-                                 nullptr};
-
-    int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
-        // Without message boxes the question goes to the terminal, and the service succeeds.
-        std::printf("%s: %s\n", question->title.c_str(), question->text.c_str());
-        return activity_.simulator().answer(Outcome::Success);
-    }
-    activity_.simulator().answer(question->choices[chosen < 0 ? last : chosen].outcome);
+    if (!question) return;
+    if (!overlay_) overlay_.emplace();
+    QuestionSheet(*question, activity_.window().size()).draw(*overlay_);
 }
 
 }  // namespace host

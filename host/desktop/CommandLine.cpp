@@ -1,4 +1,4 @@
-#include "host/CommandLine.h"
+#include "host/desktop/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
