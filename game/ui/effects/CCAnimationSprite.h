@@ -10,8 +10,11 @@ class CCAnimationSprite : public engine::Sprite {
 public:
     static constexpr int kLoopForever = -1;
 
-    static CCAnimationSprite* create(const std::string& format = {}, int endFrame = 0) { return create(format, 0, endFrame); }
-    static CCAnimationSprite* create(const std::string& format, int startFrame, int endFrame, float framesPerSecond = 30);
+    static CCAnimationSprite* create(const std::string& format = {}, int endFrame = 0) {
+        return create(format, 0, endFrame);
+    }
+    static CCAnimationSprite* create(const std::string& format, int startFrame, int endFrame,
+                                     float framesPerSecond = 30);
     CCAnimationSprite();
 
     /// Shows the current frame of the new series.
@@ -45,6 +48,7 @@ public:
     void start();
     void stop();
     void pause() { state_ = State::Paused; }
+    bool isPlaying() const { return state_ == State::Playing; }
     /// Goes on from where it is.
     void play() { state_ = State::Playing; }
 

@@ -1,0 +1,1 @@
+#include "game/battle/units/skills/SkillFactory.h"
