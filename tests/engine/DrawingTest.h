@@ -5,11 +5,9 @@
 
 #include "tests/engine/EngineTest.h"
 #include "tests/engine/OffscreenSurface.h"
+#include "tests/support/Printing.h"
 
 namespace engine {
-
-inline void PrintTo(Color4 color, std::ostream* out) { *out << format("(%d, %d, %d, %d)", color.r, color.g, color.b, color.a); }
-inline void PrintTo(Size size, std::ostream* out) { *out << format("%g x %g", size.width, size.height); }
 
 MATCHER_P(LooksLike, wanted, "") {
     const Color4 color = wanted;
@@ -37,7 +35,9 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    void addFile(const std::string& name, std::string_view content) { fileUtils().write(folder + "package/" + name, content); }
+    void addFile(const std::string& name, std::string_view content) {
+        fileUtils().write(folder + "package/" + name, content);
+    }
 
     void addPicture(const std::string& name, const Image& image) {
         addFile(name, "");
@@ -54,7 +54,9 @@ protected:
         return image;
     }
 
-    static Sprite* spriteOf(Image image) { return Sprite::createWithTexture(Texture::createWithImage(std::move(image))); }
+    static Sprite* spriteOf(Image image) {
+        return Sprite::createWithTexture(Texture::createWithImage(std::move(image)));
+    }
 
     OffscreenSurface& surface() { return surface_ ? *surface_ : surface_.emplace(kSide, kSide); }
 

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "tests/support/Printing.h"
 
 namespace engine {
 
-inline void PrintTo(Point point, std::ostream* out) { *out << format("(%g, %g)", point.x, point.y); }
-
-MATCHER_P2(IsNear, x, y, "") { return arg.distance(Point(x, y)) < 0.01f; }
+MATCHER_P2(IsNear, x, y, "") {
+    return arg.distance(Point(x, y)) < 0.01f;
+}
 
 /// An empty scene of 640 by 960 points, stepped in thirtieths of a second without drawing.
 class EngineTest : public testing::Test {

@@ -11,6 +11,7 @@
 #include "host/Activity.h"
 #include "server/Server.h"
 #include "tests/support/Incidents.h"
+#include "tests/support/Printing.h"
 #include "tests/support/Query.h"
 
 namespace support {
