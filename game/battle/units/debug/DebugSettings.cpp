@@ -1,0 +1,6 @@
+#include "game/battle/units/debug/DebugSettings.h"
+
+DebugSettings& DebugSettings::ins() {
+    static DebugSettings settings;
+    return settings;
+}
