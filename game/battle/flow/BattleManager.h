@@ -56,6 +56,8 @@ public:
 
     void Initialize(engine::Layer* layer);
     void Finalize();
+    /// The folders in which the battle's pictures, fonts and effects are found by their bare names.
+    static void addSearchPaths();
     void LoadResource();
     void DeleteResource() { keptTextures_.clear(); }
     /// One sub-step.
@@ -162,6 +164,7 @@ public:
     void EndBattle();
     /// The running wave is the entry `GetTotalBattleCount() - getWavesStarted()` of the model's list.
     int getWavesStarted() const { return wavesStarted_; }
+    int getWavesLeft() const { return static_cast<int>(waves_.size()); }
     int GetTotalBattleCount() const;
     /// True while the boss is the only wave left.
     bool IsNextBattleBoss() const { return waves_.size() == 1; }
@@ -279,6 +282,7 @@ private:
     void createHud();
     void createFooter();
     void placeAttackBonus();
+    void slideFooterOutForSkill();
     void slideHeaderOut();
     void slideHeaderIn();
     engine::Point elementIconCorner() const;

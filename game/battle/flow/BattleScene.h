@@ -55,6 +55,7 @@ private:
     void playMusic();
     void runSubSteps(float dt);
     void handleRequests();
+    engine::Scene* createStoryOverlay();
     void leave();
     void playTransitionOut();
     void afterTransition();
@@ -62,6 +63,7 @@ private:
     void Destroy();
 
     void findStory();
+    void reportStory(StoryHandler* story);
     void RecvStoryFinish(StoryHandler* story, int result, TransferDataModel* reply);
 
     engine::Ref<BattleManager> battle_;
