@@ -1,0 +1,41 @@
+#include "game/battle/grounds/BackGroundLayers.h"
+
+#include "game/battle/flow/BattleManager.h"
+#include "game/battle/grounds/BattleGroundManager.h"
+
+using namespace engine;
+
+bool BackGround2DLayer::init() {
+    scheduleUpdate();
+    return true;
+}
+
+bool BackGround2DLayer::CheckVisible() const {
+    return !BattleGroundManager::GetInstance()->CheckUpdate();
+}
+
+void BackGround2DLayer::update(float) {
+    if (!snapshot_) return;
+    if (CheckVisible()) {
+        snapshot_->setPosition(winCenter());
+    } else {
+        removeChild(std::exchange(snapshot_, nullptr));
+    }
+}
+
+void BackGround2DLayer::visit(Renderer& renderer) {
+    Layer::visit(renderer);
+    // Taken after the children are drawn, since the live ground still shows in this frame.
+    if (CheckVisible() && !snapshot_) {
+        snapshot_ = add(BattleGroundManager::GetInstance()->GetGroundRenderTexture(), winCenter());
+    }
+}
+
+bool BackGround3DLayer::CheckVisible() const {
+    return BattleGroundManager::GetInstance()->CheckUpdate();
+}
+
+void BackGround3DLayer::draw(Renderer&) {
+    if (drawThisFrame_) battle().Draw3D();
+    drawThisFrame_ = CheckVisible();
+}
