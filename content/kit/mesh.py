@@ -5,7 +5,7 @@ import math
 from .files import file_name, with_suffix, write
 
 
-def _normal(a, b, c):
+def normal_of(a, b, c):
     u, v = [q - p for p, q in zip(a, b)], [q - p for p, q in zip(a, c)]
     cross = u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]
     length = math.hypot(*cross)
@@ -53,7 +53,7 @@ class Mesh:
             return tables[kind].setdefault(" ".join(f"{value:.5f}" for value in values), len(tables[kind]) + 1)
 
         for triangle in self.triangles:
-            if normal := _normal(*(position for position, _ in triangle)):
+            if normal := normal_of(*(position for position, _ in triangle)):
                 faces.append("f " + " ".join(f"{index('v', p)}/{index('vt', uv)}/{index('vn', normal)}" for p, uv in triangle))
         library = with_suffix(path, ".mtl")
         vertices = [f"{kind} {values}" for kind, table in tables.items() for values in table]
