@@ -29,7 +29,7 @@ public:
 
     /// Needs the running battle's board and party.
     static SelectBlockUI4* create() { return engine::make<SelectBlockUI4>(); }
-    bool init();
+    bool init() override;
     void update(float dt) override;
 
     /// What a tap on the list calls; it may take the selector.

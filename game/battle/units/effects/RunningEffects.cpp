@@ -47,3 +47,8 @@ bool RunningEffects::removeFinished() {
 void RunningEffects::removeParticles() {
     removeFromStage(particles_, [](Node*) { return true; });
 }
+
+void RunningEffects::removeAll() {
+    removeParticles();
+    removeFromStage(animations_, [](Node*) { return true; });
+}

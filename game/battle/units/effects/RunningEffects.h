@@ -25,6 +25,7 @@ public:
     /// Takes what has finished off the stage, and answers whether anything is left.
     bool removeFinished();
     void removeParticles();
+    void removeAll();
 
 private:
     engine::RefVector<engine::Node> particles_;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "game/battle/units/effects/RunningEffects.h"
 #include "game/battle/units/statuses/StatusList.h"
+#include "game/battle/units/statuses/UnitStatusFactory.h"
 
 class UnitBase;
 struct SkillData;
@@ -121,12 +122,17 @@ public:
     virtual void PlayEffectAnimation(EmitterData emission) { pending_.push_back(emission); }
 
 protected:
+    /// What a new status leaves out at its first status step. An enemy's skill comes just before that step.
+    enum class Skip { Nothing, Turn, TurnAndEffect };
+
     /// Every `Create` begins with this. Effects play on the enemies' layer until the class chooses another.
     void Initialize(SkillData* record);
 
     /// May be null.
     virtual std::unique_ptr<UnitStatus> CreateStatus(const UnitBase& /*user*/) const { return nullptr; }
     virtual NewStatuses CreateMultiStatus(const UnitBase& user) const;
+    /// From the skill's record.
+    std::unique_ptr<UnitStatus> newStatus(UnitStatusFactory::Creator create, Skip skip = Skip::Nothing) const;
 
     virtual void SuperUpdate() {}
     /// Plays an emission through the members below it.
