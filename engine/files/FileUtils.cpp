@@ -20,7 +20,9 @@ std::string asFolder(std::string_view path) {
     return folder;
 }
 
-bool isAbsolute(std::string_view path) { return path.starts_with('/'); }
+bool isAbsolute(std::string_view path) {
+    return path.starts_with('/');
+}
 
 bool isFile(const std::string& path) {
     struct stat status;
@@ -74,7 +76,8 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& folders) {
 
 void FileUtils::addSearchPath(std::string_view folder) {
     const std::lock_guard lock(mutex_);
-    searchPaths_.push_back(asFolder(folder));
+    std::string path = asFolder(folder);
+    if (std::ranges::find(searchPaths_, path) == searchPaths_.end()) searchPaths_.push_back(std::move(path));
 }
 
 std::optional<std::string> FileUtils::locate(const std::string& name) const {
@@ -88,9 +91,13 @@ std::optional<std::string> FileUtils::locate(const std::string& name) const {
     return isFile(packaged) ? std::optional(packaged) : std::nullopt;
 }
 
-std::string FileUtils::fullPath(const std::string& name) const { return locate(name).value_or(name); }
+std::string FileUtils::fullPath(const std::string& name) const {
+    return locate(name).value_or(name);
+}
 
-bool FileUtils::exists(const std::string& name) const { return locate(name).has_value(); }
+bool FileUtils::exists(const std::string& name) const {
+    return locate(name).has_value();
+}
 
 std::optional<std::string> FileUtils::read(const std::string& name) const {
     const auto path = locate(name);
@@ -121,6 +128,8 @@ bool FileUtils::write(const std::string& path, std::string_view bytes) const {
     return false;
 }
 
-FileUtils& fileUtils() { return immortal<FileUtils>(); }
+FileUtils& fileUtils() {
+    return immortal<FileUtils>();
+}
 
 }  // namespace engine

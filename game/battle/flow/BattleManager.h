@@ -15,6 +15,7 @@ class BattleChild;
 class BattleHeader;
 class BattleModel;
 class BattleTimeBar;
+class BlockManager;
 class BlocksShooter;
 class BlockTouchSensor;
 class ScreenInterferenceLayer;
@@ -100,7 +101,7 @@ public:
     BlocksShooter* getShooter() const { return shooter_.get(); }
     /// One blade, for touch 0.
     const std::vector<std::unique_ptr<BlockTouchSensor>>& getTouchSensors() const { return sensors_; }
-    /// Null for a party without one.
+    /// A plain blade for a party without one.
     TestSwordBase* getSword() const { return sword_.get(); }
     BattleModel* GetBattleModelPtr() const { return model_; }
 
@@ -126,7 +127,9 @@ public:
 
     /// `BattleStep` of the running battle, as a button's callback.
     static void StartAction();
-    /// Starts a turn if everything is ready for one, and otherwise does nothing.
+    /// Whether the party, the enemies, the HUD and the lessons are all ready for one.
+    bool canStartTurn() const;
+    /// Starts a turn if it can, and otherwise does nothing.
     void BattleStep();
     void ShootBlocks();
     /// The records of this turn's blocks. They stay until the next shot.
@@ -152,7 +155,7 @@ public:
 
     /// Over the blocks that are cut and wait to break.
     int GetBreakBlockCount() const;
-    bool IsBreakBlockAbility(int ability) const;
+    bool IsBreakBlockAbility(unsigned ability) const;
     bool IsBreakBlockShape(int shape) const;
 
     // The stage
@@ -245,7 +248,6 @@ private:
     void BattleEnemy();
     void Walk();
     void PlayerSkill();
-    bool canStartTurn() const;
     void beginStroke();
     void endStroke();
     void endSlowMotion();
@@ -255,7 +257,7 @@ private:
 
     // The shot
     struct ShotPattern;
-    ShotPattern choosePattern() const;
+    ShotPattern choosePattern(const std::vector<BlockData*>& selected) const;
     std::string drawCriticalPattern(const std::string& suffix) const;
     void CreateOrientationNCPatterns();
     void updateInterference();
@@ -324,6 +326,7 @@ private:
     SelectBlockUI4* queue_ = nullptr;
     ScreenInterferenceLayer* interference_ = nullptr;
 
+    std::unique_ptr<BlockManager> board_;
     std::vector<std::unique_ptr<BlockTouchSensor>> sensors_;
     std::vector<BlockData> shotBlocks_;
     std::unique_ptr<BlocksShooter> shooter_;

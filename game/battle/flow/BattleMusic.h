@@ -7,7 +7,4 @@ constexpr char Waves[] = "sounds/Battle1-1";
 constexpr char BossIntro[] = "sounds/Battle2-1";
 constexpr char BossLoop[] = "sounds/Battle2-2";
 
-/// Starts the boss's loop once its intro has played out. To be called in every frame.
-void followBossIntro();
-
 }  // namespace battleMusic

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <deque>
-#include <string>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "game/battle/flow/BattleState.h"
@@ -10,6 +10,8 @@
 
 class BattleManager;
 class BattleModel;
+class InputManager;
+class PhysicsManager;
 class StoryHandler;
 class TransferDataModel;
 
@@ -19,6 +21,7 @@ class BattleScene : public CCAndroidLayer, public TutorialBattleLayerDelegator {
 public:
     static engine::Scene* scene(BattleModel* model);
     static BattleScene* create(BattleModel* model) { return engine::make<BattleScene>(model); }
+    BattleScene();
     ~BattleScene() override;
 
     using CCAndroidLayer::init;
@@ -66,6 +69,8 @@ private:
     void reportStory(StoryHandler* story);
     void RecvStoryFinish(StoryHandler* story, int result, TransferDataModel* reply);
 
+    std::unique_ptr<InputManager> input_;
+    std::unique_ptr<PhysicsManager> physics_;
     engine::Ref<BattleManager> battle_;
     bool started_ = false;
     engine::Size windowSize_;

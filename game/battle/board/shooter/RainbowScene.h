@@ -7,7 +7,7 @@ class RainbowScene : public TestBaseBattleLayer {
 public:
     static engine::Scene* scene();
     static RainbowScene* create() { return engine::make<RainbowScene>(); }
-    bool init();
+    bool init() override;
 
     void update(float dt) override;
     void keyBackClicked() override {}

@@ -8,7 +8,7 @@
 class BattleHeader : public engine::Layer {
 public:
     static BattleHeader* create() { return engine::make<BattleHeader>(); }
-    bool init();
+    bool init() override;
 
     /// Lays it out for the battle's orientation.
     void SetPos();

@@ -7,7 +7,7 @@
 class BattleTimeBar : public engine::Node {
 public:
     static BattleTimeBar* create() { return engine::make<BattleTimeBar>(); }
-    bool init();
+    bool init() override;
     void update(float dt) override;
 
     /// Once a sub-step. The front bar only falls; the back bar also climbs, slowly, to time that was won back.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "game/battle/flow/model/BattleModel.h"
@@ -26,6 +25,7 @@ private:
     void stackAroundBoss();
 
     std::vector<UnitData> records_;
-    std::vector<std::unique_ptr<EnemyObject>> enemies_;
+    /// The enemy manager owns them.
+    std::vector<EnemyObject*> enemies_;
     bool boss_;
 };

@@ -10,7 +10,7 @@ public:
     static constexpr int kBackdropTag = 300;
 
     /// Adds the battle's picture.
-    virtual bool init();
+    bool init() override;
 
     /// Each lays the battle out anew and takes its picture again.
     void setPortraitLayout() override { turnTo(SystemFlag::Portrait); }

@@ -17,7 +17,7 @@ class BossBattleAnimationScene : public TestBaseBattleLayer {
 public:
     static engine::Scene* scene();
     static BossBattleAnimationScene* create() { return engine::make<BossBattleAnimationScene>(); }
-    bool init();
+    bool init() override;
 
     /// Goes from the boss music's opening over to its loop, once the opening has ended.
     static void continueBossMusic();

@@ -10,7 +10,7 @@ class UnitBase;
 /// The root of a cut-in's layout. A touch ends it at once.
 class SkillCutInCCBLayer : public OverlayAnimation {
 public:
-    bool init();
+    bool init() override;
 
     /// Shows the picture wherever the layout has a place for it; a placeholder for null.
     void SetTexture(engine::Texture* texture);

@@ -5,6 +5,7 @@
 #include "game/battle/flow/scene/SingletonCCBITransition.h"
 #include "game/data/network/NetworkManager.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/shell/MapScene.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/text/LocalizedString.h"
 
@@ -46,7 +47,7 @@ void ConsumeStamina::returnHome() {
     AudioManager::getInstance()->playBGM("sounds/Main1", true);
     UserModel::getInstance()->setCanTimeout(true);
     battle().ClearGameSystemFlag();
-    battle().leaveFor(nullptr);  // TODO(MapScene): MapScene::scene(nullptr) in place of nullptr
+    battle().leaveFor(MapScene::scene(nullptr));
     uncoverBattle();
 }
 
