@@ -15,12 +15,14 @@ private:
     size_t iconIndex = 0;
 };
 
-/// Appends the status, with its icon on `drawNode` as the only one showing. `receiver` becomes its
-/// `m_receive_status`. False, and nothing changes, when the list excludes it.
-bool acceptStatus(StatusList& statuses, const StatusPtr& status, int receiver, engine::Node* drawNode);
+/// Appends the status, with its icon on `drawNode` as the only one showing, and answers it. Null when the list
+/// excludes it.
+UnitStatus* acceptStatus(StatusList& statuses, std::unique_ptr<UnitStatus> status, StatusReceiver receiver,
+                         engine::Node* drawNode);
 
 /// The statuses of a battle save, with their icons tinted again.
-StatusList restoredStatuses(const engine::Array& saved);
+NewStatuses restoredStatuses(const engine::Array& saved);
 
-/// Starts, at the point, the effects of the statuses of these kinds.
-void playStatusEffects(const StatusList& statuses, std::initializer_list<int> kinds, engine::Point at);
+/// Plays the effects of the statuses of these kinds on the middle of the picture.
+void PlayEmitterAnimation(const StatusList& statuses, std::initializer_list<StatusKind> kinds,
+                          const engine::Node& picture);

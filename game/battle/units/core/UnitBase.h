@@ -65,7 +65,7 @@ public:
     virtual void AddSpPoint(int /*points*/) {}
 
     /// An exclusive status of a kind that the unit already has is dropped.
-    virtual void AddStatus(StatusPtr) {}
+    virtual void AddStatus(std::unique_ptr<UnitStatus>) {}
     virtual bool RemoveStatus(UnitStatus*) { return false; }
     virtual void AllRemoveStatus() {}
     /// Builds its skills again from the record.
@@ -127,6 +127,3 @@ template <class... States>
 bool anyUnitIs(const UnitList& units, States... anyOf) {
     return std::any_of(units.begin(), units.end(), [=](const UnitBase* unit) { return unit->is(anyOf...); });
 }
-
-/// How many points of a pending amount move in each sub-step: a twentieth, and at least one.
-int drainStepFor(int pending);

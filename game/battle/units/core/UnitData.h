@@ -1,19 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Engine.h"
+#include "game/battle/units/statuses/StatusList.h"
 #include "game/collection/records/ColorAttribute.h"
 
 class BattleGrimoireModel;
 class BattleMonsterModel;
-class UnitStatus;
-
-/// A holder's statuses in the order of their arrival. A copy of a record shares them with the original.
-using StatusPtr = std::shared_ptr<UnitStatus>;
-using StatusList = std::vector<StatusPtr>;
 
 /// One skill of a unit: a member's active or leader skill, or an enemy's.
 struct SkillData {

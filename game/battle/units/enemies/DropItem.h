@@ -18,8 +18,8 @@ public:
 private:
     /// An icon, and the counter of the header that it flies to.
     struct TargetData {
-        engine::Point destination;
         engine::Sprite* icon;
+        const engine::Node* counter;
     };
 
     void Wait() override;
@@ -27,7 +27,7 @@ private:
     void Atk() override;
 
     void CreateTarget();
-    void addIcon(const std::string& picture, engine::Point destination);
+    void addIcon(const std::string& picture, const engine::Node* counter);
     engine::Point GetContentsCenter() const { return data.sprite->getContentSize().center(); }
     void SetPos();
     void SetAnimation();

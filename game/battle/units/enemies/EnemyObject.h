@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/battle/units/core/StatusHolding.h"
@@ -33,7 +34,7 @@ public:
     void SetStatusDamage(const UnitData& source, bool applyDefense, bool applyAttribute) override;
     void SetDamageWait(float seconds) override { damageWait = seconds; }
 
-    void AddStatus(StatusPtr status) override;
+    void AddStatus(std::unique_ptr<UnitStatus> status) override;
     bool RemoveStatus(UnitStatus* status) override;
     /// Starts the turn of its statuses.
     virtual void StatusInit() { state = UnitState::StatusBegin; }
@@ -54,6 +55,11 @@ public:
 private:
     /// How the undead switch holds the HP up while they drain.
     enum class Undead { StopsAtFloor, RisesFromZero };
+
+    struct Hit {
+        int damage;
+        int color;
+    };
 
     void Wait() override;
     void AtkWait() override;
@@ -80,7 +86,7 @@ private:
     void takeHit(const UnitData& source, int damage, UnitState next);
     void drain(int points, Undead undead);
     bool suffer(Undead undead, float quakeStep);
-    void SetDamaStringEffect(const UnitData& hit);
+    void SetDamaStringEffect(const Hit& hit);
 
     void CreateTurnString();
     void SetTurnString();
@@ -88,7 +94,6 @@ private:
     void UpdateTurnString();
     void CreateTargetCircle();
     void UpdateTouchTarget();
-    engine::Point pointInMemberLayer() const;
 
     std::unique_ptr<SkillBase> monsterSkill;
     UnitList skillTargets;
@@ -101,19 +106,21 @@ private:
     float firstSkillTimer = 0;
     float damageWait = 0;
 
-    /// Those that have no number yet; `attackPoint` is the damage dealt.
-    std::vector<UnitData> hits;
+    /// Those that have no number yet.
+    std::vector<Hit> hits;
     bool hitByAttribute = false;
     int drainStep = 1;
     int flashCounter = 0;
     int fadeAlpha = 255;
 
-    EnemyHPBar hpBar;
+    /// Where the picture rests, and returns to after a shake.
+    engine::Point home_;
+    std::optional<EnemyHPBar> hpBar;
     DamageNumbers numbers_;
     engine::Ref<engine::Sprite> shadow;
     engine::Sprite* targetCircle = nullptr;
-    /// Never shown; the status icons stand at its end.
-    engine::LabelTTF* statusLabel = nullptr;
+    /// The index of the first character after the word in the turn label.
+    int firstTurnDigit_ = 0;
     StatusIconCycle icons_;
     UnitParticles particles;
 };

@@ -45,13 +45,14 @@ private:
 
     void countCuts();
     void handOverRecovery();
-    bool UpdateBaseDamaEffect();
+    void UpdateBaseDamaEffect();
     bool UpdateComboDamaEffect();
     void UpdateAtkValue();
     void LabelUpdate();
     bool IsStringEffect() const { return isShowingNumber() || targetRecovery != shownRecovery; }
-    void SetChargeEffect();
-    void SetSubChargeEffect();
+    void SetChargeEffect() { bounce(recoveryLabel, 0); }
+    void SetSubChargeEffect() { bounce(healAttackLabel, sideLabelX()); }
+    float sideLabelX() const;
     void bounce(engine::Node* label, float x);
 
     void CreateUpStringEffect(const std::string& text, engine::Color3 color);
@@ -62,7 +63,7 @@ private:
     /// How many pink cuts, and cuts of all colours, the count-up has taken in.
     int heartCount = 0;
     int shownTotal = 0;
-    /// What the pink cuts heal, and what the members heal by attacking.
+    /// What the main label counts up to, and what the side label shows: the members' healing by their attacks.
     int targetRecovery = 0;
     int healAttackRecovery = 0;
     int shownRecovery = 0;

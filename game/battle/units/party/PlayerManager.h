@@ -114,7 +114,8 @@ public:
     /// The enemies that have attacked the party in this turn.
     const UnitList& getAttackers() const { return attackers; }
     void addAttacker(UnitBase* enemy) { attackers.push_back(enemy); }
-    void forgetAttacker(UnitBase* enemy) { std::erase(attackers, enemy); }
+    /// For an enemy that is about to be deleted.
+    void forgetEnemy(UnitBase* enemy);
     /// What the attackers of that colour have dealt.
     int GetTotalDamageWithAttribute(int color) const;
 
@@ -123,7 +124,7 @@ public:
     /// Those of the party as a whole.
     const StatusList& getStatuses() const { return statuses; }
     /// An exclusive status of a kind that the party already has is dropped.
-    void AddStatus(StatusPtr status);
+    void AddStatus(std::unique_ptr<UnitStatus> status);
     bool RemoveStatus(UnitStatus* status);
     /// The members' too.
     void AllRemoveStatus();
@@ -244,9 +245,9 @@ private:
     float loopTimer = 0;
 
     std::unique_ptr<PlayerHpBar> hpBar;
-    engine::Layer* memberLayer = nullptr;
-    engine::Layer* hpLayer = nullptr;
-    TestComboLayer* comboLayer = nullptr;
+    engine::Ref<engine::Layer> memberLayer;
+    engine::Ref<engine::Layer> hpLayer;
+    engine::Ref<TestComboLayer> comboLayer;
 };
 
 inline PlayerManager& playerManager() {

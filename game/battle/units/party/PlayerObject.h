@@ -34,7 +34,7 @@ public:
     SkillBase* getActiveSkill() const { return activeSkill.get(); }
     SkillBase* getLeaderSkill() const { return leaderSkill.get(); }
 
-    void AddStatus(StatusPtr status) override;
+    void AddStatus(std::unique_ptr<UnitStatus> status) override;
     bool RemoveStatus(UnitStatus* status) override;
     void AllRemoveStatus() override;
 
@@ -60,7 +60,6 @@ private:
 
     void createNodes();
     void CreateSkill();
-    void createActiveSkill();
     void createLeaderSkill();
     void applyLeaderSkill();
     bool leadsParty() const { return partyIndex == 0 || data.isFriendHelper; }
@@ -92,7 +91,7 @@ private:
     std::unique_ptr<SkillBase> activeSkill;
     std::unique_ptr<SkillBase> leaderSkill;
 
-    engine::Layer* unitLayer = nullptr;
+    engine::Ref<engine::Layer> unitLayer;
     engine::Sprite* frameBase = nullptr;
     engine::Sprite* frameSprite = nullptr;
     engine::Node* baseGlow_ = nullptr;

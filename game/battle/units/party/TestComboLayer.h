@@ -87,6 +87,7 @@ public:
 private:
     void rotateCriticalCounter();
     void redraw();
+    void closeTapTarget();
     void play(const std::string& timeline);
     void ComboAction();
     void ButtonAction();

@@ -40,7 +40,7 @@ public:
 
     virtual BladeTest* GetSwordEffect() const { return bladeEffect.get(); }
     void SetVisibleEffect(bool visible);
-    virtual void AddMotionStreakPoint(engine::Point point, int count);
+    virtual void AddMotionStreakPoint(engine::Point point);
 
     /// Raises each unit's attack by the bonus of its colour, then fires the sword's skill.
     virtual void SetALLReviseToUnits(const UnitList& units);
