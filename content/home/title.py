@@ -80,7 +80,7 @@ def build_splash():
 
 
 def build_buttons():
-    button("START", 380, 104, RED, "sword", radius=52).padded(14).glowing(GOLD, 7, 0.9).save("stateless/Button/Button_Start.png")
+    button("START", 360, 100, RED, radius=50, size=52).padded(14).glowing(GOLD, 7, 0.9).save("stateless/Button/Button_Start.png")
     button("Google+", 400, 88, RED, "people").save("stateless/Button/Button_Googlelogin.png")
     button("Facebook", 400, 88, BLUE, "people").save("stateless/Button/Button_Facebooklogin.png")
     button("Guest", 360, 80, GREEN, "person").save("stateless/Button/Button_Guestlogin.png")

@@ -7,6 +7,8 @@
 #include "game/app/bridge/JavaClass.h"
 #include "game/app/platform/DeviceScreenUtil.h"
 #include "game/data/files/DirectoryPath.h"
+#include "game/home/title/SplashScene.h"
+#include "game/home/title/TitleScene2.h"
 #include "game/ui/audio/AudioManager.h"
 
 using namespace engine;
@@ -48,8 +50,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // Only on Android is the splash the game's own; elsewhere the system shows it.
     PostDrawFunc::create()->setIsSplash(android);
-    // TODO(SplashScene): director().runWithScene(android ? SplashScene::scene() : TitleScene2::scene());
-    director().runWithScene(Scene::create());
+    director().runWithScene(android ? SplashScene::scene() : TitleScene2::scene());
 
     settingSearchPath();
     initScriptPlayer();

@@ -2,6 +2,7 @@
 
 #include "game/app/Notifications.h"
 #include "game/app/bridge/Bridge.h"
+#include "game/home/title/TitleScene2.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/screens/CCAndroidLayer.h"
 
@@ -24,7 +25,7 @@ void BrowserLauncher::closeWebView() {
 
 void BrowserLauncher::doAction() {
     if (layer) layer->releaseAnimation();
-    // TODO(TitleScene2): director().replaceScene(TitleScene2::scene());
+    director().replaceScene(TitleScene2::scene());
 }
 
 void BrowserLauncher::doClose() {

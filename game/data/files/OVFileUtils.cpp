@@ -107,6 +107,13 @@ bool OVFileUtils::unzipFileToDir(const std::string& zipPath, const std::string& 
     return unpacked;
 }
 
+std::optional<std::string> OVFileUtils::readZipEntry(const std::string& zipPath, const std::string& name) {
+    constexpr int kCaseSensitive = 1;
+    const Archive archive = openArchive(zipPath);
+    if (!archive || unzLocateFile(archive.get(), name.c_str(), kCaseSensitive) != UNZ_OK) return std::nullopt;
+    return readCurrentEntry(archive.get());
+}
+
 int OVFileUtils::getZipUnCompressSize(const std::string& zipPath) {
     const Archive archive = openArchive(zipPath);
     if (!archive) return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     /// Unpacks into `folder` (ending in "/") and deletes the archive in every case. False when an entry is damaged,
     /// cannot be written or would land outside the folder.
     static bool unzipFileToDir(const std::string& zipPath, const std::string& folder);
+    /// The bytes of one entry; nothing when it is missing or damaged.
+    static std::optional<std::string> readZipEntry(const std::string& zipPath, const std::string& name);
     /// The unpacked size of all entries; 0 for an archive that cannot be opened.
     static int getZipUnCompressSize(const std::string& zipPath);
 

@@ -7,6 +7,7 @@
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkCache.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/title/TitleScene2.h"
 #include "game/ui/dialogs/DialogLayer.h"
 #include "game/ui/text/CCJSONConverter.h"
 #include "game/ui/text/LocalizedString.h"
@@ -140,7 +141,7 @@ void NetworkManager::showMeaintenanceDialog(const std::string& note) {
 }
 
 void NetworkManager::meaintenanceDialogButton_Tapped() {
-    // TODO(TitleScene2): director().replaceScene(TitleScene2::scene());
+    director().replaceScene(TitleScene2::scene());
 }
 
 void NetworkManager::sendError(const std::string& where, int code, const std::string& message) {

@@ -73,7 +73,7 @@ bool applyUserInformation(const TransferDataModel* reply) {
     const bool stored = LocalDBUtil::updateUserInfo(reply);
     if (stored) checkPartyCount(reply);
 
-    // TODO(StoryUtil): StoryUtil::clearStoryInfo(); StoryUtil::retrieveStoryInfo(reply);
+    // TODO(StoryUtil): StoryUtil::clearStoryInfo(user); StoryUtil::retrieveStoryInfo(reply, user);
     MaterialSpotManager::sharedInstance()->startMonitoring();
     StaminaManager::sharedInstance()->startMonitoring();
     return stored;

@@ -4,6 +4,7 @@
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/title/TitleScene2.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/screens/MenuBackground.h"
 #include "game/ui/text/LocalizedString.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr double kTimeOutSeconds = 60;
 
 void replaceSceneByTitle() {
-    // TODO(TitleScene2): director().replaceScene(TitleScene2::scene());
+    director().replaceScene(TitleScene2::scene());
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "tests/support/home/Startup.h"
+
+#include "game/home/title/StoredLogin.h"
+#include "server/player/Accounts.h"
+
+namespace support {
+
+PlayerTest::PlayerTest() {
+    server().edit([this](server::World& world) {
+        server::Player& player = server::createAccount(world, account.password);
+        server::giveStarterSet(world, player);
+        account.userId = player.id;
+    });
+}
+
+void PlayerTest::editPlayer(const std::function<void(server::World&, server::Player&)>& change) {
+    server().edit([&](server::World& world) { change(world, world.player(account.userId)); });
+}
+
+Game& PlayerTest::launchToTitle(const Launch& options) {
+    Game& game = launch(options);
+    // The key store exists only now; nothing reads the file before the splash is over.
+    if (!AccountFile::read() && !AccountFile::add(account)) game.fail("The account file could not be written");
+    engine::userDefaults().set(StoredLogin::kHasStartedKey, true);
+    game.waitFor(startButton);
+    return game;
+}
+
+Game& PlayerTest::launchToMap(const Launch& options) {
+    Game& game = launchToTitle(options);
+    game.tap(startButton);
+    game.waitFor(ofClass("MapScene"));  // TODO(Home.h): waitForMap(game);
+    game.settle();
+    return game;
+}
+
+}  // namespace support
