@@ -1,6 +1,7 @@
 #include "server/Routes.h"
 
 #include "server/app/ErrorReports.h"
+#include "server/battle/board/ShootLog.h"
 #include "server/battle/flow/Sortie.h"
 #include "server/data/VersionCheck.h"
 #include "server/home/Startup.h"
@@ -13,6 +14,7 @@ Routes allRoutes() {
     addVersionCheckRoutes(routes);
     addStartupRoutes(routes);
     addSortieRoutes(routes);
+    addShootLogRoutes(routes);
     return routes;
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Geometry.h"
+
 /// A block's outline. It converts to `int`, because it indexes per-shape tables and travels in files.
 enum BlockShape : int {
     kShapeNone = 0,
@@ -44,3 +46,10 @@ inline constexpr std::array<int, kLastBoardShape + 1> BLOCK_BREAK_COUNT{0, 3, 5,
 
 /// Adds the shape's folder to the search paths, and its outlines, scaled, to the shape cache.
 void loadBlockShape(int shape);
+
+/// "blocks/block3/block3.plist"
+std::string blockShapeFile(int shape);
+
+/// The centre of a body's first fixture in a shape file, in points: a circle's own, or that of the box round the
+/// polygons and the origin. The origin for a body that the file lacks. Each file is read only once.
+engine::Point CreateBox2DLoalCenterPosFromFile(const std::string& file, const std::string& body, float scale);

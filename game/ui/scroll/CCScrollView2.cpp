@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/battle/board/blade/InputManager.h"
+
 using namespace engine;
 
 namespace {
@@ -29,7 +31,8 @@ void CCScrollView2::checkTouchObjects() {
 }
 
 void CCScrollView2::update(float) {
-    // TODO(InputManager): while the instance exists and its beganCount is above 0, call yieldToBoard(beganCount).
+    const InputManager* board = InputManager::GetInstance();
+    if (board && !board->getBeganTouches().empty()) yieldToBoard(board->getBeganTouches().size());
     draggingAtUpdateBefore_ = std::exchange(draggingAtLastUpdate_, isDragging());
 }
 

@@ -25,6 +25,7 @@ public:
     ~BlockGroup() override;
 
     void Destroy() override;
+    bool isDestroy() const override { return IsAllPartsDead(); }
     /// The first part's record, which carries the group's command.
     BlockData* GetBlockDataPtr() override;
     void SetAvility(unsigned ability) override;
@@ -72,6 +73,8 @@ private:
     BlockGroup(engine::Layer* layer, int color, int shape);
 
     BlockParts& firstPart() const { return *parts_.front(); }
+    /// The blade that has touched the block, on whichever part.
+    int bladeIndex() const;
     void JointParts();
     void CreateHitEffect();
     void CheckState();

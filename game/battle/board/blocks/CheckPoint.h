@@ -28,7 +28,7 @@ public:
 
 private:
     void Wait() override { UpdatePosAngle(); }
-    void attach(BlockBase* owner, engine::Layer* layer, b2Body* body);
+    void attach(engine::Layer* layer, b2Body* body);
     engine::Point GetLoalPosFromFile(const std::string& shapeName) const;
 
     BlockBase* owner_ = nullptr;

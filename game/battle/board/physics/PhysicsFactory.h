@@ -23,7 +23,7 @@ public:
     b2Body* CreateBox(engine::Size size, engine::Point position);
 
     b2Body* CreateDebugBox(engine::Point position);
-    /// Four walls round the window's centre, at half the window's size over `divisor`.
+    /// Four walls round the window's centre. `divisor` turns half the window's size into their distance in metres.
     b2Body* CreateWorldGround(float divisor);
     /// The same without a floor, and with a lower ceiling.
     b2Body* CreateWorldGround2(float divisor);

@@ -22,6 +22,7 @@ public:
     void advance() { tick_ = frozen ? 0 : tick_ + 1; }
     /// Takes the last `advance` back.
     void hold() { --tick_; }
+    void giveBack(int ticks) { tick_ = tick_ > ticks ? tick_ - ticks : 0; }
     void rewind() { tick_ = 0; }
     bool isTimeUp() const { return tick_ >= budget_; }
     /// Counts one tick of overtime; false when there was none left.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "game/battle/board/blocks/BlockGroup.h"
+#include "tests/support/Game.h"
+
+// Cutting blocks with real touches. A turn has only one stroke that touches a block.
+
+namespace support {
+
+using Path = std::vector<engine::Point>;
+
+/// The blocks that are neither cut nor failed.
+std::vector<BlockGroup*> uncutBlocks();
+/// The middle line of each of the block's parts as it lies now, in the direction in which a one-way block is cut.
+std::vector<Path> linesOf(BlockGroup& block);
+
+/// How a finger moves.
+struct Hand {
+    /// Points a frame.
+    float speed = 30;
+    /// How far it sways to either side of its way.
+    float wobble = 9;
+    /// How far before a block it starts, and how far beyond it ends.
+    float runUp = 45;
+};
+
+/// Touches down, follows the path, and lifts the finger; returns when the blade has caught up.
+void strokePath(Game& game, const Path& path, const Hand& hand = {});
+/// Strokes one block along its shape as a person would: as often as it needs, and both arms of a cross. It does not
+/// steer clear of other blocks.
+void strokeAlong(Game& game, BlockGroup& block, const Hand& hand = {});
+
+/// After a shot: until all blocks are well inside the window and apart, or one of them is about to leave it.
+void waitForBlocks(Game& game);
+/// Cuts these blocks in one stroke that goes round all others; answers how many are cut. A block that is out of the
+/// window, or wedged in by others, is left alone.
+int cutBlocks(Game& game, std::vector<BlockGroup*> blocks);
+/// After a shot: waits for the blocks and cuts them all. It returns as the replay begins.
+///
+///     startTurn(game);
+///     EXPECT_EQ(cutEveryBlock(game), 3);
+///     waitForTurn(game);
+int cutEveryBlock(Game& game);
+
+}  // namespace support
