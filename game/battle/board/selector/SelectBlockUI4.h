@@ -7,7 +7,7 @@
 #include "game/battle/board/SelectBlockUIInterface.h"
 
 class BattleModel;
-class CCScrollView2;
+class QueueList;
 
 namespace SPlayer {
 class CCBHandlerNode;
@@ -26,6 +26,8 @@ public:
     static constexpr int kQueueLength = 50;
     /// The width and the height of a cell, in points.
     static constexpr float kCellSize = 80;
+    /// How much of the queue shows.
+    static constexpr float kViewWidth = 560;
 
     /// Needs the running battle's board and party.
     static SelectBlockUI4* create() { return engine::make<SelectBlockUI4>(); }
@@ -113,33 +115,39 @@ private:
     int lastFirstSelected() const;
     static std::unique_ptr<BlockData> drawCell();
     void fillQueue();
-    BlockData& appendCell(std::unique_ptr<BlockData> cell, engine::Sprite* icon, int tag);
+    BlockData& appendCell(std::unique_ptr<BlockData> cell);
+    static bool RemoveVectorBlockData(Cells& list, const BlockData* record);
+    std::vector<BlockData*> selectedCells() const;
     void CreateCellSprite(BlockData* cell) const;
     void showColor(BlockData& cell) const;
-    void takeFromQueue(BlockData& block, int place, bool rainbow) const;
+    void takeFromQueue(BlockCommand& block, int place, bool rainbow) const;
 
     // The strip
     void CreateChangeSelectButton();
     void CreateSelectFrameSprite();
     void onUpNextButton();
     void onUpPrevButton();
-    void stepList(int cellsForward);
+    void stepList(int cellsForward, bool possible);
+    engine::Menu* addStepButton(float rotation, void (SelectBlockUI4::*tapped)());
+    engine::Scale9Sprite* addFrame(const std::string& file);
     void SetViewSize();
     void UpdateSelectFrameSprite();
     void SetCellPos();
-    void followTouch();
+    static float hpBarTop();
     void playDragSound();
     void settleList(float engine::Point::*axis);
     void UpdateSwipeCount();
     void UpdateCellVisible();
     void UpdateCellAlpha();
     void SetBlockVisible(int index, bool visible);
+    static void setCellOpacity(BlockData& cell, int opacity);
 
     // Effects
     bool UpdateShiftCell();
     void SetBlockAnimation();
     void MoveNewBlock();
     void CreateMoveBlockEffect();
+    SPlayer::CCBHandlerNode* addEffect(const std::string& file, int zOrder);
     static void sparkle(BlockData& cell);
 
     engine::Callback<void(engine::Node*)> start_;
@@ -151,7 +159,7 @@ private:
     bool allAttackAsRainbow = false;
     bool grayed = false;
 
-    CCScrollView2* list_ = nullptr;
+    QueueList* list_ = nullptr;
     engine::Sprite* background = nullptr;
     engine::Menu* nextButton = nullptr;
     engine::Menu* prevButton = nullptr;
@@ -168,9 +176,6 @@ private:
     int firstSelected = 0;
     int prevFirstSelected = 0;
     bool scrollLocked = false;
-    bool wasTouched_ = false;
-    /// The touch has moved too far to be a tap.
-    bool slid = false;
     bool dragSoundPlayed = false;
 
     bool addPending = false;

@@ -22,6 +22,9 @@ public:
     /// Goes from the boss music's opening over to its loop, once the opening has ended.
     static void continueBossMusic();
 
+    /// Changes the ground, and takes the picture again.
+    void showBossGround();
+
     void update(float dt) override;
 
 private:
