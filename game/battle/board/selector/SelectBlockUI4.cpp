@@ -90,8 +90,8 @@ Scale9Sprite* SelectBlockUI4::addFrame(const std::string& file) {
 }
 
 float SelectBlockUI4::hpBarTop() {
-    const PlayerHpBar* bar = party().getHpBar();
-    return bar->getBarLayer()->getPositionY() + bar->GetContentSize().height / 2;
+    const PlayerHpBar* bar = playerManager().getHpBar();
+    return bar->getLayer()->getPositionY() + bar->GetContentSize().height / 2;
 }
 
 void SelectBlockUI4::SetPosOfUI() {

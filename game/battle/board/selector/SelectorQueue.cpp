@@ -152,7 +152,7 @@ std::vector<BlockData> SelectBlockUI4::CreateEventBlocks(const std::string& shoo
     BlockShootData file;
     if (!file.LoadFromFile(shootFile)) return {};
     const int count = static_cast<int>(file.getBlocks().size());
-    const auto rainbows = party().GetStatusRainbowFlags(count);
+    const auto rainbows = playerManager().GetStatusRainbowFlags(count);
 
     std::vector<BlockData> records;
     for (int place = 0; place < count; ++place) {

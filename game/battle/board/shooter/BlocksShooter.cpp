@@ -80,7 +80,7 @@ void BlocksShooter::ShootRandomEvent() {
 }
 
 void BlocksShooter::EventShoot() {
-    if (const int forced = party().GetStatusSettingShape(); isBoardShape(forced)) {
+    if (const int forced = playerManager().GetStatusSettingShape(); isBoardShape(forced)) {
         for (BlockData& record : shotList) {
             record.command.shape = forced;
             record.command.ability &= ~kAbilityOneWay;

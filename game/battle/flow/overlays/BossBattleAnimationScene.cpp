@@ -1,6 +1,8 @@
 #include "game/battle/flow/overlays/BossBattleAnimationScene.h"
 
 #include "game/app/platform/DeviceScreenUtil.h"
+#include "game/battle/flow/BattleMusic.h"
+#include "game/battle/grounds/BattleGroundManager.h"
 #include "game/ui/audio/AudioManager.h"
 
 using namespace engine;
@@ -8,8 +10,6 @@ using namespace engine;
 namespace {
 
 constexpr int kAnimationZ = 999;
-constexpr char kOpeningMusic[] = "sounds/Battle2-1";
-constexpr char kLoopMusic[] = "sounds/Battle2-2";
 
 }  // namespace
 
@@ -35,9 +35,9 @@ bool BossBattleAnimationScene::init() {
 
 void BossBattleAnimationScene::continueBossMusic() {
     AudioManager* audio = AudioManager::getInstance();
-    if (audio->isPlayindSound(kOpeningMusic) != 0) return;
+    if (audio->isPlayindSound(battleMusic::BossIntro) != 0) return;
     audio->stopBGM();
-    audio->playBGM(kLoopMusic, true);
+    audio->playBGM(battleMusic::BossLoop, true);
 }
 
 void BossBattleAnimationScene::update(float) {
@@ -54,7 +54,9 @@ void BossBattleAnimationScene::start() {
 }
 
 void BossBattleAnimationScene::showBossGround() {
-    // TODO(BattleGroundManager): GetInstance()->ChangeGroundTo(1), then Update(1.0f).
+    BattleGroundManager* grounds = BattleGroundManager::GetInstance();
+    grounds->ChangeGroundTo(BattleGroundManager::kBossGround);
+    grounds->Update();
     ResetScreenShot();
 }
 

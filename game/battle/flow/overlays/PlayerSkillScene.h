@@ -21,7 +21,8 @@ public:
 
 private:
     void addDescription();
-    void addQuestionButtons(float boardWidth);
+    void addQuestionButtons();
+    engine::MenuItem* addButton(const std::string& words, engine::Size size, float x, int tag);
     void close();
 
     /// Not owned: the party outlives the overlay.
