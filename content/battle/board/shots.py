@@ -178,7 +178,7 @@ CRITICAL_SHOTS = (
     _lanes,
     lambda window, count: _along(window, lambda t: (t * 420, 130 * math.sin(math.pi * t)), count),
     lambda window, count: _along(window, _oval(320, 190, 0.8), count),
-    lambda window, count: _along(window, lambda t: (t * 420, 170 - 340 * t * t), count),
+    lambda window, count: _along(window, lambda t: (400 * math.sin(math.pi * t / 2), 300 * math.cos(math.pi * t / 2) - 140), count),
     lambda window, count: _arranged(window, FORMATIONS[count][0], (L, L_REV, L1, L2), 90),
     lambda window, count: _arranged(window, FORMATIONS[count][2], (CRANK, U, CRANK_REV, U_REV, CRANK_LONG), 180),
     lambda window, count: _arranged(window, FORMATIONS[count][1], (CROSS, BAR_LONG, CROSS_LONG), 45),
