@@ -222,6 +222,8 @@ public:
 
     void DebugEventData(engine::Node* sender);
     void DebugParticle(engine::Node* sender);
+    /// The event screen's choice of a shoot file and its picture. The battle keeps to its own.
+    void DebugEventShot(const std::string&, const std::string&) {}
     void DebugRandomSetting(int shape, float rotationAcceleration, int ability);
     int DebugGetCurrentTurn() const { return currentTurn_; }
     int DebugGetCurrentBossTurn() const { return currentBossTurn_; }

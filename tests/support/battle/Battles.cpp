@@ -181,8 +181,7 @@ BattleModel* setOut(Game& game, const BattlePlan& plan) {
     return model;
 }
 
-BattleScene* openBattle(Game& game, BattleModel* model) {
-    const Ref<BattleModel> held = model;
+void preload(Game& game, BattleModel* model) {
     if (BattleManager::GetInstance()) {
         director().replaceScene(Scene::create());
         game.waitUntil("the end of the last battle", [] { return !BattleManager::GetInstance(); });
@@ -192,7 +191,11 @@ BattleScene* openBattle(Game& game, BattleModel* model) {
         LoadingManager::create(director().getRunningScene(), model, [&] { loaded = true; });
     loader->startLoading();
     game.waitUntil("the battle's pictures", [&] { return loaded; });
+}
 
+BattleScene* openBattle(Game& game, BattleModel* model) {
+    const Ref<BattleModel> held = model;
+    preload(game, model);
     BattleScene* scene = BattleScene::create(model);
     director().replaceScene(Scene::createWith(scene));
     game.step();

@@ -57,6 +57,8 @@ void addRow(server::Master& master, const std::string& table, const Columns& col
 void signIn(Game& game);
 /// Arranges the plan, signs in and sets out. The model lives until the next frame.
 BattleModel* setOut(Game& game, const BattlePlan& plan = {});
+/// Ends an earlier battle and runs the preloader.
+void preload(Game& game, BattleModel* model);
 /// Preloads, and then runs the model's battle scene for one frame.
 BattleScene* openBattle(Game& game, BattleModel* model);
 /// All of the above, then through the payment, the walk and the banner until the first turn can start.

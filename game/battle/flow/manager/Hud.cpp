@@ -54,6 +54,11 @@ void BattleManager::createHud() {
     // The sword's bonus has a place in the HUD, but no text.
     attackBonusBackdrop_ = queue_->add(hidden(Sprite::create("ATKBonus_BG.png")), {});
     attackBonus_ = queue_->add(LabelBMFont::create("", "Fnt_alphabet.fnt"), {});
+
+    // A developer shows this to reach the continue offer without dying.
+    MenuItem* offer =
+        MenuItemLabel::create("MENU", "Thonburi", 72, bind(this, [this] { flags_.raise(SystemFlag::Continue); }));
+    battleLayer_->add(hidden(Menu::create(offer)), {300, 300});
 }
 
 void BattleManager::createFooter() {

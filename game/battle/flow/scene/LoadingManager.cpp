@@ -5,6 +5,7 @@
 #include "game/app/ErrorReportWrapper.h"
 #include "game/battle/board/BlockShapes.h"
 #include "game/battle/flow/BattleManager.h"
+#include "game/battle/flow/BattleMusic.h"
 #include "game/battle/flow/model/BattleModel.h"
 #include "game/data/files/DirectoryPath.h"
 #include "game/data/files/ImageStore.h"
@@ -17,15 +18,45 @@ using namespace engine;
 namespace {
 
 constexpr int kBlockColors = 8;
-constexpr int kChainSounds = 10;
-constexpr int kSkillColors = 5;
 constexpr int kAttempts = 3;
 
 constexpr const char* kBoardImages[] = {"blocks/niji01.png",  "icon_point.png", "all_atk_icon.png",
                                         "heart_icon.png",     "fire.png",       "block_message1.png",
                                         "block_message2.png", "Shadow.png",     "SelectIcon.png"};
-constexpr const char* kBladeSounds[] = {"01", "02", "03",   "04", "10", "11", "18",
-                                        "20", "16", "17_L", "19", "21", "22", "14"};
+
+struct Sounds {
+    const char* name;
+    /// How many there are of a name with a number in it, which counts from 1.
+    int count = 1;
+};
+constexpr Sounds kSounds[] = {
+    {battleMusic::BossIntro},
+    {"sounds/BattleEndSE"},
+    {"sounds/ChainSE%02d", 10},
+    {"sounds/ReverseByMonsterSE"},
+    {"sounds/DropGrimoireSE"},
+    {"sounds/DropRareGrimoireSE"},
+    {"sounds/SkillDmgColor%dSE", 5},
+    {"sounds/SkillHpHealingSE"},
+    {"sounds/SkillParalyzeSE"},
+    {"sounds/SkillAttackUpSE"},
+    {"sounds/SkillDefenceUpSE"},
+    {"sounds/GameOverSE"},
+    {"sounds/EDGE_SE01"},
+    {"sounds/EDGE_SE02"},
+    {"sounds/EDGE_SE03"},
+    {"sounds/EDGE_SE04"},
+    {"sounds/EDGE_SE10"},
+    {"sounds/EDGE_SE11"},
+    {"sounds/EDGE_SE18"},
+    {"sounds/EDGE_SE20"},
+    {"sounds/EDGE_SE16"},
+    {"sounds/EDGE_SE17_L"},
+    {"sounds/EDGE_SE19"},
+    {"sounds/EDGE_SE21"},
+    {"sounds/EDGE_SE22"},
+    {"sounds/EDGE_SE14"},
+};
 
 bool commonImagesListed = false;
 
@@ -105,16 +136,11 @@ void LoadingManager::endAllLoadImage() {
 }
 
 void LoadingManager::loadSound() {
-    const auto preload = [](const std::string& name) { AudioManager::getInstance()->preloadEffect("sounds/" + name); };
-    for (const char* name : {"Battle2-1", "BattleEndSE"}) preload(name);
-    for (int chain = 1; chain <= kChainSounds; ++chain) preload(format("ChainSE%02d", chain));
-    for (const char* name : {"ReverseByMonsterSE", "DropGrimoireSE", "DropRareGrimoireSE"}) preload(name);
-    for (int color = 1; color <= kSkillColors; ++color) preload(format("SkillDmgColor%dSE", color));
-    for (const char* name :
-         {"SkillHpHealingSE", "SkillParalyzeSE", "SkillAttackUpSE", "SkillDefenceUpSE", "GameOverSE"}) {
-        preload(name);
+    for (const auto& [name, count] : kSounds) {
+        for (int number = 1; number <= count; ++number) {
+            AudioManager::getInstance()->preloadEffect(count > 1 ? format(name, number) : name);
+        }
     }
-    for (const char* number : kBladeSounds) preload(format("EDGE_SE%s", number));
 }
 
 void LoadingManager::push(std::deque<int>& ids, int id) {
