@@ -60,3 +60,8 @@ def build():
         _save(name, emblem(symbol, SIZE, colour), mark)
     for name, (symbol, colour, mark) in AILMENTS.items():
         _save(name, emblem(symbol, SIZE, colour, IRON, square=True), mark)
+
+
+def build_font():
+    """For the statuses' counters, the attack bonus and the captions of thumbnails."""
+    bitmap_font("font/Fnt_alphabet.fnt", 36)
