@@ -3,6 +3,7 @@
 #include "server/app/ErrorReports.h"
 #include "server/battle/board/ShootLog.h"
 #include "server/battle/flow/Sortie.h"
+#include "server/collection/Compendium.h"
 #include "server/data/VersionCheck.h"
 #include "server/home/Startup.h"
 
@@ -15,6 +16,7 @@ Routes allRoutes() {
     addStartupRoutes(routes);
     addSortieRoutes(routes);
     addShootLogRoutes(routes);
+    addCompendiumRoutes(routes);
     return routes;
 }
 

@@ -9,6 +9,8 @@ constexpr int Success = 0;
 constexpr int ServerError = -1000;
 constexpr int Maintenance = -2000;
 constexpr int InvalidAccessToken = -3000;
+/// A list that would be empty.
+constexpr int NothingFound = -5000;
 constexpr int LoginRequired = -9000;
 constexpr int Fatal = -9999;
 

@@ -1,0 +1,31 @@
+"""The bitmap fonts of tiles and status figures, and the words that are set in them: a font holds only their characters."""
+
+from kit.art import *
+from kit.texts import texts
+
+# Set in Fnt_StatusLabel.
+STATUS_WORDS = {
+    "WORD_COST": ("コスト", "Cost", "코스트", "消耗"),
+    "WORD_HIT_POINT": ("HP", "HP", "HP", "HP"),
+    "WORD_MAX_LV": ("Lv", "Lv", "Lv", "Lv"),
+    "WORD_ATTACK_POINT": ("攻撃", "Attack", "공격", "攻擊"),
+    "WORD_HEAL_POINT": ("回復", "Heal", "회복", "回復"),
+    "WORD_SKILL": ("スキル", "Skill", "스킬", "技能"),
+    "WORD_SKILL_LEVEL": ("スキルLv", "Skill Lv", "스킬 Lv", "技能Lv"),
+    "WORD_PARTY_SKILL": ("パーティスキル", "Party Skill", "파티 스킬", "隊伍技能"),
+    "WORD_MP": ("MP", "MP", "MP", "MP"),
+}
+
+# Set in FNT_thumbnailFont, as a tile's header or bonus.
+TILE_WORDS = {
+}
+
+
+def _characters(words):
+    return ASCII + "".join(text for translations in words.values() for text in translations)
+
+
+def build():
+    texts(STATUS_WORDS | TILE_WORDS)
+    bitmap_font("font/Fnt_StatusLabel.fnt", 36, _characters(STATUS_WORDS))
+    bitmap_font("font/FNT_thumbnailFont.fnt", 22, _characters(TILE_WORDS))
