@@ -77,7 +77,7 @@ def _sky(mood):
     rng = random.Random(5)
     for _ in range(150 if mood.stars else 0):
         picture.fill(circle(rng.uniform(0, 512), rng.uniform(0, 330), rng.uniform(0.4, 0.9)), rgba(WHITE, rng.uniform(0.4, 1)))
-    return picture.glow(206, 205, 110, mood.light, 0.5).fill(ellipse(206, 205, 19, 23), mood.light)
+    return picture.glow(206, 205, 110, mood.light, 0.5).fill(ellipse(206, 205, 19, 20.5), mood.light)
 
 
 def _clouds(mood):

@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "game/battle/flow/BattleManager.h"
+#include "game/battle/units/party/PlayerManager.h"
 #include "game/data/files/DirectoryPath.h"
 #include "game/ui/graphics/GraphicManager.h"
 
@@ -30,11 +31,6 @@ glm::vec3 windowCentre() {
 
 float shake() {
     return static_cast<float>(lrand48() % kShakeRange - kShakeRange / 2);
-}
-
-bool partyIsBeingHit() {
-    // TODO(PartyManager): whether the party is in its state Dama.
-    return false;
 }
 
 WaveFrontObj* loadMesh(const BattleGroundBase::ObjInfo& info) {
@@ -107,7 +103,7 @@ void BattleGroundBase::GroundMove(float roadEnd) {
     const Layer& layer = *battle().getGroundLayer();
     const float zoom = (layer.getScale() - 1) * (winSize().width + winSize().height) / 2;
     targetOffset_ = {layer.getPositionX(), layer.getPositionY() + bob, zoom};
-    if (partyIsBeingHit()) targetOffset_ += glm::vec3{shake(), shake(), 0};
+    if (playerManager().is(PartyState::Dama)) targetOffset_ += glm::vec3{shake(), shake(), 0};
     eyeOffset_ = targetOffset_ + glm::vec3(0, kEyeHeight, 0);
 
     for (const GroundListKind kind : {Road, AlphaRoad}) {
