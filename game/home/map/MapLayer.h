@@ -5,6 +5,7 @@
 
 class CCBigImage;
 class FloorButton;
+class MapScene;
 
 /// The world map inside the home scene's scroll view: the tiled picture, a button for each floor that the player may
 /// see, the friends on the floors and the player's icon. A tap on a floor starts the way into its battle.
@@ -54,8 +55,7 @@ private:
     void setDungeon();
     void setFloor(const DungeonModel& dungeon);
     FloorButton* addFloorButton(DungeonFloorModel* floor, int zOrder);
-    void removeFloorMark(const DungeonFloorModel& floor);
-    FloorButton* findFloorButton(const DungeonFloorModel& floor) const;
+    engine::Node* findFloorMark(const DungeonFloorModel& floor) const;
     void setFriendIcons(DungeonFloorModel* floor);
     void setMyIcon();
     engine::Point iconOffset() const;
@@ -66,14 +66,17 @@ private:
     void successGetHelper(TransferDataModel* reply);
     void failGetHelper();
     void invalidAccessToken();
-    void endHelperRequest();
+    engine::Ref<DungeonFloorModel> endHelperRequest();
     void showBoxFull();
     void showTooManySwords();
+
+    MapScene* getMapScene() const;
     modal::Options onHomeScene(int zOrder, engine::Size size = DialogLayer::kStandardSize) const;
 
     MapLayerModel* model_ = nullptr;
     CCBigImage* picture_ = nullptr;
     engine::Node* myIcon_ = nullptr;
+    /// While its helper request is under way.
     engine::Ref<DungeonFloorModel> tappedFloor_;
     engine::Weak<engine::Node> helperRefusal_;
     /// Of the floor picture made last; the icons keep their distance by it.

@@ -37,7 +37,6 @@ private:
     /// An icon in a box, beside a frame with a bar behind it.
     struct Gauge {
         engine::Node* box = nullptr;
-        engine::Node* icon = nullptr;
         engine::Node* frame = nullptr;
         engine::Node* backFrame = nullptr;
         engine::Node* bar = nullptr;
@@ -57,13 +56,14 @@ private:
     HeaderLayer();
 
     void buildPlaceholder();
-    Gauge addGauge(const std::string& icon, const std::string& bar, int backFrameZ);
-    Purse addPurse(const std::string& icon, int amount);
-    void setPlayer(const std::string& name, int rank, int experience, int experienceNeeded);
+    Gauge addGauge(const std::string& iconFile, const std::string& barFile, int backFrameZ);
+    Purse addPurse(const std::string& iconFile, int amount);
+    void setPlayer(const std::string& name, int rank);
     void setStamina(int current, int maximum);
     void setChocolate(int amount);
     void setMana(int amount);
     void finishLayout();
+    void finishRefresh();
     void outlineName();
     void didRankup(int rank, int experience, int experienceNeeded);
 

@@ -124,9 +124,9 @@ private:
 
     void showBattleResult(BattleResultModel* result);
     void advancePastFloor(int scenarioId, int branch);
-    void achieveBattleResultProc();
+    /// An achievement is a dictionary of "type", "dungeon_id" and "first", which tells of a first treasure.
+    void achieveBattleResultProc(const engine::Dictionary& achievement);
     void OpenAchieveEventDungeon(const engine::Dictionary& achievement);
-    void leaveMapForAchievement();
     void setEventLayerAside(bool aside);
 
     void presentCheck();

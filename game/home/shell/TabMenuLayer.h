@@ -184,11 +184,12 @@ private:
     void relightTabs();
     bool readyForTabScreen(int screenTag, const char* closeNotice);
     void openWebPage(TabMenuItemLayer* tab, const std::string& url);
-    void leaveFriendRequest();
+    bool endFriendRequest();
     modal::Options messagePlace() const;
 
-    /// The child that stands for each tab, and the badge of those that have one.
+    /// By `Tab`: the child that stands for it, its button, and its badge if it has one.
     std::array<engine::Node*, Tab::Count> tabs_{};
+    std::array<engine::MenuItemSprite*, Tab::Count> buttons_{};
     std::array<BadgeSprite*, Tab::Count> badges_{};
     engine::Node* dimLayer_ = nullptr;
     TabMenuItemLayer* tappedItem_ = nullptr;
