@@ -9,6 +9,7 @@
 #include "game/data/files/OVFileUtils.h"
 #include "game/data/network/NetworkManager.h"
 #include "game/ui/text/LocalizedString.h"
+#include "game/home/map/CCBigImage.h"
 
 using namespace engine;
 using Kind = DownloadFileKind;
@@ -45,15 +46,13 @@ void erase(const Picture& picture) {
     if (picture) std::remove(picture->localPath.c_str());
 }
 
-CCBigImage* tiledMap([[maybe_unused]] int tilesZ, const char* failure) {
+CCBigImage* tiledMap(int tilesZ, const char* failure) {
     const std::string list = fetch(AssetFile::withName(Kind::MapTile, "mapImage.plist"));
     if (!fileUtils().exists(list)) {
         NetworkManager::sendError("ImageStore::getMapTileImage", -1, failure);
         return nullptr;
     }
-    // TODO(CCBigImage): return CCBigImage::nodeWithTilesFileTilesDirectoryTilesZ(list,
-    // ImageStore::getMapTileCachePath() + "MapTiles/", tilesZ); and drop the [[maybe_unused]].
-    return nullptr;
+    return CCBigImage::nodeWithTilesFileTilesDirectoryTilesZ(list, ImageStore::getMapTileCachePath() + "MapTiles/", tilesZ);
 }
 
 std::string frameOfSheet(const char* sheet, const char* framePattern, int color) {

@@ -28,6 +28,7 @@ constexpr int NoSuchEvent = 2904;
 
 // Gacha.
 constexpr int BookshelfFull = 3903;
+constexpr int TooManySwords = 3904;
 constexpr int FriendPointShortage = 3911;
 constexpr int PeriodEnded = 3998;
 

@@ -7,6 +7,7 @@
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/text/LocalizedString.h"
 #include "game/ui/widgets/SpriteUtil.h"
+#include "game/home/shell/TabMenuLayer.h"
 
 using namespace engine;
 
@@ -192,14 +193,14 @@ void DialogLayer::placeStandardParts() {
 void DialogLayer::onEnter() {
     LayerColor::onEnter();
     isOffStage = false;
-    // TODO(TabMenuLayer): TabMenuLayer::getInstance()->pushToMenu(this);
+    TabMenuLayer::getInstance()->pushToMenu(this);
     initPosition();
 }
 
 void DialogLayer::onExit() {
     LayerColor::onExit();
     isOffStage = true;
-    // TODO(TabMenuLayer): TabMenuLayer::getInstance()->popFromMenu(this);
+    TabMenuLayer::getInstance()->popFromMenu(this);
 }
 
 void DialogLayer::onOrientationChanged() {

@@ -9,6 +9,7 @@
 #include "game/ui/screens/MenuBackground.h"
 #include "game/ui/text/LocalizedString.h"
 #include "game/ui/text/StringUtil.h"
+#include "game/home/shell/TabMenuLayer.h"
 
 using namespace engine;
 
@@ -101,7 +102,7 @@ void CCAndroidLayer::timeoutOrOverDateProc(const std::string& message) {
 }
 
 void CCAndroidLayer::timeOutProc() {
-    // TODO(TabMenuLayer): TabMenuLayer::getInstance()->setVisible(true);
+    TabMenuLayer::getInstance()->setVisible(true);
     replaceSceneByTitle();
 }
 

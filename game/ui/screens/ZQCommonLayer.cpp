@@ -8,6 +8,10 @@
 #include "game/ui/labels/NumberLabelBMFont.h"
 #include "game/ui/text/LocalizedString.h"
 #include "game/ui/widgets/SpriteUtil.h"
+#include "game/home/shell/TabMenuLayer.h"
+#include "game/home/shell/HeaderLayer.h"
+#include "game/home/shell/MapScene.h"
+#include "game/home/map/MapLayer.h"
 
 using namespace engine;
 
@@ -50,7 +54,8 @@ ZQCommonLayer::~ZQCommonLayer() {
 bool ZQCommonLayer::init() {
     if (!CCAndroidLayer::init()) return false;
     userModel = UserModel::getInstance();
-    // TODO(HeaderLayer): headerWasDefault = HeaderLayer::isDefaultAlign(); then HeaderLayer::setDefaultAlign();
+    headerWasDefault = HeaderLayer::getInstance()->isDefaultAlign();
+    HeaderLayer::getInstance()->setDefaultAlign();
     initialize();
     buildCommonLayers();
     setKeypadEnabled(false);
@@ -158,21 +163,22 @@ void ZQCommonLayer::setEnableMapScene(bool enable) {
         backMenu->setEnabled(!enable);
         backMenu->setTouchPriority(kBackButtonPriority);
     }
-    // TODO(MapScene): on findAncestor<MapScene>(), if any: setScrollViewEnable(enable), setEnableSideLayer(enable),
-    // setEnableMapIcon(enable, true), setEnableAnimation(enable).
+    if (auto* home = findAncestor<MapScene>()) {
+ home->setEnableMap(enable);
+ home->setEnableAnimation(enable);
+}
 }
 
 void ZQCommonLayer::stopMapTileLoading() {
-    // TODO(MapScene): if (auto* map = findAncestor<MapScene>()) map->getMapLayer()->stopMapTileLoading();
+    if (auto* map = findAncestor<MapScene>()) map->getMapLayer()->stopMapTileLoading();
 }
 
 void ZQCommonLayer::setLeftAlignToHeader() {
-    // TODO(HeaderLayer): HeaderLayer::setLeftAlign();
+    HeaderLayer::getInstance()->setLeftAlign();
 }
 
 void ZQCommonLayer::restoreHeader() const {
-    if (!headerWasDefault) return;
-    // TODO(HeaderLayer): HeaderLayer::setDefaultAlign();
+    if (headerWasDefault) HeaderLayer::getInstance()->setDefaultAlign();
 }
 
 void ZQCommonLayer::replaceLayer(Node* covered, bool deep) {
@@ -219,14 +225,14 @@ void ZQCommonLayer::closeScreen() {
 void ZQCommonLayer::onEnter() {
     CCAndroidLayer::onEnter();
     if (!isListedInTabMenu()) return;
-    // TODO(TabMenuLayer): TabMenuLayer::getInstance()->pushToMenu(this);
+    TabMenuLayer::getInstance()->pushToMenu(this);
     // TODO(EventLayer): override isListedInTabMenu() there to answer false.
 }
 
 void ZQCommonLayer::onExit() {
     CCAndroidLayer::onExit();
     if (!isListedInTabMenu()) return;
-    // TODO(TabMenuLayer): TabMenuLayer::getInstance()->popFromMenu(this);
+    TabMenuLayer::getInstance()->popFromMenu(this);
 }
 
 void ZQCommonLayer::initPosition() {
