@@ -5,6 +5,7 @@
 #include "server/battle/flow/Sortie.h"
 #include "server/collection/Compendium.h"
 #include "server/data/VersionCheck.h"
+#include "server/home/Map.h"
 #include "server/home/Startup.h"
 
 namespace server {
@@ -14,6 +15,7 @@ Routes allRoutes() {
     addErrorReportRoutes(routes);
     addVersionCheckRoutes(routes);
     addStartupRoutes(routes);
+    addMapRoutes(routes);
     addSortieRoutes(routes);
     addShootLogRoutes(routes);
     addCompendiumRoutes(routes);

@@ -86,7 +86,7 @@ def landmarks(rng):
         (scenery.windmill(), 1390, 2900), (scenery.cottage(ORANGE), 1480, 2910), (scenery.windmill(), 1900, 2830),
         *((scenery.sheep(), x + rng.uniform(-70, 70), y + rng.uniform(-36, 36)) for x, y in ((960, 2860), (1700, 2880), (1440, 2520)) * 4),
         (scenery.mountain(rng, STONE.mixed(ORANGE, 0.25), WHITE, 360, 290), 1060, 2170),
-        (scenery.temple(5), 1240, 1110 + 290), (scenery.temple(3), 700, 1230), (scenery.temple(4), 1680, 1490),
+        (scenery.temple(5), 1070, 1385), (scenery.temple(3), 700, 1230), (scenery.temple(4), 1680, 1490),
         (scenery.keep(), 1302, 300), (scenery.tower(170), 1800, 330), (scenery.tower(), 930, 890), (scenery.tower(), 1260, 930),
         (scenery.ship(), 330, 2720), (scenery.ship(), 2330, 3300),
     ]
@@ -127,10 +127,10 @@ def scatter(terrain, clearings, rng):
                 thicket, open_land, peaks = kinds[quarter]
                 if are_peaks:
                     choices = peaks if abs(y - HEIGHT * 0.51) < 130 or abs(x - WIDTH * 0.51) > 430 + terrain.clump(x, y) * 500 else []
-                elif terrain.clump(x, y) > (0.3, 0.25, 0.22, -0.16)[quarter]:
+                elif terrain.clump(x, y) > (0.3, 0.14, 0.22, -0.2)[quarter]:
                     choices = thicket
                 else:
-                    choices = open_land if rng.random() < 0.09 else []
+                    choices = open_land if rng.random() < (0.14, 0.24, 0.1, 0.2)[quarter] else []
                 if choices and is_free(thing := rng.choice(choices), x, y):
                     things.append((thing, x, y))
         clearings = clearings + [(x, y - 30, 50) for _, x, y in things]
@@ -148,7 +148,7 @@ def paint_world():
     for thing, x, y in sorted(sights + scatter(terrain, clearings, rng), key=lambda entry: entry[2]):
         picture.put(thing, x, y + scenery.FOOT, anchor=(0.5, 1))
 
-    for y in range(120, HEIGHT, 230):
+    for y in range(120, HEIGHT, 330):
         cloud, x = scenery.cloud(rng), rng.choice((rng.uniform(0, 330), WIDTH - rng.uniform(0, 330)))
         picture.put(cloud.tinted(INK), x + 30, y + 60, opacity=0.16).put(cloud.tinted(PURPLE, 0.4 * (y < HEIGHT / 4)), x, y, opacity=0.85)
     return picture.put(icon("compass", 170), 2330, 2080, opacity=0.85)

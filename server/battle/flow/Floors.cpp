@@ -1,5 +1,6 @@
 #include "server/battle/flow/Floors.h"
 
+#include "server/home/Map.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Swords.h"
 
@@ -35,7 +36,8 @@ Json describeSkill(const Request& request, int skillId) {
 
 Json rollGrimoire(World& world, const Json& enemy) {
     const int id = enemy["drop_grimoire_id"].integer();
-    if (id == 0 || !world.dice.percent(enemy["drop_rate"].real())) return Json::object({{"drop_grimoire_id", ""}});
+    const double rate = enemy["drop_rate"].real() * benefitFactor(world, enemy, Benefit::Drops);
+    if (id == 0 || !world.dice.percent(rate)) return Json::object({{"drop_grimoire_id", ""}});
     const Json& grimoire = grimoireRow(world.master, id);
     return Json::object({{"drop_grimoire_id", id},
                          {"drop_grimoire_color", grimoire["color"].text()},
@@ -55,10 +57,10 @@ Json rollSword(World& world, const Json& secrets) {
 
 Json rollEnemy(const Request& request, const Json& row) {
     Json enemy = Json::object({{"drop_arm_id", ""}});
-    for (const char* column :
-         {"monster_id", "monster_level", "color", "hp", "attack", "defense", "speed", "size", "mana"}) {
+    for (const char* column : {"monster_id", "monster_level", "color", "hp", "attack", "defense", "speed", "size"}) {
         enemy.set(column, row[column].text());
     }
+    enemy.set("mana", std::to_string(withBenefit(request.world, row, Benefit::Mana, row["mana"].integer())));
     return enemy.merge(describeSkill(request, row["skill_id"].integer())).merge(rollGrimoire(request.world, row));
 }
 

@@ -1,6 +1,7 @@
 #include "server/battle/flow/Sortie.h"
 
 #include "server/battle/flow/Floors.h"
+#include "server/home/Map.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Stamina.h"
 
@@ -56,7 +57,7 @@ Json outbreak(Request& request) {
 
     const Json waves = rollWaves(request, floor);
     requireRoom(player, waves);
-    sortie.staminaCost = floor["stamina"].integer();
+    sortie.staminaCost = withBenefit(world, floor, Benefit::Stamina, floor["stamina"].integer());
     require(currentStamina(world, player) >= sortie.staminaCost, Code::NotEnoughStamina);
 
     for (const Json& wave : waves.items()) {

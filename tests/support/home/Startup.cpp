@@ -2,6 +2,7 @@
 
 #include "game/home/title/StoredLogin.h"
 #include "server/player/Accounts.h"
+#include "tests/support/home/Home.h"
 
 namespace support {
 
@@ -29,8 +30,7 @@ Game& PlayerTest::launchToTitle(const Launch& options) {
 Game& PlayerTest::launchToMap(const Launch& options) {
     Game& game = launchToTitle(options);
     game.tap(startButton);
-    game.waitFor(ofClass("MapScene"));  // TODO(Home.h): waitForMap(game);
-    game.settle();
+    waitForMap(game);
     return game;
 }
 
