@@ -15,19 +15,19 @@ bool BackGround2DLayer::CheckVisible() const {
 }
 
 void BackGround2DLayer::update(float) {
-    if (!snapshot_) return;
+    if (!snapshot) return;
     if (CheckVisible()) {
-        snapshot_->setPosition(winCenter());
+        snapshot->setPosition(winCenter());
     } else {
-        removeChild(std::exchange(snapshot_, nullptr));
+        removeChild(std::exchange(snapshot, nullptr));
     }
 }
 
 void BackGround2DLayer::visit(Renderer& renderer) {
     Layer::visit(renderer);
     // Taken after the children are drawn, since the live ground still shows in this frame.
-    if (CheckVisible() && !snapshot_) {
-        snapshot_ = add(BattleGroundManager::GetInstance()->GetGroundRenderTexture(), winCenter());
+    if (CheckVisible() && !snapshot) {
+        snapshot = add(BattleGroundManager::GetInstance()->GetGroundRenderTexture(), winCenter());
     }
 }
 
@@ -36,6 +36,6 @@ bool BackGround3DLayer::CheckVisible() const {
 }
 
 void BackGround3DLayer::draw(Renderer&) {
-    if (drawThisFrame_) battle().Draw3D();
-    drawThisFrame_ = CheckVisible();
+    if (drawThisFrame) battle().Draw3D();
+    drawThisFrame = CheckVisible();
 }

@@ -13,13 +13,13 @@ public:
 
     bool CheckVisible() const;
     /// Null outside the cutting phases.
-    engine::RenderTexture* getSnapshot() const { return snapshot_; }
+    engine::RenderTexture* getSnapshot() const { return snapshot; }
 
     void update(float dt) override;
     void visit(engine::Renderer& renderer) override;
 
 private:
-    engine::RenderTexture* snapshot_ = nullptr;
+    engine::RenderTexture* snapshot = nullptr;
 };
 
 /// Draws the live ground outside the cutting phases.
@@ -32,5 +32,5 @@ public:
     void draw(engine::Renderer& renderer) override;
 
 private:
-    bool drawThisFrame_ = true;
+    bool drawThisFrame = true;
 };

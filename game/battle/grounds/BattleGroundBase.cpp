@@ -97,14 +97,14 @@ void BattleGroundBase::SetPos() {
 
 void BattleGroundBase::GroundMove(float roadEnd) {
     const bool walking = battle().is(BattleState::Walk);
-    const float bob = walking ? std::abs(std::sin(bobAngle_)) * kBobHeight : 0;
-    bobAngle_ = walking ? bobAngle_ + kBobStep : 0;
+    const float bob = walking ? std::abs(std::sin(bobAngle)) * kBobHeight : 0;
+    bobAngle = walking ? bobAngle + kBobStep : 0;
 
     const Layer& layer = *battle().getGroundLayer();
     const float zoom = (layer.getScale() - 1) * (winSize().width + winSize().height) / 2;
-    targetOffset_ = {layer.getPositionX(), layer.getPositionY() + bob, zoom};
-    if (playerManager().is(PartyState::Dama)) targetOffset_ += glm::vec3{shake(), shake(), 0};
-    eyeOffset_ = targetOffset_ + glm::vec3(0, kEyeHeight, 0);
+    targetOffset = {layer.getPositionX(), layer.getPositionY() + bob, zoom};
+    if (playerManager().is(PartyState::Dama)) targetOffset += glm::vec3{shake(), shake(), 0};
+    eyeOffset = targetOffset + glm::vec3(0, kEyeHeight, 0);
 
     for (const GroundListKind kind : {Road, AlphaRoad}) {
         for (GroundObj& piece : lists_[kind]) {
@@ -116,11 +116,11 @@ void BattleGroundBase::GroundMove(float roadEnd) {
 }
 
 glm::vec3 BattleGroundBase::getEye() const {
-    return windowCentre() + glm::vec3(0, 0, winSize().height / kHeightPerDistance) + eyeOffset_;
+    return windowCentre() + glm::vec3(0, 0, winSize().height / kHeightPerDistance) + eyeOffset;
 }
 
 void BattleGroundBase::Draw() {
-    const glm::mat4 view = glm::lookAt(getEye(), windowCentre() + targetOffset_, {0, 1, 0});
+    const glm::mat4 view = glm::lookAt(getEye(), windowCentre() + targetOffset, {0, 1, 0});
     std::ranges::stable_sort(lists_[AlphaRoad], RoadAlphaPredicate);
 
     Renderer& renderer = Renderer::shared();

@@ -83,7 +83,7 @@ private:
 
     std::vector<std::unique_ptr<BlockShader>> shaders_;
     glm::mat4 projection_{1};
-    float bobAngle_ = 0;
-    glm::vec3 eyeOffset_{0};
-    glm::vec3 targetOffset_{0};
+    float bobAngle = 0;
+    glm::vec3 eyeOffset{0};
+    glm::vec3 targetOffset{0};
 };

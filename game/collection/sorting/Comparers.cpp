@@ -34,8 +34,33 @@ int compareBy(const Object* first, const Object* second) {
     return order || !breaksTies ? order : breakTie(*a, *b);
 }
 
+}  // namespace
+
+namespace GrimoireComparer {
+
+using Book = GrimoireModel;
+constexpr auto compareBySeq = compareBy<Book, &Book::getSeqNo, Ascending, false>;
+constexpr auto compareByColor = compareBy<Book, &Book::getColorAttr, Ascending>;
+constexpr auto compareByAttack = compareBy<Book, &Book::getAttack, Descending>;
+constexpr auto compareByHeal = compareBy<Book, &Book::getHeal, Descending>;
+constexpr auto compareByHp = compareBy<Book, &Book::getHp, Descending>;
+constexpr auto compareByRare = compareBy<Book, &Book::getRare, Descending>;
+constexpr auto compareByCost = compareBy<Book, &Book::getCost, Descending>;
+constexpr auto compareByLevel = compareBy<Book, &Book::getLevel, Descending>;
+constexpr auto compareByFavorite = compareBy<Book, &Book::getIsFavorite, Descending>;
+
+ArrayUtil::Comparer getComparer(SortOrders order) {
+    constexpr ArrayUtil::Comparer byOrder[] = {compareBySeq,  compareByColor, compareByAttack,
+                                               compareByHeal, compareByHp,    compareByRare,
+                                               compareByCost, compareByLevel, compareByFavorite};
+    const auto index = static_cast<size_t>(order);
+    return index < std::size(byOrder) ? byOrder[index] : nullptr;
+}
+
+}  // namespace GrimoireComparer
+
 template <class Item>
-ArrayUtil::Comparer itemComparer(SortOrders order) {
+static ArrayUtil::Comparer itemComparer(SortOrders order) {
     switch (order) {
         case SortOrders::Registration: return compareBy<Item, &Item::seq, Ascending, false>;
         case SortOrders::Attribute: return compareBy<Item, &Item::colorAttr, Ascending>;
@@ -44,32 +69,14 @@ ArrayUtil::Comparer itemComparer(SortOrders order) {
     }
 }
 
-}  // namespace
-
-ArrayUtil::Comparer GrimoireComparer::getComparer(SortOrders order) {
-    using Book = GrimoireModel;
-    switch (order) {
-        case SortOrders::Registration: return compareBy<Book, &Book::getSeqNo, Ascending, false>;
-        case SortOrders::Attribute: return compareBy<Book, &Book::getColorAttr, Ascending>;
-        case SortOrders::Attack: return compareBy<Book, &Book::getAttack, Descending>;
-        case SortOrders::Heal: return compareBy<Book, &Book::getHeal, Descending>;
-        case SortOrders::HP: return compareBy<Book, &Book::getHp, Descending>;
-        case SortOrders::Rarity: return compareBy<Book, &Book::getRare, Descending>;
-        case SortOrders::Cost: return compareBy<Book, &Book::getCost, Descending>;
-        case SortOrders::Level: return compareBy<Book, &Book::getLevel, Descending>;
-        case SortOrders::Favorite: return compareBy<Book, &Book::getIsFavorite, Descending>;
-        default: return nullptr;
-    }
-}
-
 ArrayUtil::Comparer SwordComparer::getComparer(SortOrders order) {
-    if (order == SortOrders::Level) return compareBy<SwordModel, &SwordModel::level, Descending>;
-    return itemComparer<SwordModel>(order);
+    constexpr auto compareByLevel = compareBy<SwordModel, &SwordModel::level, Descending>;
+    return order == SortOrders::Level ? compareByLevel : itemComparer<SwordModel>(order);
 }
 
 ArrayUtil::Comparer MaterialComparer::getComparer(SortOrders order) {
-    if (order == SortOrders::Amount) return compareBy<MaterialModel, &MaterialModel::count, Descending>;
-    return itemComparer<MaterialModel>(order);
+    constexpr auto compareByCount = compareBy<MaterialModel, &MaterialModel::count, Descending>;
+    return order == SortOrders::Amount ? compareByCount : itemComparer<MaterialModel>(order);
 }
 
 SortOrders loadSortOrder(const char* key) {

@@ -67,13 +67,13 @@ void AreaGround::Init(int folderIndex, int element) {
     BattleGroundBase::Init(folderIndex, element);
     applyShading(element);
     if (traits_.driftingSky) {
-        skySpeed_ = {config_.FloatValue("SKY_SCROLL_1"), config_.FloatValue("SKY_SCROLL_2"),
-                     config_.FloatValue("SKY_SCROLL_3")};
+        skySpeed = {config_.FloatValue("SKY_SCROLL_1"), config_.FloatValue("SKY_SCROLL_2"),
+                    config_.FloatValue("SKY_SCROLL_3")};
     }
     if (traits_.boss) {
-        lightZMax_ = config_.IntValue("PLIGHT_Z_MAX");
-        lightZMin_ = config_.IntValue(traits_.lightStartKey);
-        lightSpeed_ = config_.IntValue("PLIGHT_SPEED");
+        lightZMax = config_.IntValue("PLIGHT_Z_MAX");
+        lightZMin = config_.IntValue(traits_.lightStartKey);
+        lightSpeed = config_.IntValue("PLIGHT_SPEED");
     }
 }
 
@@ -101,17 +101,17 @@ void AreaGround::Update() {
     BattleGroundBase::Update();
     if (traits_.driftingSky) driftSky();
     if (traits_.boss) {
-        lightZ_ += static_cast<float>(lightSpeed_);
-        if (lightZ_ > static_cast<float>(lightZMax_)) lightZ_ = static_cast<float>(lightZMin_);
-        placeLight({winSize().width / 2, winSize().height / 2, lightZ_});
+        lightZ += static_cast<float>(lightSpeed);
+        if (lightZ > static_cast<float>(lightZMax)) lightZ = static_cast<float>(lightZMin);
+        placeLight({winSize().width / 2, winSize().height / 2, lightZ});
     }
 }
 
 void AreaGround::driftSky() {
     for (size_t i = 0; i < std::min(kDriftingSkies, lists_[Sky].size()); ++i) {
-        const float offset = skyOffset_[i] + skySpeed_[i];
+        const float offset = skyOffset[i] + skySpeed[i];
         lists_[Sky][i].drawable.uvOffset.x = offset;
-        skyOffset_[i] = offset < 0 ? offset + 1 : offset;
+        skyOffset[i] = offset < 0 ? offset + 1 : offset;
     }
 }
 

@@ -62,10 +62,10 @@ private:
     void driftSky();
 
     Traits traits_;
-    std::array<float, kDriftingSkies> skyOffset_{};
-    std::array<float, kDriftingSkies> skySpeed_{};
-    int lightZMax_ = 0;
-    int lightZMin_ = 0;
-    int lightSpeed_ = 0;
-    float lightZ_ = 2000;
+    std::array<float, kDriftingSkies> skyOffset{};
+    std::array<float, kDriftingSkies> skySpeed{};
+    int lightZMax = 0;
+    int lightZMin = 0;
+    int lightSpeed = 0;
+    float lightZ = 2000;
 };
