@@ -61,3 +61,8 @@ def build_perfect():
     title("PERFECT!", 96, box=(600, 150), rim=RED, glow=GOLD, slant=0.15).save(EFFECTS + "Titles/Perfect.png")
     rays(400).save(EFFECTS + "Titles/PerfectRays.png")
     particles(EFFECTS + "Titles/PerfectSparks.plist", "burst", GOLD, x=(0, 200))
+
+
+def build_guide_line():
+    """The ribbon that lessons draw over a stroke. It repeats along its length, so its sides are powers of two."""
+    Picture(32, fill=radial(WHITE, (0.45, GOLD.light), (0.7, GOLD.mid), rgba(GOLD, 0))).save(TEXTURES + "line2_ptrn1_light.png")

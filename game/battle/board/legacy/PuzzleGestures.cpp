@@ -41,8 +41,7 @@ bool LongTapGesture::onTouchBegan(const Touch& touch) {
 }
 
 void LongTapGesture::onTouchMoved(const Touch& touch) {
-    const Point way = touch.location - touch.startLocation;
-    if (std::hypot(way.x, way.y) > kHoldDistance) stop();
+    if (touch.location.distance(touch.startLocation) > kHoldDistance) stop();
 }
 
 void LongTapGesture::report() {

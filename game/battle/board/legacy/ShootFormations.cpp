@@ -1,6 +1,5 @@
 #include "game/battle/board/legacy/ShootFormations.h"
 
-#include <box2d/b2_collision.h>
 #include <box2d/b2_shape.h>
 
 #include <numbers>
@@ -113,7 +112,8 @@ void ShootFormations::DefaultShoot(Point origin, SHOOT_DIRECTION direction, floa
         const bool big = IsBigBlock(records_[place]);
         const float spacing = big ? 140 : 120;
         const float raise = place % 2 == 0 ? 0 : big ? 240 : 220;
-        const float x = GetMinWidth() / 2 + spacing * (static_cast<float>(place) - 0.4f * static_cast<float>(records_.size()));
+        const float x =
+            GetMinWidth() / 2 + spacing * (static_cast<float>(place) - 0.4f * static_cast<float>(records_.size()));
         launch(records_[place], origin + Point(x * signs.x, raise * signs.y), angle, speed, kDefaultGravity);
     }
 }
@@ -139,9 +139,11 @@ void ShootFormations::CrossShoot(const Angles& angles, float speedA, float speed
     const size_t count = std::min(records_.size(), angles.size());
     const float bottom = (winSize().height - GetMinHeight()) / 2;
     for (size_t place = 0; place < count; ++place) {
-        const Point edge(place % 2 == 0 ? 0 : winSize().width, bottom + GetMinHeight() / 2 * static_cast<float>(place / 2));
+        const Point edge(place % 2 == 0 ? 0 : winSize().width,
+                         bottom + GetMinHeight() / 2 * static_cast<float>(place / 2));
         const bool fast = place < 2 || place == 4;
-        launch(records_[place], place + 1 == count ? Point(winCenter().x, 0) : edge, angles[place], fast ? speedA : speedB);
+        launch(records_[place], place + 1 == count ? Point(winCenter().x, 0) : edge, angles[place],
+               fast ? speedA : speedB);
     }
 }
 
@@ -182,7 +184,8 @@ void ShootFormations::UpDwonShoot(float up, float down) {
     const std::vector<Point> places = GetPartitionBlockPos(records_.size(), 0);
     bool rising = tossCoin();
     for (size_t place = 0; place < places.size(); ++place, rising = !rising) {
-        launch(records_[place], {places[place].x, rising ? 0 : winSize().height}, rising ? kUp : kDown, rising ? up : down);
+        launch(records_[place], {places[place].x, rising ? 0 : winSize().height}, rising ? kUp : kDown,
+               rising ? up : down);
     }
 }
 

@@ -15,10 +15,6 @@ constexpr float kHoldReach = 100;
 constexpr float kApproachReach = 80;
 constexpr float kCutLength = 210;
 
-float lengthOf(Point vector) {
-    return std::hypot(vector.x, vector.y);
-}
-
 }  // namespace
 
 MenuCallback TutorialBlockCCBLayer::onResolveCCBCCMenuItemSelector(const std::string& name) {
@@ -87,9 +83,9 @@ void TutorialBlockScene::follow(Point finger) {
     const auto points = strokePoints();
     const Point cut = points[2] - points[1];
     const Point way = finger - points[1];
-    if (step_ == Step::Hold && lengthOf(finger - points[0]) <= kHoldReach) setHeld(true);
-    if (step_ == Step::Approach && lengthOf(way) <= kApproachReach) step_ = Step::Cut;
-    if (step_ == Step::Cut && (way.x * cut.x + way.y * cut.y) / lengthOf(cut) > kCutLength) step_ = Step::Done;
+    if (step_ == Step::Hold && finger.distance(points[0]) <= kHoldReach) setHeld(true);
+    if (step_ == Step::Approach && way.length() <= kApproachReach) step_ = Step::Cut;
+    if (step_ == Step::Cut && way.dot(cut) / cut.length() > kCutLength) step_ = Step::Done;
 }
 
 void TutorialBlockScene::setHeld(bool held) {

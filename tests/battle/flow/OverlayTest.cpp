@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "game/battle/flow/overlays/BossBattleAnimationScene.h"
+#include "game/battle/flow/overlays/GameStageStart.h"
+#include "game/battle/flow/overlays/PlayerSkillScene.h"
+#include "game/battle/flow/overlays/SkillCutInScene.h"
+#include "game/battle/grounds/BattleGroundManager.h"
+#include "game/battle/units/party/PlayerManager.h"
+#include "game/battle/units/party/PlayerObject.h"
+#include "tests/support/battle/Battles.h"
+
+using namespace engine;
+using namespace support;
+
+namespace {
+
+using Overlays = BattleTest;
+
+TEST_F(Overlays, ALoneBossEntersBeforeTheBanner) {
+    openBattle(game, setOut(game, {.waves = {{sandbag}}}));
+    game.waitFor<BossBattleAnimationScene>();
+    game.wait(1);
+    game.screenshot("battle-boss-warning");
+    EXPECT_EQ(BattleGroundManager::GetInstance()->GetCurrentIndex(), 0);
+    EXPECT_FALSE(game.rotate());
+    game.wait(1.5);
+    game.screenshot("battle-boss-title");
+    EXPECT_EQ(BattleGroundManager::GetInstance()->GetCurrentIndex(), BattleGroundManager::kBossGround);
+
+    game.waitFor<GameStageStart>(2);
+    game.touch(winCenter());
+    game.wait(0.8);
+    game.screenshot("battle-stage-start");
+    EXPECT_TRUE(game.shows(ofType<GameStageStart>()));
+    game.waitFor<BattleScene>(2);
+    EXPECT_FALSE(battle().bannerShowing);
+}
+
+TEST_F(Overlays, GoOnWithoutTheirLayouts) {
+    BattleModel* model = setOut(game, {.waves = {{sandbag}}});
+    const std::string broken = fileUtils().getWritablePath() + "broken/";
+    for (const char* file : {"view/Boss.ccbi", "view/StageStart/StageStart.ccbi", "view/CutIn.ccbi"}) {
+        fileUtils().write(broken + file, "?");
+        game.expectMissing(file);
+        game.expectErrorReport(file);
+    }
+    std::vector<std::string> paths = fileUtils().getSearchPaths();
+    paths.insert(paths.begin(), broken);
+    fileUtils().setSearchPaths(paths);
+
+    openBattle(game, model);
+    waitForTurn(game);
+    EXPECT_EQ(BattleGroundManager::GetInstance()->GetCurrentIndex(), BattleGroundManager::kBossGround);
+    director().pushScene(SkillCutInScene::scene(1));
+    game.step(4);
+    EXPECT_TRUE(game.shows(ofType<BattleScene>()));
+}
+
+TEST_F(Overlays, AMembersSkillIsOfferedOnceItIsCharged) {
+    startBattle(game, {.party = {1, 5, 9, 13, 17}, .waves = {{sandbag}, {sandbag}}});
+    PlayerObject& leader = *playerManager().getMember(0);
+    const auto open = [&](const char* message) {
+        game.wait(0.3);
+        game.fingerDown(centerOf(leader.data.sprite));
+        game.step(2);
+        game.fingerUp(centerOf(leader.data.sprite));
+        game.waitFor(textWith(message));
+    };
+
+    open(format("Turns to go: %d", leader.data.skill.cost).c_str());
+    game.screenshot("battle-skill-charging");
+    EXPECT_FALSE(game.shows("Button/Yes.png"));
+    game.tap("Button/OK.png");
+
+    leader.AddSpPoint(99);
+    open("Use this skill?");
+    game.back();
+    game.wait(1);
+    EXPECT_TRUE(leader.isSkillCharged());
+
+    open("Use this skill?");
+    ASSERT_TRUE(game.rotate());
+    game.step(3);
+    game.screenshot("battle-skill-offer");
+    game.tap("Button/Yes.png");
+    game.waitFor<SkillCutInScene>(2);
+    game.wait(0.7);
+    game.screenshot("battle-member-cut-in");
+    game.touch(winCenter());
+    game.step(2);
+    EXPECT_TRUE(game.shows(ofType<BattleScene>())) << "a tap ends the cut-in";
+}
+
+TEST_F(Overlays, AnEnemysCutInFitsItsBoardToTheSkill) {
+    startBattle(game, {.waves = {{sandbag}, {sandbag}}});
+    UnitBase* speaker = playerManager().getMember(0);
+    speaker->data.skill.name = "Ember Breath";
+    for (const std::string side : {"portrait", "landscape"}) {
+        for (const std::string comment : {"Scorches the whole party, and binds the leader for two turns.", ""}) {
+            speaker->data.skill.comment = comment;
+            director().pushScene(EnemySkillCutInScene::scene(speaker));
+            game.wait(1);
+            if (!comment.empty()) game.screenshot("battle-enemy-cut-in-" + side);
+            const Rect board = game.waitFor("CutIn/Message.png")->getWorldBoundingBox();
+            const Rect words = game.waitFor(text(comment.empty() ? "Ember Breath" : comment))->getWorldBoundingBox();
+            EXPECT_TRUE(board.contains(words.origin));
+            EXPECT_LT(board.size.width, words.size.width + 81);
+            game.waitFor<BattleScene>(2);
+        }
+        game.step(2);
+        ASSERT_TRUE(game.rotate());
+    }
+}
+
+}  // namespace
