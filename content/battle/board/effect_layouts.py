@@ -7,10 +7,10 @@ EFFECTS = "view/BattleEffect/"
 
 def build():
     layout("view/BlockBreak.ccbi",
-           layer(shade("#ffffff", 0, size=(150, 150), at=(-75, -75), rotation=45, member="m_pColorLayer",
+           layer(shade("#ffffff", 0, size=(90, 90), at=(-45, -45), rotation=45, member="m_pColorLayer",
                        play=fade_out(0, 0.1, 150) | zoom(0, 0.1, 0.3, 1)),
-                 light(EFFECTS + "Flare_red.png", member="m_pFlareSprite", play=zoom(0, 0.4, 0.4, 1.3) | fade_out(0.1, 0.35) | spin(0.5, 40)),
-                 light(EFFECTS + "BreakRing.png", play=zoom(0, 0.35, 0.2, 1.4) | fade_out(0.05, 0.3)),
+                 light(EFFECTS + "Flare_red.png", member="m_pFlareSprite", play=zoom(0, 0.35, 0.3, 1) | fade_out(0.05, 0.3, 220) | spin(0.5, 40)),
+                 light(EFFECTS + "BreakRing.png", play=zoom(0, 0.3, 0.2, 1.2) | fade_out(0, 0.3, 180)),
                  kind="BlockBreakLayer", size=(0, 0)),
            timeline(duration=0.5), autoplay=True)
 

@@ -20,11 +20,12 @@ BALL_CUT = ((8, -34, 0, 5), (0, -10, 0, 5), (0, -10, 0, 0), (3, -2, 0, 3), (11, 
 SPLINTER_CUT = ((1.5, -26, 0, 6), (1.5, -2, 0, 6), (1.5, -2, 0, 1.5), (6, 6, 0, 6))
 CORE_CUT = ((0, 0, 0, 0), (0, 8, 0, 0), (6, 14, 0, 6))
 
-# By colour attribute; the last two are pale because the rainbow runs through them.
+PEARL = Tone("#ffffff", "#ececf4", "#8686a2", "#30304a")  # pale, because the rainbow runs through it
+# By colour attribute.
 JEWELS = {1: (Tone("#ffb199", "#f5352b", "#a30f24", "#3a0a14"), "fire"), 2: (Tone("#b4ecff", "#2496ff", "#1443b5", "#0b1745"), "water"),
           3: (Tone("#d9ff9a", "#45c93a", "#16773a", "#0b2c1c"), "leaf"), 4: (Tone("#fffcd0", "#ffd426", "#d98a0c", "#4a2a06"), "sun"),
           5: (Tone("#e6bfff", "#9a45f0", "#4d1a9e", "#1e0c3d"), "moon"), 6: (Tone("#ffe3f1", "#ff74b8", "#d02f86", "#480d2c"), "heart"),
-          7: (Tone("#ffffff", "#ececf4", "#b4b4c8", "#30304a"), "star")}
+          7: (PEARL, "star")}
 JEWELS[8] = JEWELS[7]
 
 
@@ -91,7 +92,7 @@ def debris(canvas):
 def cut_marks(canvas):
     """What lights up while the blade is in each part; a cross has a third, for its hub."""
     shape = canvas.shape
-    marks = [join(map(canvas.flat, strip(shortened(middle, 10), -18, 18))) for middle in shape.lines]
+    marks = [join(map(canvas.flat, strip(shortened(middle, 10), -11, 11))) for middle in shape.lines]
     return marks + [canvas.flat(disc(30, 16))] * (shape.is_ball or shape.is_cross)
 
 
@@ -121,7 +122,7 @@ def face_picture(shape, material, emblem_name):
     picture.stroke(band_at(11), rgba(material.light, 0.9), 1.6).stroke(band_at(3.2), rgba(material.light, 0.5), 1)
 
     for middle in canvas.lines(HALF_WIDTH - 6):
-        picture.fill(line(3, *middle), rgba(WHITE, 0.85))
+        picture.fill(line(7, *middle), rgba(material.dark, 0.9 if material is PEARL else 0.25)).fill(line(3, *middle), rgba(WHITE, 0.9))
         for x, y in (middle[0], middle[-1]):
             picture.glow(x, y, 15, material.light, 0.9).fill(twinkle(x, y, 10), WHITE)
     x, y = canvas.pixel(shape.heart)

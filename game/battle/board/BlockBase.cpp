@@ -16,7 +16,7 @@ void BlockBase::Update(int index) {
 }
 
 void BlockBase::StateUpdate() {
-    prevState_ = state_;
+    prevState = state_;
     switch (state_) {
         case BlockState::Wait: return Wait();
         case BlockState::DeadWait: return DeadWait();

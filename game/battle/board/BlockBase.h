@@ -43,7 +43,7 @@ public:
     BlockState getState() const { return state_; }
     bool is(BlockState state) const { return state_ == state; }
     /// True from the change until the next `StateUpdate`.
-    bool entered(BlockState state) const { return is(state) && prevState_ != state; }
+    bool entered(BlockState state) const { return is(state) && prevState != state; }
     /// Expires when the object is deleted.
     std::weak_ptr<const BlockBase* const> watch() const { return self_; }
 
@@ -92,7 +92,7 @@ protected:
     /// An invisible sprite on the layer, to carry a position, an opacity and children.
     static engine::Sprite* addAnchor(engine::Node* layer, int zOrder);
 
-    BlockState prevState_ = BlockState::Wait;
+    BlockState prevState = BlockState::Wait;
     BlockState state_ = BlockState::Wait;
     BlockData data_;
 

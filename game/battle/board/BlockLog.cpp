@@ -38,13 +38,13 @@ Array StringToBlockLog(const std::string& text) {
 }
 
 void BlockManager::AddBlockPatternLog(const std::string& shootFile) {
-    shootLog_.push_back(Dictionary{{"pattern_file", shootFile}, {"shape_list", Array{}}});
+    shootLog.push_back(Dictionary{{"pattern_file", shootFile}, {"shape_list", Array{}}});
 }
 
 void BlockManager::AddBlockLog(LogStatus status, const BlockData& block) {
-    if (shootLog_.empty()) return;
+    if (shootLog.empty()) return;
     const Point position = toPoints(block.body->GetPosition());
-    Array& lines = shootLog_.back().editDictionary().edit("shape_list").editArray();
+    Array& lines = shootLog.back().editDictionary().edit("shape_list").editArray();
     lines.push_back(Dictionary{{"shape_id", std::to_string(block.command.shape)},
                                {"pos", Array{twoDecimals(position.x), twoDecimals(position.y)}},
                                {"angle", twoDecimals(block.sprite->getRotation())},
@@ -52,11 +52,11 @@ void BlockManager::AddBlockLog(LogStatus status, const BlockData& block) {
 }
 
 void BlockManager::WriteBlockLog(BattleModel* model) const {
-    if (!shootLog_.empty()) model->blocksLog = shootLog_;
+    if (!shootLog.empty()) model->blocksLog = shootLog;
 }
 
 void BlockManager::ReadBlockLog(const BattleModel* model) {
-    if (!model->blocksLog.empty()) shootLog_ = model->blocksLog;
+    if (!model->blocksLog.empty()) shootLog = model->blocksLog;
 }
 
 void BlockManager::SendBlockPatternLog(LogStatus status) const {
@@ -67,6 +67,6 @@ void BlockManager::SendBlockPatternLog(LogStatus status) const {
                           {"dungeon_layer_id", std::to_string(model.getDungeonLayerId())},
                           {"screen_size", Array{wholeNumber(winSize().width), wholeNumber(winSize().height)}},
                           {"status", nameOf(status)},
-                          {"shoot_pattern_list", shootLog_}},
+                          {"shoot_pattern_list", shootLog}},
                          {});
 }

@@ -66,20 +66,20 @@ bool BlockManager::Initialize(Layer* battleLayer) {
     LoadBlockTexture();
     // The headlines of cuts are in the player's language.
     SPlayer::CCBManager::sharedManager()->registLoader("CCLocalizedSprite", CCLocalizedSpriteLoader::loader());
-    blockLayer_ = battleLayer->add(Layer::create(), {}, kBlockLayerZ);
-    layer3D_ = battleLayer->add(Block3DLayer::create(), {}, kLayer3DZ);
-    drawInfo_ = std::make_unique<DrawInfo>();
+    blockLayer = battleLayer->add(Layer::create(), {}, kBlockLayerZ);
+    layer3D = battleLayer->add(Block3DLayer::create(), {}, kLayer3DZ);
+    drawInfo = std::make_unique<DrawInfo>();
 
-    strokeDetector_ = std::make_unique<StrokeMotionDetecter>();
-    strokeDetector_->Initialize(this);
-    debugLabel_ = blockLayer_->add(LabelTTF::create("", "Thonburi", 24), {});
-    debugLabel_->setColor({0, 0, 0});
-    debugLabel_->setAnchorPoint(anchor::TopLeft);
-    commandLists_.resize(1);
+    strokeDetector = std::make_unique<StrokeMotionDetecter>();
+    strokeDetector->Initialize(this);
+    debugLabel = blockLayer->add(LabelTTF::create("", "Thonburi", 24), {});
+    debugLabel->setColor({0, 0, 0});
+    debugLabel->setAnchorPoint(anchor::TopLeft);
+    commandLists.resize(1);
 
-    contactListener_ = std::make_unique<BlockContactListener>();
+    contactListener = std::make_unique<BlockContactListener>();
     PhysicsManager::GetInstance()->setGravity(getGravity());
-    PhysicsManager::GetInstance()->getWorld().SetContactListener(contactListener_.get());
+    PhysicsManager::GetInstance()->getWorld().SetContactListener(contactListener.get());
     InitBlockPatternLog();
     return true;
 }
@@ -88,15 +88,15 @@ void BlockManager::Finalize() {
     // The blocks write to the log as they go.
     DestroyAllBlock();
     ReleaseBlockPatternLog();
-    layer3D_->removeFromParent();
-    layer3D_ = nullptr;
-    drawInfo_.reset();
-    commandLists_.clear();
+    layer3D->removeFromParent();
+    layer3D = nullptr;
+    drawInfo.reset();
+    commandLists.clear();
     PhysicsManager::GetInstance()->getWorld().SetContactListener(nullptr);
-    contactListener_.reset();
+    contactListener.reset();
     DeleteBlockTexture();
-    blockOrder_ = nullptr;
-    strokeDetector_.reset();
+    blockOrder = nullptr;
+    strokeDetector.reset();
 }
 
 void BlockManager::LoadBlockTexture() {
@@ -119,37 +119,37 @@ void BlockManager::Update() {
     admitAddedBlocks();
     removeDeadBlocks();
     int index = 0;
-    for (const auto& block : blocks_) {
+    for (const auto& block : blocks) {
         block->Update(index++);
         if (battle().flags().turned()) turnWithScreen(*block);
     }
-    strokeDetector_->Update();
+    strokeDetector->Update();
 }
 
 void BlockManager::Draw3D() {
-    drawInfo_->lookAt(winSize());
-    for (const auto& block : blocks_) block->Draw();
+    drawInfo->lookAt(winSize());
+    for (const auto& block : blocks) block->Draw();
     Renderer::shared().setDepthTest(false);
-    for (const auto& block : blocks_) block->EffectDraw();
+    for (const auto& block : blocks) block->EffectDraw();
     Renderer::shared().setDepthTest(true);
 }
 
 void BlockManager::SetDebugString(const std::string& text, Point topLeft) {
-    debugLabel_->setString(text);
-    debugLabel_->setPosition(topLeft);
+    debugLabel->setString(text);
+    debugLabel->setPosition(topLeft);
 }
 
 // Objects
 
 void BlockManager::admitAddedBlocks() {
-    for (auto& block : addedBlocks_) blocks_.push_back(std::move(block));
-    addedBlocks_.clear();
+    for (auto& block : addedBlocks) blocks.push_back(std::move(block));
+    addedBlocks.clear();
 }
 
 void BlockManager::removeDeadBlocks() {
-    for (size_t i = 0; i < blocks_.size();) {
-        if (blocks_[i]->isDestroy()) {
-            RemoveBlock(blocks_[i].get());
+    for (size_t i = 0; i < blocks.size();) {
+        if (blocks[i]->isDestroy()) {
+            RemoveBlock(blocks[i].get());
         } else {
             ++i;
         }
@@ -157,27 +157,26 @@ void BlockManager::removeDeadBlocks() {
 }
 
 void BlockManager::RemoveBlock(BlockBase* block) {
-    const auto found =
-        std::find_if(blocks_.begin(), blocks_.end(), [block](auto& live) { return live.get() == block; });
-    if (found == blocks_.end()) return;
+    const auto found = std::find_if(blocks.begin(), blocks.end(), [block](auto& live) { return live.get() == block; });
+    if (found == blocks.end()) return;
     block->Destroy();
-    blocks_.erase(found);
+    blocks.erase(found);
 }
 
 void BlockManager::DestroyAllBlock() {
     admitAddedBlocks();
-    for (const auto& block : blocks_) block->Destroy();
-    blocks_.clear();
+    for (const auto& block : blocks) block->Destroy();
+    blocks.clear();
 }
 
 void BlockManager::DebugDestroyAllBlock() {
-    for (const auto& block : addedBlocks_) block->Destroy();
-    addedBlocks_.clear();
+    for (const auto& block : addedBlocks) block->Destroy();
+    addedBlocks.clear();
 }
 
 std::vector<BlockBase*> BlockManager::CreateBreakWaitBlockList() const {
     std::vector<BlockBase*> waiting;
-    for (const auto& block : blocks_) {
+    for (const auto& block : blocks) {
         const bool cut = block->is(BlockState::BreakWait) || block->is(BlockState::Break);
         if (cut && block->GetBlockDataPtr()->kind == BlockData::Kind::Block) waiting.push_back(block.get());
     }
@@ -185,13 +184,13 @@ std::vector<BlockBase*> BlockManager::CreateBreakWaitBlockList() const {
 }
 
 void BlockManager::ClearBlockFlags() {
-    for (const auto& block : blocks_) block->ClearTouchFlags();
+    for (const auto& block : blocks) block->ClearTouchFlags();
 }
 
 void BlockManager::judgeEndOfStroke() {
     if (!battle().is(BattleState::Puzzle)) return;
     int index = 0;
-    for (const auto& block : blocks_) {
+    for (const auto& block : blocks) {
         if (block->is(BlockState::Wait) && block->GetBlockDataPtr()->kind == BlockData::Kind::Block)
             block->Update(index);
         ++index;
@@ -201,15 +200,15 @@ void BlockManager::judgeEndOfStroke() {
 // Slow motion
 
 void BlockManager::GetAllBlockDefault() {
-    for (const auto& block : blocks_) block->GetDefault();
+    for (const auto& block : blocks) block->GetDefault();
 }
 
 void BlockManager::SetAllBlockDefault() {
-    for (const auto& block : blocks_) block->SetDefault();
+    for (const auto& block : blocks) block->SetDefault();
 }
 
 void BlockManager::SetAllBlockVelocity(float factor) {
-    for (const auto& block : blocks_) {
+    for (const auto& block : blocks) {
         const b2Vec2 velocity = factor * block->GetLinearVelocity();
         block->SetLinearVelocity(velocity == b2Vec2(0, 0) ? b2Vec2(0, -1) : velocity);
         block->SetAngularVelocity(factor * block->GetAngularVelocity());
@@ -219,26 +218,26 @@ void BlockManager::SetAllBlockVelocity(float factor) {
 // Commands
 
 void BlockManager::SetBlockCommand(int bladeIndex, const BlockCommand& command) {
-    if (bladeIndex != BlockData::kNoBlade) commandLists_.at(bladeIndex).commands.push_back(command);
+    if (bladeIndex != BlockData::kNoBlade) commandLists.at(bladeIndex).commands.push_back(command);
 }
 
 void BlockManager::ResetBlockCommand() {
-    for (BlockCommandArray& list : commandLists_) list.Destroy();
+    for (BlockCommandArray& list : commandLists) list.Destroy();
 }
 
 int BlockManager::GetCriticalCount() const {
-    const std::vector<BlockCommand>& commands = commandLists_.front().commands;
+    const std::vector<BlockCommand>& commands = commandLists.front().commands;
     const auto isClean = [](const BlockCommand& command) { return command.brokenState & kBrokenClean; };
     return static_cast<int>(std::count_if(commands.begin(), commands.end(), isClean));
 }
 
 bool BlockManager::GetLastBlockBrokenState(unsigned mask) const {
-    const std::vector<BlockCommand>& commands = commandLists_.front().commands;
+    const std::vector<BlockCommand>& commands = commandLists.front().commands;
     return !commands.empty() && (commands.back().brokenState & mask);
 }
 
 int BlockManager::GetTotalStrightCount() const {
-    return strokeDetector_->getStraightCount();
+    return strokeDetector->getStraightCount();
 }
 
 void BlockManager::DidStrightSlash() {
@@ -250,32 +249,32 @@ void BlockManager::DidStrightSlash() {
 // What a turn brings
 
 void BlockManager::SetBlockOrder(BlockOrderModel* order) {
-    blockOrder_ = order ? order : BlockOrderModel::create();
+    blockOrder = order ? order : BlockOrderModel::create();
     CalcBlockSelectCount();
 }
 
 void BlockManager::CalcBlockSelectCount() {
     const BattleModel* model = battle().GetBattleModelPtr();
-    if (!model || !blockOrder_) return;
+    if (!model || !blockOrder) return;
     const int wave = std::clamp(battle().getWavesStarted(), 1, kLastCountedWave);
     const int ordered =
-        blockOrder_->GetNextBlockCount(model->getDungeonId(), model->getDungeonLayerId(), wave, criticalCombo());
-    blockSelectCount_ = std::clamp(ordered + selectCountBonus, kFewestBlocks, kMostBlocks);
+        blockOrder->GetNextBlockCount(model->getDungeonId(), model->getDungeonLayerId(), wave, criticalCombo());
+    blockSelectCount = std::clamp(ordered + selectCountBonus, kFewestBlocks, kMostBlocks);
 
     const TutorialBattleState& lesson = battle().tutorialState;
     if (!lesson.storyHandler) return;
-    if (lesson.scriptedShot && lesson.shotSelectCount >= 1) blockSelectCount_ = lesson.shotSelectCount;
-    if (battle().IsStoryIdCmp("0")) blockSelectCount_ = 1;
+    if (lesson.scriptedShot && lesson.shotSelectCount >= 1) blockSelectCount = lesson.shotSelectCount;
+    if (battle().IsStoryIdCmp("0")) blockSelectCount = 1;
 }
 
 BlockPatternData BlockManager::GetBlockPattern() const {
     const BattleModel& model = *battle().GetBattleModelPtr();
-    return blockOrder_->GetNextBlockPattern(model.getDungeonId(), model.getDungeonLayerId(), battle().getWavesStarted(),
-                                            criticalCombo());
+    return blockOrder->GetNextBlockPattern(model.getDungeonId(), model.getDungeonLayerId(), battle().getWavesStarted(),
+                                           criticalCombo());
 }
 
 std::string BlockManager::GetBlockPatternId() const {
     const BattleModel& model = *battle().GetBattleModelPtr();
-    return blockOrder_->GetNextPatternID(model.getDungeonId(), model.getDungeonLayerId(), battle().getWavesStarted(),
-                                         criticalCombo());
+    return blockOrder->GetNextPatternID(model.getDungeonId(), model.getDungeonLayerId(), battle().getWavesStarted(),
+                                        criticalCombo());
 }

@@ -44,11 +44,11 @@ public:
     void Draw3D();
 
     /// The parent of the board's sprites, trails and messages. The meshes follow its position and scale.
-    engine::Layer* getBlockLayer() const { return blockLayer_; }
+    engine::Layer* getBlockLayer() const { return blockLayer; }
     /// In metres per second squared, at full speed.
     b2Vec2 getGravity() const { return {0, -30}; }
-    DrawInfo& getDrawInfo() { return *drawInfo_; }
-    StrokeMotionDetecter& getStrokeDetector() { return *strokeDetector_; }
+    DrawInfo& getDrawInfo() { return *drawInfo; }
+    StrokeMotionDetecter& getStrokeDetector() { return *strokeDetector; }
     void SetDebugString(const std::string& text, engine::Point topLeft);
 
     // Objects
@@ -57,7 +57,7 @@ public:
     template <class T>
     T* AddBlock(std::unique_ptr<T> block) {
         T* added = block.get();
-        addedBlocks_.push_back(std::move(block));
+        addedBlocks.push_back(std::move(block));
         return added;
     }
     /// Destroys and deletes a live object. An object that wants to leave reports `isDestroy` instead.
@@ -67,9 +67,9 @@ public:
     void DebugDestroyAllBlock();
 
     /// The live objects in update order: groups, debris and messages.
-    const std::vector<std::unique_ptr<BlockBase>>& getBlocks() const { return blocks_; }
+    const std::vector<std::unique_ptr<BlockBase>>& getBlocks() const { return blocks; }
     /// In metres.
-    b2Vec2 GetBlockPosition(int index) const { return blocks_.at(index)->GetPosition(); }
+    b2Vec2 GetBlockPosition(int index) const { return blocks.at(index)->GetPosition(); }
     /// The blocks that are cut through and have not broken yet.
     std::vector<BlockBase*> CreateBreakWaitBlockList() const;
     void ClearBlockFlags();
@@ -88,7 +88,7 @@ public:
     // Commands
 
     /// One list to a blade.
-    const std::vector<BlockCommandArray>& getCommandLists() const { return commandLists_; }
+    const std::vector<BlockCommandArray>& getCommandLists() const { return commandLists; }
     /// Does nothing for `BlockData::kNoBlade`.
     void SetBlockCommand(int bladeIndex, const BlockCommand& command);
     void ResetBlockCommand();
@@ -105,7 +105,7 @@ public:
 
     void SetBlockOrder(BlockOrderModel* order);
     void CalcBlockSelectCount();
-    int GetBlockSelectCount() const { return blockSelectCount_; }
+    int GetBlockSelectCount() const { return blockSelectCount; }
     /// Draws a row of the present stage's pattern.
     BlockPatternData GetBlockPattern() const;
     std::string GetBlockPatternId() const;
@@ -120,8 +120,8 @@ public:
 
     // The shoot log: each shot's file, and the fate of each of its blocks
 
-    void InitBlockPatternLog() { shootLog_.clear(); }
-    void ReleaseBlockPatternLog() { shootLog_ = {}; }
+    void InitBlockPatternLog() { shootLog.clear(); }
+    void ReleaseBlockPatternLog() { shootLog = {}; }
     /// Opens the entry to which the following blocks' lines go.
     void AddBlockPatternLog(const std::string& shootFile);
     void AddBlockLog(LogStatus status, const BlockData& block);
@@ -139,20 +139,20 @@ private:
 
     static inline BlockManager* instance_ = nullptr;
 
-    std::vector<std::unique_ptr<BlockBase>> blocks_;
-    std::vector<std::unique_ptr<BlockBase>> addedBlocks_;
-    std::vector<BlockCommandArray> commandLists_;
-    engine::Array shootLog_;
-    engine::Ref<BlockOrderModel> blockOrder_;
-    int blockSelectCount_ = 0;
+    std::vector<std::unique_ptr<BlockBase>> blocks;
+    std::vector<std::unique_ptr<BlockBase>> addedBlocks;
+    std::vector<BlockCommandArray> commandLists;
+    engine::Array shootLog;
+    engine::Ref<BlockOrderModel> blockOrder;
+    int blockSelectCount = 0;
 
-    engine::Ref<engine::Layer> blockLayer_;
-    engine::Ref<engine::Layer> layer3D_;
-    engine::LabelTTF* debugLabel_ = nullptr;
+    engine::Ref<engine::Layer> blockLayer;
+    engine::Ref<engine::Layer> layer3D;
+    engine::LabelTTF* debugLabel = nullptr;
     engine::RefVector<engine::Texture> textures_;
-    std::unique_ptr<DrawInfo> drawInfo_;
-    std::unique_ptr<BlockContactListener> contactListener_;
-    std::unique_ptr<StrokeMotionDetecter> strokeDetector_;
+    std::unique_ptr<DrawInfo> drawInfo;
+    std::unique_ptr<BlockContactListener> contactListener;
+    std::unique_ptr<StrokeMotionDetecter> strokeDetector;
 };
 
 /// The board of the running battle, for code that only exists during one.

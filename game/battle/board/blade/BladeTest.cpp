@@ -65,32 +65,32 @@ void BladeTest::LoadParticles() {
         Node* effect = createEffect(file);
         if (!effect) continue;
         effect->setScale(kEffectScale);
-        effects_.push_back(effect);
+        effects.push_back(effect);
         layer_->addChild(effect, kEffectZ);
     }
 }
 
 void BladeTest::ResetMotionStreak() {
     removeStreak();
-    streak_ = MotionStreak::create(kStreakFade, kStreakWidth, kStreakWidth, kWhite, "line.png");
-    layer_->addChild(streak_, kStreakZ);
-    for (Node* effect : effects_) {
+    streak = MotionStreak::create(kStreakFade, kStreakWidth, kStreakWidth, kWhite, "line.png");
+    layer_->addChild(streak, kStreakZ);
+    for (Node* effect : effects) {
         if (auto* particles = dynamic_cast<ParticleSystem*>(effect)) particles->resetSystem();
     }
 }
 
 void BladeTest::AddMotionStreakPoint(Point point) {
-    for (Node* effect : effects_) effect->setPosition(point);
-    if (!streak_) return;
-    streak_->setPosition(point);
-    if (++pointCount_ > kPointsPerTint) {
-        streak_->tintWithColor(kWhite);
-        pointCount_ = 0;
+    for (Node* effect : effects) effect->setPosition(point);
+    if (!streak) return;
+    streak->setPosition(point);
+    if (++pointCount > kPointsPerTint) {
+        streak->tintWithColor(kWhite);
+        pointCount = 0;
     }
 }
 
 void BladeTest::SetVisibleEffect(bool visible) {
-    for (Node* effect : effects_) {
+    for (Node* effect : effects) {
         effect->setVisible(visible);
         auto* particles = dynamic_cast<ParticleSystem*>(effect);
         if (particles && !visible) particles->stopSystem();
@@ -109,11 +109,11 @@ std::vector<std::pair<int, int>> BladeTest::GetDebugAttriTypeNum() {
 }
 
 void BladeTest::removeStreak() {
-    if (streak_) streak_->removeFromParent();
-    streak_ = nullptr;
+    if (streak) streak->removeFromParent();
+    streak = nullptr;
 }
 
 void BladeTest::removeEffects() {
-    for (Node* effect : effects_) effect->removeFromParent();
-    effects_.clear();
+    for (Node* effect : effects) effect->removeFromParent();
+    effects.clear();
 }

@@ -33,9 +33,9 @@ private:
     void removeEffects();
 
     engine::Layer* layer_ = nullptr;
-    engine::Ref<engine::MotionStreak> streak_;
-    engine::RefVector<engine::Node> effects_;
-    int pointCount_ = 0;
+    engine::Ref<engine::MotionStreak> streak;
+    engine::RefVector<engine::Node> effects;
+    int pointCount = 0;
     int attribute_ = -1;
     int type_ = 0;
 };

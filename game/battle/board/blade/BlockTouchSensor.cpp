@@ -49,15 +49,15 @@ Point fingerPosition() {
 
 void BlockTouchSensor::Create() {
     data_.kind = BlockData::Kind::Blade;
-    streakTexture_ = textureCache().addImage("line2.png");
-    if (streakTexture_) streakTexture_->setWrap(TextureWrap::Repeat);
-    outSensor_.Create(kOutSensorDiameter);
+    streakTexture = textureCache().addImage("line2.png");
+    if (streakTexture) streakTexture->setWrap(TextureWrap::Repeat);
+    outSensor.Create(kOutSensorDiameter);
 }
 
 void BlockTouchSensor::Destroy() {
-    outSensor_.Destroy();
+    outSensor.Destroy();
     destroyBlade();
-    streakTexture_ = nullptr;
+    streakTexture = nullptr;
 }
 
 void BlockTouchSensor::Update(int index) {
@@ -76,16 +76,16 @@ void BlockTouchSensor::Update(int index) {
 void BlockTouchSensor::CreateSensor(float diameter, int index) {
     if (data_.body) return;
     createBlade(diameter, index, fingerPosition());
-    streak_ = CCMotionStreak2::create(kStreakFade, kStreakWidth, kStreakWidth, {255, 255, 255}, streakTexture_);
-    board().getBlockLayer()->add(streak_.get(), fingerPosition(), kStreakZ);
+    streak = CCMotionStreak2::create(kStreakFade, kStreakWidth, kStreakWidth, {255, 255, 255}, streakTexture);
+    board().getBlockLayer()->add(streak.get(), fingerPosition(), kStreakZ);
     CreateOtherSensor(index);
     showSwordTrail();
     extendSwordTrail(fingerPosition());
 }
 
 void BlockTouchSensor::CreateOtherSensor(int index) {
-    outSensor_.CreateSensor(index, fingerPosition());
-    b2Body* outer = outSensor_.GetBlockDataPtr()->body;
+    outSensor.CreateSensor(index, fingerPosition());
+    b2Body* outer = outSensor.GetBlockDataPtr()->body;
     weld(data_.body, outer);
     weld(outer, data_.body);
 }
@@ -103,10 +103,10 @@ void BlockTouchSensor::destroyBlade() {
 
 void BlockTouchSensor::DestroySensor() {
     destroyBlade();
-    if (streak_) streak_->removeFromParent();
-    streak_ = nullptr;
-    outSensor_.DestroySensor();
-    pendingPoints_.clear();
+    if (streak) streak->removeFromParent();
+    streak = nullptr;
+    outSensor.DestroySensor();
+    pendingPoints.clear();
     hideSwordTrail();
 }
 
@@ -116,19 +116,19 @@ Point BlockTouchSensor::getBladePosition() const {
 
 void BlockTouchSensor::MoveSensor() {
     if (InputManager::GetInstance()->isMoved() && recording) {
-        pendingPoints_.push_back(fingerPosition());
-        replayPoints_.push_back(fingerPosition());
+        pendingPoints.push_back(fingerPosition());
+        replayPoints.push_back(fingerPosition());
     }
     if (!isCutting()) return setVelocity({0, 0});
 
     ChangeScreenDir();
     const Point blade = getBladePosition();
-    const Point target = pendingPoints_.front();
+    const Point target = pendingPoints.front();
     if (kCutting.reaches(blade, target)) {
-        reachedPoints_.push_back(blade);
-        pendingPoints_.pop_front();
+        reachedPoints.push_back(blade);
+        pendingPoints.pop_front();
     }
-    if (recording && streak_) streak_->setPosition(fingerPosition());
+    if (recording && streak) streak->setPosition(fingerPosition());
     extendSwordTrail(fingerPosition());
 
     const float slowFrame = std::max(1.f, static_cast<float>(battle().getSubStepTime()) / PhysicsManager::kTimeStep);
@@ -137,35 +137,35 @@ void BlockTouchSensor::MoveSensor() {
 
 void BlockTouchSensor::setVelocity(const b2Vec2& velocity) {
     SetLinearVelocity(velocity);
-    outSensor_.MoveSensor(velocity);
+    outSensor.MoveSensor(velocity);
 }
 
 void BlockTouchSensor::UndoPos() {
-    if (reachedPoints_.empty() || !data_.body) return;
+    if (reachedPoints.empty() || !data_.body) return;
     const Point here = getBladePosition();
-    pendingPoints_.insert(pendingPoints_.begin(), {reachedPoints_.back(), here});
-    reachedPoints_.pop_back();
+    pendingPoints.insert(pendingPoints.begin(), {reachedPoints.back(), here});
+    reachedPoints.pop_back();
 
     // The new bodies need no joint: they are always given the same velocity.
     destroyBlade();
-    outSensor_.DestroySensor();
+    outSensor.DestroySensor();
     createBlade(kCutting.diameter, data_.bladeIndex, here);
-    outSensor_.CreateSensor(data_.bladeIndex, here);
+    outSensor.CreateSensor(data_.bladeIndex, here);
 }
 
 void BlockTouchSensor::StartReplay(int index) {
-    replaying_ = true;
+    replaying = true;
     showSwordTrail();
     if (data_.body) return;
     // A finger that cut a ball without moving has left no sample.
-    if (replayPoints_.empty()) replayPoints_.push_back(lastPosition_);
-    createBlade(kReplay.diameter, index, replayPoints_.front() + kReplayRunUp);
+    if (replayPoints.empty()) replayPoints.push_back(lastPosition_);
+    createBlade(kReplay.diameter, index, replayPoints.front() + kReplayRunUp);
 }
 
 void BlockTouchSensor::UpdateReplay() {
-    if (!replaying_) return;
+    if (!replaying) return;
     ChangeScreenDir();
-    if (replayPoints_.empty() || !data_.body) {
+    if (replayPoints.empty() || !data_.body) {
         destroyBlade();
         forgetStroke();
         hideSwordTrail();
@@ -173,21 +173,21 @@ void BlockTouchSensor::UpdateReplay() {
     }
 
     const Point blade = getBladePosition();
-    SetLinearVelocity(kReplay.velocity(blade, replayPoints_.front()));
+    SetLinearVelocity(kReplay.velocity(blade, replayPoints.front()));
     extendSwordTrail(blade);
-    std::erase_if(replayPoints_, [blade](Point sample) { return kReplay.reaches(blade, sample); });
+    std::erase_if(replayPoints, [blade](Point sample) { return kReplay.reaches(blade, sample); });
 }
 
 void BlockTouchSensor::forgetStroke() {
-    replayPoints_.clear();
-    pendingPoints_.clear();
-    reachedPoints_.clear();
-    replaying_ = false;
+    replayPoints.clear();
+    pendingPoints.clear();
+    reachedPoints.clear();
+    replaying = false;
 }
 
 void BlockTouchSensor::ChangeScreenDir() {
     if (!battle().flags().turned()) return;
-    for (Point& sample : replayPoints_) sample = turnedWithScreen(sample, battle().isPortrait());
+    for (Point& sample : replayPoints) sample = turnedWithScreen(sample, battle().isPortrait());
 }
 
 void BlockTouchSensor::MoveCamera(Point point) {

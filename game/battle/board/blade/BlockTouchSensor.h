@@ -25,14 +25,14 @@ public:
     /// Walks the blade back to the last sample that it reached, and forward again.
     void UndoPos();
     /// Whether the blade still has samples of the finger to catch up with.
-    bool isCutting() const { return !pendingPoints_.empty(); }
+    bool isCutting() const { return !pendingPoints.empty(); }
     /// In points. Without a blade, where it was last.
     engine::Point getBladePosition() const;
 
     void StartReplay(int index);
     /// One sub-step of the replay.
     void UpdateReplay();
-    bool isReplaying() const { return replaying_; }
+    bool isReplaying() const { return replaying; }
     /// Drops the recorded stroke and ends its replay.
     void forgetStroke();
 
@@ -54,16 +54,16 @@ private:
     void extendSwordTrail(engine::Point point);
     void hideSwordTrail();
 
-    BlockTouchOutSensor outSensor_;
+    BlockTouchOutSensor outSensor;
     TestSwordBase* sword_ = nullptr;
-    engine::Ref<engine::Texture> streakTexture_;
-    engine::Ref<engine::MotionStreak> streak_;
+    engine::Ref<engine::Texture> streakTexture;
+    engine::Ref<engine::MotionStreak> streak;
     /// Every sample of the stroke.
-    std::vector<engine::Point> replayPoints_;
+    std::vector<engine::Point> replayPoints;
     /// Those that the blade is still heading for.
-    std::deque<engine::Point> pendingPoints_;
+    std::deque<engine::Point> pendingPoints;
     /// Where the blade was when it reached each of the others.
-    std::vector<engine::Point> reachedPoints_;
+    std::vector<engine::Point> reachedPoints;
     engine::Point lastPosition_;
-    bool replaying_ = false;
+    bool replaying = false;
 };

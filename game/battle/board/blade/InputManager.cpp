@@ -7,34 +7,34 @@ InputManager::~InputManager() {
 }
 
 void InputManager::OnTouchesBegan(const Touches& touches) {
-    beganTouches_ = touches;
+    beganTouches = touches;
     record(touches, true);
 }
 
 void InputManager::OnTouchesMoved(const Touches& touches) {
-    movedTouches_ = touches;
+    movedTouches = touches;
     record(touches, true);
-    pendingMoved_ = true;
+    pendingMoved = true;
 }
 
 void InputManager::OnTouchesEnded(const Touches& touches) {
-    endedTouches_ = touches;
+    endedTouches = touches;
     record(touches, false);
 }
 
 void InputManager::Begin() {
-    prevPressed_ = std::exchange(pressed_, pendingPressed_);
-    moved_ = std::exchange(pendingMoved_, false);
+    prevPressed = std::exchange(pressed_, pendingPressed);
+    moved = std::exchange(pendingMoved, false);
 }
 
 void InputManager::End() {
-    beganTouches_.clear();
-    movedTouches_.clear();
-    endedTouches_.clear();
+    beganTouches.clear();
+    movedTouches.clear();
+    endedTouches.clear();
 }
 
 void InputManager::record(const Touches& touches, bool pressed) {
     if (touches.size() != 1 || touches.front().id > 0) return;
-    touchPosition_ = touches.front().location;
-    pendingPressed_ = pressed;
+    touchPosition = touches.front().location;
+    pendingPressed = pressed;
 }

@@ -24,30 +24,30 @@ public:
     void Begin();
     void End();
 
-    engine::Point getTouchPosition() const { return touchPosition_; }
+    engine::Point getTouchPosition() const { return touchPosition; }
     bool isPressed() const { return pressed_; }
     // Each of these three holds for one sub-step.
-    bool justPressed() const { return pressed_ && !prevPressed_; }
-    bool justReleased() const { return prevPressed_ && !pressed_; }
-    bool isMoved() const { return moved_; }
+    bool justPressed() const { return pressed_ && !prevPressed; }
+    bool justReleased() const { return prevPressed && !pressed_; }
+    bool isMoved() const { return moved; }
 
     /// The events since the last sub-step, with all their fingers.
-    const engine::Touches& getBeganTouches() const { return beganTouches_; }
-    const engine::Touches& getMovedTouches() const { return movedTouches_; }
-    const engine::Touches& getEndedTouches() const { return endedTouches_; }
+    const engine::Touches& getBeganTouches() const { return beganTouches; }
+    const engine::Touches& getMovedTouches() const { return movedTouches; }
+    const engine::Touches& getEndedTouches() const { return endedTouches; }
 
 private:
     void record(const engine::Touches& touches, bool pressed);
 
     static inline InputManager* instance_ = nullptr;
 
-    engine::Point touchPosition_;
-    bool prevPressed_ = false;
+    engine::Point touchPosition;
+    bool prevPressed = false;
     bool pressed_ = false;
-    bool moved_ = false;
-    bool pendingPressed_ = false;
-    bool pendingMoved_ = false;
-    engine::Touches beganTouches_;
-    engine::Touches movedTouches_;
-    engine::Touches endedTouches_;
+    bool moved = false;
+    bool pendingPressed = false;
+    bool pendingMoved = false;
+    engine::Touches beganTouches;
+    engine::Touches movedTouches;
+    engine::Touches endedTouches;
 };

@@ -1,6 +1,7 @@
 #include "game/battle/board/blade/StrokeMotionDetecter.h"
 
 #include "game/battle/board/BlockManager.h"
+#include "game/battle/board/blade/ZKMath.h"
 #include "game/battle/board/blocks/BlockParts.h"
 #include "game/battle/flow/BattleManager.h"
 
@@ -13,15 +14,19 @@ constexpr float kThreshold = 0.9659258f;
 constexpr int kWindow = 6;
 constexpr float kSampleSpacing = 2;
 
+ZKMath::Vector3 unitOf(Point step) {
+    return ZKMath::Vector3{step.x, step.y}.Normalize();
+}
+
 }  // namespace
 
 bool StrokeMotionDetecter::isStraight(std::span<const Point> path, Point direction) {
-    const Point reference = direction.normalized();
+    const ZKMath::Vector3 reference = unitOf(direction);
     float sum = 0;
     int steps = 0;
     for (size_t i = 1; i < path.size(); ++i) {
         if (path[i] == path[i - 1]) continue;
-        sum += (path[i] - path[i - 1]).normalized().dot(reference);
+        sum += unitOf(path[i] - path[i - 1]).dot(reference);
         if (++steps < kWindow) continue;
         if (sum / kWindow < kThreshold) return false;
         sum = 0;
@@ -36,7 +41,7 @@ bool StrokeMotionDetecter::Initialize(BlockManager* owner) {
 }
 
 void StrokeMotionDetecter::Update() {
-    if (battle().entered(BattleState::PuzzleEffect)) straightCount_ = 0;
+    if (battle().entered(BattleState::PuzzleEffect)) straightCount = 0;
     if (!line_.block) return;
     if (battle().is(BattleState::Puzzle) && !line_.hasFailed() && !next_.hasFailed()) {
         sample(battle().GetSensorPos());
@@ -69,7 +74,7 @@ void StrokeMotionDetecter::SetStartBlock(const BlockParts* part, Point point) {
 void StrokeMotionDetecter::SetOutBlock(const BlockParts* part, Point point) {
     if (!line_.block || !next_.block || part == line_.block || line_.samples.empty()) return;
     if (isStraight(line_.samples, point - line_.start)) {
-        ++straightCount_;
+        ++straightCount;
         owner_->DidStrightSlash();
     }
     line_ = std::exchange(next_, {});

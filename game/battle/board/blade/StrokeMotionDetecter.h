@@ -28,7 +28,7 @@ public:
     void forget(const BlockParts* part);
 
     /// Of this turn.
-    int getStraightCount() const { return straightCount_; }
+    int getStraightCount() const { return straightCount; }
 
 private:
     /// A line that may turn out straight: the block in which it begins, and the blade's path since.
@@ -45,5 +45,5 @@ private:
     BlockManager* owner_ = nullptr;
     Line line_;
     Line next_;
-    int straightCount_ = 0;
+    int straightCount = 0;
 };

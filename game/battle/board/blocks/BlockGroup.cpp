@@ -52,7 +52,7 @@ BlockGroup* BlockGroup::Create(Layer* layer, int color, Point position, float an
         auto part = SpecialBlockParts::isSpecial(ability) ? std::make_unique<SpecialBlockParts>(*group)
                                                           : std::make_unique<BlockParts>(*group);
         part->Create(layer, color, position, angle, shape, index, sleepTime);
-        group->parts_.push_back(std::move(part));
+        group->parts.push_back(std::move(part));
     }
     group->SetAvility(ability);
     group->JointParts();
@@ -69,16 +69,16 @@ BlockGroup::~BlockGroup() = default;
 
 void BlockGroup::CreateHitEffect() {
     const int shape = data_.command.shape;
-    effectCenter_ =
+    effectCenter =
         CreateBox2DLoalCenterPosFromFile(blockShapeFile(shape), format("block%d_1_break1", shape), BLOCK_SCALE[shape]);
 }
 
 void BlockGroup::JointParts() {
-    for (size_t i = 1; i < parts_.size(); ++i) weld(GetBlockDataPtr()->body, parts_[i]->GetBlockDataPtr()->body);
+    for (size_t i = 1; i < parts.size(); ++i) weld(GetBlockDataPtr()->body, parts[i]->GetBlockDataPtr()->body);
 }
 
 void BlockGroup::Destroy() {
-    for (const auto& part : parts_) part->Destroy();
+    for (const auto& part : parts) part->Destroy();
     DestroySwordEffect();
 }
 
@@ -89,20 +89,20 @@ BlockData* BlockGroup::GetBlockDataPtr() {
 }
 
 void BlockGroup::SetAvility(unsigned ability) {
-    for (const auto& part : parts_) part->SetAvility(ability);
+    for (const auto& part : parts) part->SetAvility(ability);
     ability_ = ability;
 }
 
 void BlockGroup::ClearTouchFlags() {
-    for (const auto& part : parts_) part->ClearTouchFlags();
+    for (const auto& part : parts) part->ClearTouchFlags();
 }
 
 void BlockGroup::Draw() {
-    for (const auto& part : parts_) part->Draw();
+    for (const auto& part : parts) part->Draw();
 }
 
 void BlockGroup::EffectDraw() {
-    for (const auto& part : parts_) part->EffectDraw();
+    for (const auto& part : parts) part->EffectDraw();
 }
 
 b2Vec2 BlockGroup::GetPosition() const {
@@ -126,31 +126,31 @@ float BlockGroup::getGravityScale() const {
 }
 
 void BlockGroup::SetLinearVelocity(const b2Vec2& velocity) {
-    for (const auto& part : parts_) part->SetLinearVelocity(velocity);
+    for (const auto& part : parts) part->SetLinearVelocity(velocity);
 }
 
 void BlockGroup::SetAngularVelocity(float spin) {
-    for (const auto& part : parts_) part->SetAngularVelocity(spin);
+    for (const auto& part : parts) part->SetAngularVelocity(spin);
 }
 
 void BlockGroup::SetGravityScale(float scale) {
-    for (const auto& part : parts_) part->SetGravityScale(scale);
+    for (const auto& part : parts) part->SetGravityScale(scale);
 }
 
 void BlockGroup::SetTransform(const b2Vec2& position, float angle) {
-    for (const auto& part : parts_) part->SetTransform(position, angle);
+    for (const auto& part : parts) part->SetTransform(position, angle);
 }
 
 void BlockGroup::SetMassData(const b2MassData* mass) {
-    for (const auto& part : parts_) part->SetMassData(mass);
+    for (const auto& part : parts) part->SetMassData(mass);
 }
 
 // The sub-step
 
 void BlockGroup::SuperUpdate() {
-    for (const auto& part : parts_) {
+    for (const auto& part : parts) {
         part->Update(data_.listIndex);
-        if (part->entered(BlockState::DeadWait) && ++deadWaitCount_ == parts_.size()) playFinishingSound();
+        if (part->entered(BlockState::DeadWait) && ++deadWaitCount == parts.size()) playFinishingSound();
     }
     CheckState();
     SetBreakIndex();
@@ -159,46 +159,45 @@ void BlockGroup::SuperUpdate() {
 
 void BlockGroup::CheckState() {
     const BlockState first = firstPart().getState();
-    if (std::all_of(parts_.begin(), parts_.end(), [first](const auto& part) { return part->is(first); }))
-        state_ = first;
+    if (std::all_of(parts.begin(), parts.end(), [first](const auto& part) { return part->is(first); })) state_ = first;
 }
 
 void BlockGroup::SetBreakIndex() {
-    for (const auto& part : parts_) {
-        const bool listed = std::count(brokenParts_.begin(), brokenParts_.end(), part.get()) > 0;
-        if (part->is(BlockState::BreakWait) && !listed) brokenParts_.push_back(part.get());
+    for (const auto& part : parts) {
+        const bool listed = std::count(brokenParts.begin(), brokenParts.end(), part.get()) > 0;
+        if (part->is(BlockState::BreakWait) && !listed) brokenParts.push_back(part.get());
     }
 }
 
 bool BlockGroup::IsAllPartsDead() const {
-    return std::all_of(parts_.begin(), parts_.end(), [](const auto& part) { return part->isDestroy(); });
+    return std::all_of(parts.begin(), parts.end(), [](const auto& part) { return part->isDestroy(); });
 }
 
 bool BlockGroup::IsAllPartsPreparationBreak() const {
-    return std::all_of(parts_.begin(), parts_.end(), [](const auto& part) { return part->isPrepared(); });
+    return std::all_of(parts.begin(), parts.end(), [](const auto& part) { return part->isPrepared(); });
 }
 
 // What the parts report
 
 bool BlockGroup::activate(int partIndex) {
-    if (activePart_ != kNoPart) return false;
-    activePart_ = partIndex;
+    if (activePart != kNoPart) return false;
+    activePart = partIndex;
     return true;
 }
 
 void BlockGroup::didCutThrough(const BlockParts& part) {
-    breakPosition_ = part.GetPosition();
-    breakAngle_ = part.GetAngle();
-    activePart_ = kNoPart;
+    breakPosition = part.GetPosition();
+    breakAngle = part.GetAngle();
+    activePart = kNoPart;
 }
 
 void BlockGroup::holdAtBreakPose(BlockParts& part) const {
-    part.SetTransform(breakPosition_, breakAngle_);
+    part.SetTransform(breakPosition, breakAngle);
 }
 
 void BlockGroup::DidFailBlockParts() {
-    for (const auto& part : parts_) part->SetFail();
-    activePart_ = kNoPart;
+    for (const auto& part : parts) part->SetFail();
+    activePart = kNoPart;
     playSound("sounds/EDGE_SE13_L");
     board().SetBlockCommand(bladeIndex(), {});
     logFate(LogStatus::Failure);
@@ -207,12 +206,12 @@ void BlockGroup::DidFailBlockParts() {
 
 void BlockGroup::DidThroughBlock() {
     const auto isTouched = [](const auto& part) { return part->GetBlockDataPtr()->isTouched(); };
-    if (!fateLogged_ && std::none_of(parts_.begin(), parts_.end(), isTouched)) logFate(LogStatus::Ignored);
+    if (!fateLogged_ && std::none_of(parts.begin(), parts.end(), isTouched)) logFate(LogStatus::Ignored);
 }
 
 int BlockGroup::bladeIndex() const {
-    for (const auto& part : parts_) {
-        if (const int index = part->GetBlockDataPtr()->bladeIndex; index != BlockData::kNoBlade) return index;
+    for (const auto& part : parts) {
+        if (const int index = part->bladeIndex(); index != BlockData::kNoBlade) return index;
     }
     return BlockData::kNoBlade;
 }
@@ -228,7 +227,7 @@ void BlockGroup::didBreak() {
     playSound(format("sounds/EDGE_SE%02d", std::min(kFirstBreakSound + battle().breakSoundCount++, kLastBreakSound)));
 
     PlayerManager& party = playerManager();
-    if (!reentered_) {
+    if (!reentered) {
         party.AddCombo();
         party.CheckCCGageEvent();
     }
@@ -236,7 +235,7 @@ void BlockGroup::didBreak() {
 
     BlockCommand& command = GetBlockDataPtr()->command;
     command.continuity = party.GetContinuityCount();
-    command.brokenState |= reentered_ ? kBrokenReentered : kBrokenClean;
+    command.brokenState |= reentered ? kBrokenReentered : kBrokenClean;
     if (isLastOfTurn(party.getComboData())) command.brokenState |= kBrokenLast;
 
     CreateMessageBlock();
@@ -252,7 +251,7 @@ void BlockGroup::CreateMessageBlock() {
         return BlockMessage::Create(this, layer_, color, here + offset, type);
     };
 
-    BlockMessage* first = show(reentered_ ? Message::Reentered : Message::Clean, command.color);
+    BlockMessage* first = show(reentered ? Message::Reentered : Message::Clean, command.color);
     if (command.color == kColorRainbow) {
         show(Message::Rainbow, command.color);
         noteForLesson(&TutorialBattleState::rainbowDone);
@@ -273,18 +272,18 @@ void BlockGroup::CreateMessageBlock() {
 
 void BlockGroup::SetSwordEffect() {
     using Type = BattleEffectManager::EffectType;
-    const Type type = reentered_ ? Type::SwordTrail : Type::CriticalSwordTrail;
-    swordEffect_ = BattleEffectManager::GetInstance()->GetEffect(type).node;
-    const Point direction = brokenParts_.back()->GetCheckPointVec();
-    swordEffect_->setRotation(toDegrees(std::atan2(direction.x, direction.y)));
-    layer_->add(swordEffect_.get(), firstPart().GetPos(), kSwordEffectZ);
+    const Type type = reentered ? Type::SwordTrail : Type::CriticalSwordTrail;
+    swordEffect = BattleEffectManager::GetInstance()->GetEffect(type).node;
+    const Point direction = brokenParts.back()->GetCheckPointVec();
+    swordEffect->setRotation(toDegrees(std::atan2(direction.x, direction.y)));
+    layer_->add(swordEffect.get(), firstPart().GetPos(), kSwordEffectZ);
 }
 
 void BlockGroup::DestroySwordEffect() {
-    if (!swordEffect_) return;
-    swordEffect_->removeFromParent();
-    BattleEffectManager::GetInstance()->DetachEffect(swordEffect_);
-    swordEffect_ = nullptr;
+    if (!swordEffect) return;
+    swordEffect->removeFromParent();
+    BattleEffectManager::GetInstance()->DetachEffect(swordEffect);
+    swordEffect = nullptr;
 }
 
 void BlockGroup::playFinishingSound() const {

@@ -48,20 +48,20 @@ public:
     void GetDefault() override { savedMotion_ = getMotion(); }
     void SetDefault() override { setMotion(savedMotion_); }
 
-    const std::vector<std::unique_ptr<BlockParts>>& getParts() const { return parts_; }
+    const std::vector<std::unique_ptr<BlockParts>>& getParts() const { return parts; }
     /// Where the block's marks and effects sit, in points from its origin.
-    engine::Point getEffectCenter() const { return effectCenter_; }
+    engine::Point getEffectCenter() const { return effectCenter; }
     bool IsAllPartsDead() const;
     bool IsAllPartsPreparationBreak() const;
 
     // What the parts report
 
     /// While the blade works on one part, the other ignores it.
-    bool isBusyWithOther(int partIndex) const { return activePart_ != kNoPart && activePart_ != partIndex; }
+    bool isBusyWithOther(int partIndex) const { return activePart != kNoPart && activePart != partIndex; }
     /// False when the blade already works on a part.
     bool activate(int partIndex);
     /// The blade has left a part half-cut. The block can still break, but earns no combo.
-    void markReentered() { reentered_ = true; }
+    void markReentered() { reentered = true; }
     /// A part is cut through: from now on every cut part is held where that one is.
     void didCutThrough(const BlockParts& part);
     void holdAtBreakPose(BlockParts& part) const;
@@ -72,7 +72,7 @@ public:
 private:
     BlockGroup(engine::Layer* layer, int color, int shape);
 
-    BlockParts& firstPart() const { return *parts_.front(); }
+    BlockParts& firstPart() const { return *parts.front(); }
     /// The blade that has touched the block, on whichever part.
     int bladeIndex() const;
     void JointParts();
@@ -87,17 +87,17 @@ private:
     void DestroySwordEffect();
 
     engine::Layer* layer_;
-    std::vector<std::unique_ptr<BlockParts>> parts_;
+    std::vector<std::unique_ptr<BlockParts>> parts;
     /// In the order in which they were cut through.
-    std::vector<const BlockParts*> brokenParts_;
+    std::vector<const BlockParts*> brokenParts;
     unsigned ability_ = 0;
-    int activePart_ = kNoPart;
-    size_t deadWaitCount_ = 0;
-    bool reentered_ = false;
+    int activePart = kNoPart;
+    size_t deadWaitCount = 0;
+    bool reentered = false;
     bool fateLogged_ = false;
-    b2Vec2 breakPosition_{0, 0};
-    float breakAngle_ = 0;
+    b2Vec2 breakPosition{0, 0};
+    float breakAngle = 0;
     Motion savedMotion_;
-    engine::Point effectCenter_;
-    engine::Ref<engine::Node> swordEffect_;
+    engine::Point effectCenter;
+    engine::Ref<engine::Node> swordEffect;
 };

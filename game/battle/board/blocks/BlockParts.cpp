@@ -54,7 +54,7 @@ void BlockParts::Create(Layer* layer, int color, Point position, float angle, in
 
     data_.body = adopt(physicsFactory().CreateShape(format("block%d_%d", shape, partIndex), position, angle));
     data_.body->SetEnabled(false);
-    for (b2Fixture* fixture = data_.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) ++fixtureCount_;
+    for (b2Fixture* fixture = data_.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) ++fixtureCount;
 
     CreateCheckPoint(shape);
     createMeshes();
@@ -63,7 +63,7 @@ void BlockParts::Create(Layer* layer, int color, Point position, float angle, in
 
 void BlockParts::CreateCheckPoint(int shape) {
     int number = 0;
-    for (CheckPoint& point : checkPoints_) {
+    for (CheckPoint& point : checkPoints) {
         point.Create(this, layer_, format("block%d_%d_sensor%d", shape, partIndex_, ++number));
     }
 }
@@ -72,22 +72,22 @@ void BlockParts::createMeshes() {
     const int shape = data_.command.shape;
     const int color = data_.command.color;
     const std::string texture = BlockMesh::textureName(shape, color);
-    mainMesh_ = std::make_unique<BlockMesh>(format("block%d.obj", shape), texture, BlockMesh::lookOf(color));
-    mainMesh_->setVisible(partIndex_ == 1);
-    inputMesh_ =
+    mainDraw = std::make_unique<BlockMesh>(format("block%d.obj", shape), texture, BlockMesh::lookOf(color));
+    mainDraw->setVisible(partIndex_ == 1);
+    inputDraw =
         std::make_unique<BlockMesh>(format("block%d_input%d.obj", shape, partIndex_), texture, BlockMesh::Look::Glow);
-    inputMesh_->setVisible(false);
-    effectMesh_ = std::make_unique<BlockMesh>(format("block%d_effect1.obj", shape), format("block%d_glw1.png", shape),
-                                              BlockMesh::Look::Glow);
-    effectMesh_->setVisible(partIndex_ == 1);
+    inputDraw->setVisible(false);
+    effectDraw = std::make_unique<BlockMesh>(format("block%d_effect1.obj", shape), format("block%d_glw1.png", shape),
+                                             BlockMesh::Look::Glow);
+    effectDraw->setVisible(partIndex_ == 1);
 }
 
 void BlockParts::Destroy() {
     if (partIndex_ == 1) group_.DidThroughBlock();
     board().getStrokeDetector().forget(this);
-    for (CheckPoint& point : checkPoints_) point.Destroy();
+    for (CheckPoint& point : checkPoints) point.Destroy();
     BlockBase::Destroy();
-    flares_.DestroyEmitter();
+    flares.DestroyEmitter();
 }
 
 // Contacts
@@ -95,8 +95,8 @@ void BlockParts::Destroy() {
 void BlockParts::BeginContact(b2Contact* contact) {
     if (group_.isBusyWithOther(partIndex_)) return;
     if (IsTouchBlock(contact, Kind::OutSensor)) {
-        ++outCount_;
-        ++outTotal_;
+        ++outCount;
+        ++outTotal;
     }
 
     BlockBase* blade = IsTouchBlock(contact, Kind::Blade);
@@ -105,20 +105,27 @@ void BlockParts::BeginContact(b2Contact* contact) {
     data_.beginTouch();
     battle().Touch_Block();
     if (is(BlockState::Wait) && group_.activate(partIndex_) && battle().is(BattleState::Puzzle)) {
-        inputMesh_->setVisible(true);
+        inputDraw->setVisible(true);
     }
 }
 
 void BlockParts::EndContact(b2Contact* contact) {
     if (group_.isBusyWithOther(partIndex_)) return;
-    if (IsTouchBlock(contact, Kind::OutSensor)) outCount_ = std::max(outCount_ - 1, 0);
+    if (IsTouchBlock(contact, Kind::OutSensor)) outCount = std::max(outCount - 1, 0);
     BlockBase* blade = IsTouchBlock(contact, Kind::Blade);
     if (blade && blade->GetBlockDataPtr()->bladeIndex == data_.bladeIndex) data_.endTouch();
 }
 
+int BlockParts::bladeIndex() {
+    for (const BlockData* record : {&data_, checkPoints[0].GetBlockDataPtr(), checkPoints[1].GetBlockDataPtr()}) {
+        if (record->bladeIndex != BlockData::kNoBlade) return record->bladeIndex;
+    }
+    return BlockData::kNoBlade;
+}
+
 void BlockParts::ClearTouchFlags() {
     data_.clearTouches();
-    for (CheckPoint& point : checkPoints_) point.ClearTouchFlags();
+    for (CheckPoint& point : checkPoints) point.ClearTouchFlags();
 }
 
 // The cut test
@@ -129,40 +136,40 @@ void BlockParts::CheckBlockBreak() {
         reportCut();
         awaitBreak();
     } else {
-        const bool tookShortCut = areBothEndsTouched() && outTotal_ > 0 && !isSweptWhole();
+        const bool tookShortCut = areBothEndsTouched() && outTotal > 0 && !isSweptWhole();
         judgeStroke(tookShortCut);
     }
 }
 
 void BlockParts::SetInSensorPoint() {
-    const bool wasTouched = std::exchange(anyCheckPointTouched_, false);
-    for (CheckPoint& point : checkPoints_) {
+    const bool wasTouched = std::exchange(anyCheckPointTouched, false);
+    for (CheckPoint& point : checkPoints) {
         if (!point.isTouched()) continue;
-        anyCheckPointTouched_ = true;
+        anyCheckPointTouched = true;
         point.GetBlockDataPtr()->sprite->setColor({255, 0, 0});
-        if (std::count(enteredOrder_.begin(), enteredOrder_.end(), &point) == 0) enteredOrder_.push_back(&point);
+        if (std::count(enteredOrder.begin(), enteredOrder.end(), &point) == 0) enteredOrder.push_back(&point);
     }
-    if (anyCheckPointTouched_ && !wasTouched) {
-        board().getStrokeDetector().SetStartBlock(this, enteredOrder_.front()->GetPostionWithLocal());
+    if (anyCheckPointTouched && !wasTouched) {
+        board().getStrokeDetector().SetStartBlock(this, enteredOrder.front()->GetPostionWithLocal());
     }
 }
 
 void BlockParts::reportCut() {
-    const Point exit = enteredOrder_.back()->GetPostionWithLocal();
-    cutDirection_ = exit - enteredOrder_.front()->GetPostionWithLocal();
+    const Point exit = enteredOrder.back()->GetPostionWithLocal();
+    cutDirection_ = exit - enteredOrder.front()->GetPostionWithLocal();
     board().getStrokeDetector().SetOutBlock(this, exit);
 }
 
 void BlockParts::awaitBreak() {
     state_ = BlockState::BreakWait;
-    inputMesh_->setVisible(true);
+    inputDraw->setVisible(true);
 }
 
 void BlockParts::judgeStroke(bool miscut) {
-    if (anyCheckPointTouched_ && CheckBlockBreaks()) group_.markReentered();
+    if (anyCheckPointTouched && CheckBlockBreaks()) group_.markReentered();
 
-    const bool strayed = data_.isTouched() && outCount_ == 0;
-    const bool cameBySide = data_.isTouched() && !anyCheckPointTouched_;
+    const bool strayed = data_.isTouched() && outCount == 0;
+    const bool cameBySide = data_.isTouched() && !anyCheckPointTouched;
     if (!(miscut || strayed || cameBySide) || group_.isBusyWithOther(partIndex_)) return;
     group_.DidFailBlockParts();
     board().getStrokeDetector().Reset();
@@ -175,7 +182,7 @@ void BlockParts::Wait() {
     follow();
     if (!entered(BlockState::BreakWait)) return;
 
-    prepared_ = true;
+    prepared = true;
     group_.didCutThrough(*this);
     if (group_.IsAllPartsPreparationBreak()) CreateEmitter();
 }
@@ -186,7 +193,7 @@ void BlockParts::BreakWait() {
     data_.sprite->setBlendFunc(BlendFunc::additive());
     follow();
     if (battle().is(BattleState::PuzzleReplay)) state_ = BlockState::Break;
-    if (burstPending_ && !flaresRunning_) CreateBurst();
+    if (burstPending && !flaresRunning) CreateBurst();
 }
 
 void BlockParts::Break() {
@@ -196,12 +203,12 @@ void BlockParts::Break() {
 
     if (partIndex_ == 1) spawnDebris();
     data_.icon->setVisible(false);
-    for (BlockMesh* mesh : {mainMesh_.get(), inputMesh_.get(), effectMesh_.get()}) mesh->setVisible(false);
+    for (BlockMesh* mesh : {mainDraw.get(), inputDraw.get(), effectDraw.get()}) mesh->setVisible(false);
     state_ = BlockState::DeadWait;
 }
 
 void BlockParts::DeadWait() {
-    if (flares_.empty()) state_ = BlockState::Dead;
+    if (flares.empty()) state_ = BlockState::Dead;
 }
 
 void BlockParts::SetFail() {
@@ -213,15 +220,15 @@ void BlockParts::SetFail() {
     fadeFromHalf(data_.sprite);
     fadeFromHalf(data_.icon);
     for (Node* mark : data_.icon->getChildren()) fadeFromHalf(mark);
-    for (CheckPoint& point : checkPoints_) {
+    for (CheckPoint& point : checkPoints) {
         point.GetBlockDataPtr()->sprite->runAction(sequence(delay(0.2f), fadeTo(0.8f, 0)));
     }
 }
 
 void BlockParts::Fail() {
     follow();
-    inputMesh_->setVisible(false);
-    effectMesh_->setVisible(false);
+    inputDraw->setVisible(false);
+    effectDraw->setVisible(false);
     if (battle().entered(BattleState::PuzzleEffect)) setMotion({.gravityScale = 1});
 }
 
@@ -229,12 +236,12 @@ void BlockParts::SuperUpdate() {
     const float margin = battle().is(BattleState::PuzzleEffect) ? 0 : kDeadLineMargin;
     if (IsOverDeadLine(margin, margin, winSize())) state_ = BlockState::Dead;
     countDownSleep();
-    flaresRunning_ = flares_.UpdateEmitter();
+    flaresRunning = flares.UpdateEmitter();
 }
 
 void BlockParts::follow() {
     followBody();
-    for (CheckPoint& point : checkPoints_) point.Update(data_.listIndex);
+    for (CheckPoint& point : checkPoints) point.Update(data_.listIndex);
 }
 
 void BlockParts::countDownSleep() {
@@ -265,22 +272,22 @@ std::vector<Point> BlockParts::flareTargets() const {
 void BlockParts::CreateEmitter() {
     std::vector<Point> targets = flareTargets();
     if (data_.command.ability & kAbilityTime) targets.push_back(flare_targets::timeBar());
-    flares_.CreateEmitter(layer_->convertToWorldSpace(GetPos()), targets, data_.command.color);
-    burstPending_ = true;
+    flares.CreateEmitter(layer_->convertToWorldSpace(GetPos()), targets, data_.command.color);
+    burstPending = true;
 }
 
 void BlockParts::CreateBurst() {
-    burstPending_ = false;
-    flares_.CreateBurst(flareTargets());
+    burstPending = false;
+    flares.CreateBurst(flareTargets());
 }
 
 void BlockParts::Draw() {
-    draw(*mainMesh_);
+    draw(*mainDraw);
 }
 
 void BlockParts::EffectDraw() {
-    draw(*inputMesh_);
-    if (group_.IsAllPartsPreparationBreak()) draw(*effectMesh_);
+    draw(*inputDraw);
+    if (group_.IsAllPartsPreparationBreak()) draw(*effectDraw);
 }
 
 void BlockParts::draw(BlockMesh& mesh) const {

@@ -37,11 +37,11 @@ public:
 
     engine::Point GetPos() const { return data_.GetPos(); }
     /// Whether it has been cut through.
-    bool isPrepared() const { return prepared_; }
+    bool isPrepared() const { return prepared; }
     /// From the check point that the blade touched first to the other; zero until the part has been cut.
     engine::Point GetCheckPointVec() const { return cutDirection_; }
-    /// 0 or 1.
-    const CheckPoint& getCheckPoint(int index) const { return checkPoints_.at(index); }
+    /// The blade that has touched the part or, where a stroke has failed before reaching it, a check point.
+    int bladeIndex();
 
 protected:
     /// The cut test, in every sub-step while the player cuts.
@@ -49,9 +49,9 @@ protected:
 
     /// Notes which check points the blade has reached.
     void SetInSensorPoint();
-    void ResetInSensorPoint() { enteredOrder_.clear(); }
-    bool areBothEndsTouched() const { return checkPoints_[0].isTouched() && checkPoints_[1].isTouched(); }
-    bool isSweptWhole() const { return outTotal_ >= fixtureCount_; }
+    void ResetInSensorPoint() { enteredOrder.clear(); }
+    bool areBothEndsTouched() const { return checkPoints[0].isTouched() && checkPoints[1].isTouched(); }
+    bool isSweptWhole() const { return outTotal >= fixtureCount; }
     /// The blade has been in the part and is not any more.
     bool CheckBlockBreaks() const { return data_.isTouched() && data_.touchCount == 0; }
     bool isCutThrough() const { return areBothEndsTouched() && CheckBlockBreaks() && isSweptWhole(); }
@@ -63,7 +63,7 @@ protected:
     void judgeStroke(bool miscut);
 
     BlockGroup& group_;
-    std::array<CheckPoint, 2> checkPoints_;
+    std::array<CheckPoint, 2> checkPoints;
 
 private:
     void Wait() override;
@@ -84,24 +84,24 @@ private:
 
     engine::Layer* layer_ = nullptr;
     int partIndex_ = 0;
-    int fixtureCount_ = 0;
+    int fixtureCount = 0;
     /// The out-sensor's contacts: those that are open now, and all since the part was made.
-    int outCount_ = 0;
-    int outTotal_ = 0;
+    int outCount = 0;
+    int outTotal = 0;
     /// The check points in the order in which they were first touched.
-    std::vector<const CheckPoint*> enteredOrder_;
-    bool anyCheckPointTouched_ = false;
-    bool prepared_ = false;
+    std::vector<const CheckPoint*> enteredOrder;
+    bool anyCheckPointTouched = false;
+    bool prepared = false;
     engine::Point cutDirection_;
 
-    Flares flares_;
-    bool flaresRunning_ = false;
-    bool burstPending_ = false;
+    Flares flares;
+    bool flaresRunning = false;
+    bool burstPending = false;
 
     /// The whole block, drawn by its first part.
-    std::unique_ptr<BlockMesh> mainMesh_;
+    std::unique_ptr<BlockMesh> mainDraw;
     /// The mark along the part while the blade works on it.
-    std::unique_ptr<BlockMesh> inputMesh_;
+    std::unique_ptr<BlockMesh> inputDraw;
     /// The glow of a block that is cut through.
-    std::unique_ptr<BlockMesh> effectMesh_;
+    std::unique_ptr<BlockMesh> effectDraw;
 };

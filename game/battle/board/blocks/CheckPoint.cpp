@@ -15,7 +15,7 @@ constexpr int kSpriteZ = 1;
 
 void CheckPoint::Create(BlockBase* owner, Layer* layer, const std::string& shapeName) {
     owner_ = owner;
-    localOffset_ = GetLoalPosFromFile(shapeName);
+    localOffset = GetLoalPosFromFile(shapeName);
     attach(layer, physicsFactory().CreateShape(shapeName, {}, 0));
 }
 
@@ -25,7 +25,7 @@ void CheckPoint::Create(BlockBase* owner, Layer* layer, Point offset) {
 
 void CheckPoint::Create(BlockBase* owner, Layer* layer, Point offset, Size size) {
     owner_ = owner;
-    localOffset_ = offset;
+    localOffset = offset;
     bodyAtOffset_ = true;
     attach(layer, physicsFactory().CreateSensorBox(size.width, size.height));
 }
@@ -69,7 +69,7 @@ void CheckPoint::UpdatePosAngle() {
 }
 
 Point CheckPoint::GetPostionWithLocal() const {
-    return owner_->GetBlockDataPtr()->GetPos() + localOffset_.rotated(owner_->GetAngle());
+    return owner_->GetBlockDataPtr()->GetPos() + localOffset.rotated(owner_->GetAngle());
 }
 
 void CheckPoint::ResetTouchCount() {

@@ -18,7 +18,7 @@ public:
 
     void UpdatePosAngle();
     /// The centre in points: from the origin of the unturned owner, and on the block layer.
-    engine::Point getLocalOffset() const { return localOffset_; }
+    engine::Point getLocalOffset() const { return localOffset; }
     engine::Point GetPostionWithLocal() const;
 
     bool isTouched() const { return data_.isTouched(); }
@@ -32,7 +32,7 @@ private:
     engine::Point GetLoalPosFromFile(const std::string& shapeName) const;
 
     BlockBase* owner_ = nullptr;
-    engine::Point localOffset_;
+    engine::Point localOffset;
     /// A box is centred on its body, whereas an outline already lies at the offset.
     bool bodyAtOffset_ = false;
 };

@@ -20,12 +20,12 @@ void SpecialBlockParts::SetAvility(unsigned ability) {
     data_.icon->setTexture(textureCache().addImage("Dummy.png"));
     BlockParts::SetAvility(ability);
     if (ability & kAbilityOneWay) {
-        addMark(Sprite::create(kArrowPicture), checkPoints_[1].getLocalOffset(), 0, kEntryArrowTag);
-        addMark(Sprite::create(kArrowPicture), checkPoints_[0].getLocalOffset(), 0, kExitArrowTag);
+        addMark(Sprite::create(kArrowPicture), checkPoints[1].getLocalOffset(), 0, kEntryArrowTag);
+        addMark(Sprite::create(kArrowPicture), checkPoints[0].getLocalOffset(), 0, kExitArrowTag);
     }
     if (IsPlualcut()) {
         SetCompleteCount(data_.command.ability);
-        addMark(LabelBMFont::create(std::to_string(cutsLeft_), "font/blockCount3.fnt"), {}, kCountLabelZ,
+        addMark(LabelBMFont::create(std::to_string(cutsLeft), "font/blockCount3.fnt"), {}, kCountLabelZ,
                 kCountLabelTag);
     }
     if (has(kAbilityTime)) addMark(Sprite::create("battle/texture/timer.png"), group_.getEffectCenter(), 0, kTimerTag);
@@ -33,9 +33,9 @@ void SpecialBlockParts::SetAvility(unsigned ability) {
 
 void SpecialBlockParts::SetCompleteCount(unsigned ability) {
     if (ability & kAbilityCutTwice) {
-        cutsLeft_ = 2;
+        cutsLeft = 2;
     } else if (ability & kAbilityCutThrice) {
-        cutsLeft_ = 3;
+        cutsLeft = 3;
     }
 }
 
@@ -46,7 +46,7 @@ void SpecialBlockParts::addMark(Node* mark, Point offset, int zOrder, int tag) {
 }
 
 void SpecialBlockParts::Destroy() {
-    if (timeEffect_) BattleEffectManager::GetInstance()->DetachEffect(timeEffect_);
+    if (timeEffect) BattleEffectManager::GetInstance()->DetachEffect(timeEffect);
     BlockParts::Destroy();
 }
 
@@ -54,7 +54,7 @@ void SpecialBlockParts::CheckSpecialPoint() {
     SetInSensorPoint();
     if (!isCutThrough()) return CheckFailCount();
 
-    const bool moreCuts = IsPlualcut() && cutsLeft_ >= 2 && !board().ignoreMultiCut;
+    const bool moreCuts = IsPlualcut() && cutsLeft >= 2 && !board().ignoreMultiCut;
     popMark(kEntryArrowTag, moreCuts);
     popMark(kExitArrowTag, moreCuts);
     if (moreCuts) {
@@ -70,7 +70,7 @@ void SpecialBlockParts::CheckSpecialPoint() {
 
 void SpecialBlockParts::CheckFailCount() {
     const bool wrongWay =
-        has(kAbilityOneWay) && !board().ignoreOneWay && checkPoints_[0].isTouched() && !checkPoints_[1].isTouched();
+        has(kAbilityOneWay) && !board().ignoreOneWay && checkPoints[0].isTouched() && !checkPoints[1].isTouched();
     const bool tookShortCut = areBothEndsTouched() && !isSweptWhole();
     judgeStroke(wrongWay || tookShortCut);
 }
@@ -84,11 +84,11 @@ void SpecialBlockParts::popMark(int tag, bool stays) {
 }
 
 void SpecialBlockParts::prepareNextCut() {
-    --cutsLeft_;
+    --cutsLeft;
     data_.clearTouches();
-    for (CheckPoint& point : checkPoints_) point.ResetTouchCount();
+    for (CheckPoint& point : checkPoints) point.ResetTouchCount();
     if (auto* label = data_.icon->getChildByTag<LabelBMFont>(kCountLabelTag)) {
-        label->setString(std::to_string(cutsLeft_));
+        label->setString(std::to_string(cutsLeft));
     }
     popMark(kCountLabelTag, true);
 }
@@ -96,7 +96,7 @@ void SpecialBlockParts::prepareNextCut() {
 void SpecialBlockParts::giveTimeBack() {
     battle().clock().giveBack(kTicksGivenBack);
     if (Node* timer = data_.icon->getChildByTag(kTimerTag)) timer->setVisible(false);
-    timeEffect_ = BattleEffectManager::GetInstance()->GetEffect(BattleEffectManager::EffectType::TimeWarp).node;
-    data_.icon->add(timeEffect_.get(), data_.icon->getContentSize().center() + group_.getEffectCenter(), kTimeEffectZ);
+    timeEffect = BattleEffectManager::GetInstance()->GetEffect(BattleEffectManager::EffectType::TimeWarp).node;
+    data_.icon->add(timeEffect.get(), data_.icon->getContentSize().center() + group_.getEffectCenter(), kTimeEffectZ);
     if (battle().tutorialState.storyRunning) battle().tutorialState.timeBlockDone = true;
 }

@@ -32,6 +32,6 @@ private:
     void prepareNextCut();
     void giveTimeBack();
 
-    int cutsLeft_ = 0;
-    engine::Ref<engine::Node> timeEffect_;
+    int cutsLeft = 0;
+    engine::Ref<engine::Node> timeEffect;
 };

@@ -27,30 +27,31 @@ std::string BlockMesh::textureName(int shape, int color) {
 }
 
 BlockMesh::BlockMesh(const std::string& meshFile, const std::string& textureFile, Look look)
-    : drawer_(GraphicManager::GetInstance()->CreateWaveFrontObj(meshFile)),
+    : meshDraw(GraphicManager::GetInstance()->CreateWaveFrontObj(meshFile)),
       look_(look),
-      texture_(textureCache().addImage(textureFile)),
-      rainbowTexture_(look == Look::Rainbow ? textureCache().addImage("blocks/niji01.png") : nullptr) {
-    drawer_.additive = look == Look::Glow;
-    drawer_.straightAlpha = !drawer_.additive;
+      colorTexture(textureCache().addImage(textureFile)),
+      rainbowTexture(look == Look::Rainbow ? textureCache().addImage("blocks/niji01.png") : nullptr) {
+    meshDraw.additive = look == Look::Glow;
+    meshDraw.straightAlpha = !meshDraw.additive;
 }
 
 void BlockMesh::draw(const Pose& pose) {
     const Layer& layer = *board().getBlockLayer();
-    const Point position = pose.position + layer.getPosition();
-    drawer_.position = {position.x, position.y, pose.z};
-    drawer_.rotation.z = pose.angle;
-    drawer_.scale = glm::vec3(pose.scale * layer.getScale());
-    drawer_.diffuse.a = static_cast<float>(pose.opacity) / 255;
+    // Through the whole transform, so that a mesh stays under its marks and effects while the camera zooms.
+    const Point position = layer.getTransformToParent().apply(pose.position);
+    meshDraw.position = {position.x, position.y, pose.z};
+    meshDraw.rotation.z = pose.angle;
+    meshDraw.scale = glm::vec3(pose.scale * layer.getScale());
+    meshDraw.diffuse.a = static_cast<float>(pose.opacity) / 255;
     if (look_ == Look::Rainbow) {
-        drawer_.colorRefPoint.x += kRainbowStep;
-        if (drawer_.colorRefPoint.x > 1) drawer_.colorRefPoint.x -= 1;
+        meshDraw.colorRefPoint.x += kRainbowStep;
+        if (meshDraw.colorRefPoint.x > 1) meshDraw.colorRefPoint.x -= 1;
     }
 
-    for (WaveFrontObj* mesh : drawer_.GetMeshes()) {
-        mesh->SetInterceptTexture(0, texture_);
-        mesh->SetInterceptTexture(1, rainbowTexture_);
+    for (WaveFrontObj* mesh : meshDraw.GetMeshes()) {
+        mesh->SetInterceptTexture(0, colorTexture);
+        mesh->SetInterceptTexture(1, rainbowTexture);
     }
     DrawInfo& info = board().getDrawInfo();
-    drawer_.Draw(shaderFor(look_, info), info.projection, info.view);
+    meshDraw.Draw(shaderFor(look_, info), info.projection, info.view);
 }

@@ -31,12 +31,12 @@ public:
 
     BlockMesh(const std::string& meshFile, const std::string& textureFile, Look look);
 
-    void setVisible(bool visible) { drawer_.visible = visible; }
+    void setVisible(bool visible) { meshDraw.visible = visible; }
     void draw(const Pose& pose);
 
 private:
-    WFObjDraw drawer_;
+    WFObjDraw meshDraw;
     Look look_;
-    engine::Ref<engine::Texture> texture_;
-    engine::Ref<engine::Texture> rainbowTexture_;
+    engine::Ref<engine::Texture> colorTexture;
+    engine::Ref<engine::Texture> rainbowTexture;
 };

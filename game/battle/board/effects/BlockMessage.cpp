@@ -79,14 +79,14 @@ void BlockMessage::showPooled(Node* effect, int zOrder) {
 void BlockMessage::Wait() {
     if (!playerManager().is(PartyState::Battle) || !isOwnerDead()) return;
     state_ = BlockState::DeadWait;
-    flares_.CreateEmitter(layer_->convertToWorldSpace(GetPos()), flareTargets(), data_.command.color);
-    burstPending_ = true;
+    flares.CreateEmitter(layer_->convertToWorldSpace(GetPos()), flareTargets(), data_.command.color);
+    burstPending = true;
 }
 
 void BlockMessage::DeadWait() {
-    if (flares_.UpdateEmitter()) return;
-    if (std::exchange(burstPending_, false)) {
-        flares_.CreateBurst(flareTargets());
+    if (flares.UpdateEmitter()) return;
+    if (std::exchange(burstPending, false)) {
+        flares.CreateBurst(flareTargets());
     } else {
         state_ = BlockState::Dead;
     }
@@ -104,7 +104,7 @@ std::vector<Point> BlockMessage::flareTargets() const {
 }
 
 void BlockMessage::DestroyEmitter() {
-    flares_.DestroyEmitter();
+    flares.DestroyEmitter();
     if (!effect_) return;
     effect_->playTimeline(kExitTimeline);
     BattleEffectManager::GetInstance()->DetachEffect(effect_);

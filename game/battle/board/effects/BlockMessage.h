@@ -51,6 +51,6 @@ private:
     std::weak_ptr<const BlockBase* const> owner_;
     engine::Layer* layer_;
     engine::Ref<SPlayer::CCBHandlerNode> effect_;
-    Flares flares_;
-    bool burstPending_ = false;
+    Flares flares;
+    bool burstPending = false;
 };

@@ -31,8 +31,8 @@ BreakBlock* BreakBlock::Create(Layer* layer, int color, Point position, float an
     std::unique_ptr<BreakBlock> piece(new BreakBlock(layer, color, body));
     piece->data_.command.shape = shape;
     piece->pieceIndex_ = pieceIndex;
-    piece->mesh_ = std::make_unique<BlockMesh>(format("block%d_break%d.obj", shape, number),
-                                               BlockMesh::textureName(shape, color), BlockMesh::lookOf(color));
+    piece->meshDraw = std::make_unique<BlockMesh>(format("block%d_break%d.obj", shape, number),
+                                                  BlockMesh::textureName(shape, color), BlockMesh::lookOf(color));
     return putOnBoard(std::move(piece));
 }
 
@@ -83,8 +83,8 @@ void BreakBlock::holdUntilReleased(const Motion& flight) {
 }
 
 void BreakBlock::Destroy() {
-    for (Node* emitter : emitters_) emitter->removeFromParent();
-    if (finishEffect_) finishEffect_->removeFromParent();
+    for (Node* emitter : emitters) emitter->removeFromParent();
+    if (finishEffect) finishEffect->removeFromParent();
     BlockBase::Destroy();
 }
 
@@ -102,17 +102,17 @@ void BreakBlock::DeadWait() {
 }
 
 void BreakBlock::SuperUpdate() {
-    for (Node* emitter : emitters_) emitter->setVisible(emitter->isRunningActions());
+    for (Node* emitter : emitters) emitter->setVisible(emitter->isRunningActions());
 }
 
 void BreakBlock::CreateFinishEffect() {
-    finishEffect_ = layer_->add(Node::create(), GetPos(), kFinishZ);
-    finishEffect_->setScale(kFinishScale);
+    finishEffect = layer_->add(Node::create(), GetPos(), kFinishZ);
+    finishEffect->setScale(kFinishScale);
     if (BlockBreakCCBLayer* flash = BlockBreakCCBLayer::load()) {
         flash->SetFlareTextuer(flashPicture(data_.command.color));
-        finishEffect_->add(flash, {}, kFlashZ);
+        finishEffect->add(flash, {}, kFlashZ);
     }
-    finishEffect_->add(ParticleSystem::create("view/BattleEffect/BlockCrack.plist"), {}, kCrackZ);
+    finishEffect->add(ParticleSystem::create("view/BattleEffect/BlockCrack.plist"), {}, kCrackZ);
 }
 
 void BreakBlock::CreateEmitter() {
@@ -120,12 +120,12 @@ void BreakBlock::CreateEmitter() {
         ParticleSystem* sparks = layer_->add(ParticleSystem::createSun(), GetPos());
         sparks->setTexture(textureCache().addImage("fire.png"));
         sparks->runAction(moveTo(0.3f, layer_->convertToNodeSpace(target)));
-        emitters_.push_back(sparks);
+        emitters.push_back(sparks);
     }
 }
 
 void BreakBlock::Draw() {
-    if (!mesh_) return;
+    if (!meshDraw) return;
     const float scale = BLOCK_SCALE[data_.command.shape] * data_.sprite->getScale();
-    mesh_->draw({GetPos(), -BlockMesh::kHalfDepth, GetAngle(), scale, data_.sprite->getOpacity()});
+    meshDraw->draw({GetPos(), -BlockMesh::kHalfDepth, GetAngle(), scale, data_.sprite->getOpacity()});
 }

@@ -46,9 +46,9 @@ private:
     void CreateFinishEffect();
 
     engine::Layer* layer_;
-    std::unique_ptr<BlockMesh> mesh_;
+    std::unique_ptr<BlockMesh> meshDraw;
     int pieceIndex_ = -1;
     Motion savedMotion_;
-    engine::Ref<engine::Node> finishEffect_;
-    engine::RefVector<engine::Node> emitters_;
+    engine::Ref<engine::Node> finishEffect;
+    engine::RefVector<engine::Node> emitters;
 };

@@ -80,7 +80,7 @@ b2Body* PhysicsFactory::createBody(Point position, float angle) {
     definition.type = b2_dynamicBody;
     definition.position = toMetres(position);
     definition.angle = angle;
-    return defaultObject_.adopt(world_.CreateBody(&definition));
+    return defaultObject.adopt(world_.CreateBody(&definition));
 }
 
 b2Body* PhysicsFactory::createSensorBody() {

@@ -34,7 +34,7 @@ private:
     b2Body* createWalls(float divisor, float ceiling, bool floor);
 
     b2World& world_;
-    PhysicsObjectBase defaultObject_;
+    PhysicsObjectBase defaultObject;
 };
 
 /// From now on the body falls through everything, and no sensor notices it.

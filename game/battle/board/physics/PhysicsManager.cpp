@@ -26,9 +26,9 @@ bool PhysicsManager::Initialize() {
     world_ = std::make_unique<b2World>(b2Vec2(0, 0));
     world_->SetAllowSleeping(true);
     world_->SetContinuousPhysics(true);
-    debugDraw_ = std::make_unique<PhysicsDebugDraw>(kPointsPerMetre);
-    debugDraw_->SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit);
-    world_->SetDebugDraw(debugDraw_.get());
+    debugDraw = std::make_unique<PhysicsDebugDraw>(kPointsPerMetre);
+    debugDraw->SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit);
+    world_->SetDebugDraw(debugDraw.get());
     factory_ = std::make_unique<PhysicsFactory>(*world_);
     shapeCache().addShapesWithFile("TestBlock/TestAllBlock.plist");
     return true;
@@ -40,7 +40,7 @@ void PhysicsManager::Update() {
 
 void PhysicsManager::Finalize() {
     world_.reset();
-    debugDraw_.reset();
+    debugDraw.reset();
     factory_.reset();
 }
 

@@ -36,7 +36,7 @@ public:
 private:
     static inline PhysicsManager* instance_ = nullptr;
 
-    std::unique_ptr<engine::PhysicsDebugDraw> debugDraw_;
+    std::unique_ptr<engine::PhysicsDebugDraw> debugDraw;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsFactory> factory_;
 };
