@@ -44,7 +44,7 @@ TEST_F(Home, NoticesComeInOrderAndHoldTheMapUntilTheLast) {
     EXPECT_FALSE(isMapUsable());
     EXPECT_FALSE(game.shows(floorButton(1, 1))) << "the floors arrived while the map was held";
 
-    game.answer(Outcome::Succeed);
+    game.answer(Outcome::Success);
     game.step();
     EXPECT_TRUE(isMapUsable());
     EXPECT_TRUE(game.shows(floorButton(1, 1)));

@@ -56,7 +56,7 @@ TEST_F(Legacy, EveryFormationLaunchesItsBlocksFromPlacesOfTheirOwn) {
 }
 
 TEST_F(Legacy, OlderSelectorsPrepareShots) {
-    startBattle(game, {.patternRows = {{{"block_id", "U"}}}, .blocks = 4});
+    startBattle(game, {.blocks = 4, .patternRows = {{{"block_id", "U"}}}});
     SelectBlockUI2* second = SelectBlockUI2::create();
     second->CreateSelectList();
     EXPECT_EQ(second->CreateSelectBlock().size(), 4u);
