@@ -6,7 +6,9 @@
 #include "server/collection/Compendium.h"
 #include "server/data/VersionCheck.h"
 #include "server/home/Map.h"
+#include "server/home/Profile.h"
 #include "server/home/Startup.h"
+#include "server/home/Village.h"
 
 namespace server {
 
@@ -16,6 +18,8 @@ Routes allRoutes() {
     addVersionCheckRoutes(routes);
     addStartupRoutes(routes);
     addMapRoutes(routes);
+    addProfileRoutes(routes);
+    addVillageRoutes(routes);
     addSortieRoutes(routes);
     addShootLogRoutes(routes);
     addCompendiumRoutes(routes);

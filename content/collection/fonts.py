@@ -14,6 +14,10 @@ STATUS_WORDS = {
     "WORD_SKILL_LEVEL": ("スキルLv", "Skill Lv", "스킬 Lv", "技能Lv"),
     "WORD_PARTY_SKILL": ("パーティスキル", "Party Skill", "파티 스킬", "隊伍技能"),
     "WORD_MP": ("MP", "MP", "MP", "MP"),
+    "MESSAGE_PROF_TITLE_PLAYERNAME": ("プレイヤー名", "Player name", "플레이어 이름", "玩家名稱"),
+    "MESSAGE_PROF_TITLE_EXP": ("経験値", "Experience", "경험치", "經驗值"),
+    "MESSAGE_PROF_TITLE_FRIENDPT": ("フレンドポイント", "Friend points", "친구 포인트", "好友點數"),
+    "MESSAGE_PROF_TITLE_GROUP": ("グループ", "Group", "그룹", "組別"),
 }
 
 # Set in FNT_thumbnailFont, as a tile's header or bonus.

@@ -1,23 +1,6 @@
-"""The profile and options screens, and the status font and name box that other screens share with them."""
+"""The profile and options screens, and the name box that other screens share with them."""
 from kit.art import *
 from kit.texts import texts
-
-PROFILE_TITLES = dict(
-    MESSAGE_PROF_TITLE_PLAYERNAME=("プレイヤー名", "Player name", "플레이어 이름", "玩家名稱"),
-    MESSAGE_PROF_TITLE_EXP=("経験値", "Experience", "경험치", "經驗值"),
-    MESSAGE_PROF_TITLE_FRIENDPT=("フレンドポイント", "Friend points", "친구 포인트", "好友點數"),
-    MESSAGE_PROF_TITLE_GROUP=("グループ", "Group", "그룹", "組別"),
-)
-
-# The words that the collection's screens set in the status font.
-STATUS_WORDS = ("パーティ リーダー スキル コスト レベル ターン 攻撃力 回復力 合計 最大",
-                "파티 리더 스킬 코스트 레벨 턴 공격력 회복력 합계 최대",
-                "隊伍 隊長 技能 消耗 成本 等級 回合 攻擊力 恢復力 總計 ：／")
-
-
-def build_status_font():
-    words = [*STATUS_WORDS, *(text for entry in PROFILE_TITLES.values() for text in entry)]
-    bitmap_font("font/Fnt_StatusLabel.fnt", 32, ASCII + "".join(words))
 
 
 def build_pictures():
@@ -29,7 +12,6 @@ def build_pictures():
 
 def build_texts():
     texts(
-        PROFILE_TITLES,
         WORD_HN_MAX_LENGTH=("10文字以内", "Up to 10 letters", "10자 이내", "10個字以內"),
         MESSAGE_PROF_NONAME=("名前を入力してください。", "Please enter a name.", "이름을 입력해 주세요.", "請輸入名稱。"),
         MESSAGE_VSNAMESET_EMOJI_NOT_ALLOW=(

@@ -53,6 +53,9 @@ Json revisions(const World& world) {
 Json checkVersion(Request& request) {
     return masterDifferences(request).merge(Json::object({
         {"revisions", revisions(request.world)},
+        {"invitation", true},
+        {"reward", true},
+        {"promotion", true},
         {"versionup", request["version"].real() < request.world.release.oldestClient},
     }));
 }

@@ -19,6 +19,15 @@ Json tutorialFlag(Request& request) {
     return Json::object({{"tutorial_flg", request.player().tutorialFlag}});
 }
 
+Json completeDownload(Request& request) {
+    constexpr int downloadStep = 8;
+    Player& player = request.player();
+    // The game asks again when the answer was lost.
+    require(player.tutorialFlag == downloadStep || player.tutorialFlag == 0);
+    player.tutorialFlag = 0;
+    return Json::object();
+}
+
 Json spotRates(const Master& master) {
     Json rates = Json::object();
     for (const Json& row : master.table("spot_materials")) {
@@ -53,6 +62,7 @@ Json crystals(Request& request) {
 void addStartupRoutes(Routes& routes) {
     routes["tutorial/create_user/"] = createUser;
     routes["tutorial/get_flg/"] = tutorialFlag;
+    routes["tutorial/complete_download/"] = completeDownload;
     routes["user/login/"] = logIn;
     routes["grimoire/gears"] = ownedGrimoires;
     routes["user/get_user_info/"] = getUserInformation;

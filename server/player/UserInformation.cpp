@@ -9,6 +9,8 @@ namespace server {
 
 namespace {
 
+constexpr std::string_view guerrillaGroups = "ABCDE";
+
 Json describeParties(const Player& player) {
     Json parties = Json::array();
     for (const Party& party : player.parties) {
@@ -53,6 +55,8 @@ Json describeUser(const Request& request, Player& player) {
     return Json::object({
         {"user_id", player.id},
         {"user_name", player.name},
+        {"invite_code", player.id},
+        {"guerilla_group", std::string(1, guerrillaGroups[player.id % guerrillaGroups.size()])},
         {"fid", !player.facebookId.empty()},
         {"gid", !player.googleId.empty()},
         {"tutorial_flg", player.tutorialFlag},
