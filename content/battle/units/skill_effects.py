@@ -21,7 +21,7 @@ def _swell(t):
 
 
 def attack_up(t):
-    picture = Picture(128, 192).put(beam(128, 192, ORANGE), opacity=0.7)
+    picture = Picture(128, 192).put(beam(128, 192, ORANGE), opacity=0.35)
     picture.put(shockwave(128, GOLD).resized(128, 48), 64, 140, 0.4 + 0.6 * (2 * t % 1), opacity=1 - 2 * t % 1)
     chevron = Picture(80, 56).fill(polygon((40, 10), (68, 36), (68, 46), (40, 26), (12, 46), (12, 36)), GOLD.light).glowing(RED, 4)
     for lag in (0, 1 / 3, 2 / 3):
@@ -124,7 +124,7 @@ def build_particles():
         particles(f"{PARTICLES}{name}.plist", "rise", colour, picture, **{"duration": 0.35, "life": (0.55, 0.1), "emissionRate": 60, **keys})
 
     def symbols(name, picture, **keys):
-        rising(name, WHITE, picture, **{"additive": False, "startSize": (30, 8), "endSize": 44, **keys})
+        rising(name, WHITE, picture, **{"additive": False, "startSize": (40, 8), "endSize": 56, "endColor": "#ffffff70", **keys})
 
     along_bar = dict(x=(0, 290), y=(0, 12), maxParticles=20)
     rising("SkillAttackUpParticle", ORANGE, speed=(220, 60))

@@ -18,8 +18,6 @@ constexpr int kBlinkOpacity = 64;
 
 void showPartyStatusesOnSelector() {
     SelectBlockUI4* selector = battle().getSelectBlockUI();
-    // A resumed battle may rebuild its statuses before it has a selector.
-    if (!selector) return;
     selector->SetAllGray(IsSetNoColorUi(playerManager().getStatuses()));
     selector->SetScrollLock(IsSetNoSelectUi(playerManager().getStatuses()));
 }
