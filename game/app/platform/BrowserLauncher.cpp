@@ -25,7 +25,7 @@ void BrowserLauncher::closeWebView() {
 
 void BrowserLauncher::doAction() {
     if (layer) layer->releaseAnimation();
-    director().replaceScene(TitleScene2::scene());
+    TitleScene2::returnTo();
 }
 
 void BrowserLauncher::doClose() {

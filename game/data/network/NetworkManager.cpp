@@ -141,7 +141,7 @@ void NetworkManager::showMeaintenanceDialog(const std::string& note) {
 }
 
 void NetworkManager::meaintenanceDialogButton_Tapped() {
-    director().replaceScene(TitleScene2::scene());
+    TitleScene2::returnTo();
 }
 
 void NetworkManager::sendError(const std::string& where, int code, const std::string& message) {

@@ -75,6 +75,11 @@ Scene* TitleScene2::scene() {
     return scene;
 }
 
+void TitleScene2::returnTo() {
+    while (director().getSceneCount() > 1) director().popScene();
+    director().replaceScene(scene());
+}
+
 TitleScene2::TitleScene2() : user_(UserModel::getInstance()) {}
 
 TitleScene2::~TitleScene2() {
@@ -127,7 +132,8 @@ void TitleScene2::addLoginButtons() {
 }
 
 CCMenuItemSpriteWithTapSE* TitleScene2::addButton(const std::string& picture, MenuCallback tapped) {
-    auto* button = CCMenuItemSpriteWithTapSE::create(Sprite::create(picture), Sprite::create(picture), std::move(tapped));
+    auto* button =
+        CCMenuItemSpriteWithTapSE::create(Sprite::create(picture), Sprite::create(picture), std::move(tapped));
     button->scaleOnSelect = true;
     add(Menu::create(button), {0, 0}, kButtonZ);
     buttons_.push_back(button);

@@ -20,8 +20,9 @@ class UserModel;
 /// The screen is in TitleScene2.cpp and the chain in TitleScene2Chain.cpp.
 class TitleScene2 : public CCAndroidLayer {
 public:
-    /// The way back to the title from anywhere: `director().replaceScene(TitleScene2::scene())`.
     static engine::Scene* scene();
+    /// The way back to the title from anywhere. From an overlay it also ends the battle underneath.
+    static void returnTo();
     static TitleScene2* create() { return engine::make<TitleScene2>(); }
     TitleScene2();
     ~TitleScene2() override;

@@ -4,12 +4,12 @@
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/shell/TabMenuLayer.h"
 #include "game/home/title/TitleScene2.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/screens/MenuBackground.h"
 #include "game/ui/text/LocalizedString.h"
 #include "game/ui/text/StringUtil.h"
-#include "game/home/shell/TabMenuLayer.h"
 
 using namespace engine;
 
@@ -18,7 +18,7 @@ namespace {
 constexpr double kTimeOutSeconds = 60;
 
 void replaceSceneByTitle() {
-    director().replaceScene(TitleScene2::scene());
+    TitleScene2::returnTo();
 }
 
 }  // namespace

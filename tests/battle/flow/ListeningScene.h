@@ -6,7 +6,9 @@
 class ListeningScene : public BattleScene {
 public:
     static ListeningScene* open(support::Game& game, const support::BattlePlan& plan = {}) {
-        const engine::Ref<BattleModel> model = support::setOut(game, plan);
+        return open(game, support::setOut(game, plan));
+    }
+    static ListeningScene* open(support::Game& game, const engine::Ref<BattleModel>& model) {
         support::preload(game, model);
         auto* scene = engine::make<ListeningScene>(model);
         engine::director().replaceScene(engine::Scene::createWith(scene));

@@ -9,6 +9,7 @@
 #include "game/data/database/DaoParties.h"
 #include "game/data/database/LocalDBUtil.h"
 #include "game/data/database/VersionCheck.h"
+#include "game/data/download/DownloadModel.h"
 #include "game/data/files/DirectoryPath.h"
 #include "game/data/files/OVFileUtils.h"
 #include "game/data/network/NetworkManager.h"
@@ -26,7 +27,8 @@ using server::Json;
 namespace support {
 namespace {
 
-constexpr char kPassword[] = "battle-tester";
+/// That of `PlayerTest`, whose player fights if there is one.
+constexpr char kPassword[] = "correct-horse";
 constexpr char kPlannedName[] = "planned";
 
 const Columns kPlainEnemy{{"monster_id", 105}, {"monster_level", 1}, {"color", 3},       {"hp", 1000},
@@ -148,7 +150,9 @@ void signIn(Game& game) {
     user->setPw(kPassword);
     installFiles(game);
 
-    EXPECT_TRUE(VersionCheck::apply(request(game, VersionCheck::kRequestPath, VersionCheck::parameters())));
+    const Ref<TransferDataModel> versions = request(game, VersionCheck::kRequestPath, VersionCheck::parameters());
+    EXPECT_TRUE(VersionCheck::apply(versions));
+    DownloadModel::getInstance()->init(versions->getValue("revisions").asDictionary());
     const Dictionary account{{"user_id", user->getGameUserId()}, {"pw", kPassword}};
     EXPECT_TRUE(LocalDBUtil::updateLocalGears(request(game, "grimoire/gears", account)));
     const Ref<TransferDataModel> information = request(game, "user/get_user_info/", account);
