@@ -49,7 +49,7 @@ def build_critical_gauge():
     layout(GAUGE + "Touch.ccbi",
            layer(light(GAUGE + "Wave.png", opacity=0, play={"EVENT": zoom(0, 0.6, 0.4, 1.8) | fade_out(0.1, 0.5),
                                                            "_LOOP": zoom(0, 0.9, 0.6, 1.1) | fade(0, 0.9, 0.2, 200)}),
-                 sprite(GAUGE + "Tap.png", at=(42, -16),
-                        play={"EVENT": pop(0.2), "_LOOP": sway("position", 1.2, (42, -16), (50, -26)), "TAP_START": zoom(0, 0.1, 1, 0.85)}),
+                 sprite(GAUGE + "Tap.png", at=(44, -12),
+                        play={"EVENT": pop(0.2), "_LOOP": sway("position", 1.2, (44, -12), (50, -22)), "TAP_START": zoom(0, 0.1, 1, 0.85)}),
                  kind="CriticalCountFont", size=(0, 0)),
            *GAUGE_TIMELINES)

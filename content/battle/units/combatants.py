@@ -41,9 +41,9 @@ def build_hp_bars():
 def build_enemies():
     Picture(220).fill(circle(110, 110, 108), radial("#000000b0", (0.55, "#00000080"), CLEAR)).resized(220, 56) \
         .save(TEXTURES + "Shadow.png")
-    sight = ring(110, 110, 84, 6) + ring(110, 110, 62, 2) + circle(110, 110, 5)
-    sight += polygon((96, 12), (124, 12), (110, 54)).moved(-110, -110).around(4).moved(110, 110)
-    Picture(220).fill(sight, ORANGE.light).glowing(RED, 6, 2).save(TEXTURES + "target_circle.png")
+    # It is drawn as light, which is lost on a pale creature, so it reaches beyond the small ones.
+    sight = ring(0, 0, 116, 7) + ring(0, 0, 100, 2) + polygon((-18, -142), (18, -142), (0, -86)).around(4)
+    Picture(300).fill(sight.moved(150, 150), "#ff5a28").glowing("#ff0000", 5, 1.5).save(TEXTURES + "target_circle.png")
 
 
 def build_drops():
@@ -55,8 +55,8 @@ def build_drops():
 def build_hits():
     # A hit is on stage for 0.3 s. The red one is also the endless aura of the starter choice, so it emits steadily.
     for colour, name in enumerate(("Red", "Blue", "Green", "White", "Purple"), 1):
-        particles(f"battle/particle/Attack{name}.plist", "burst", ELEMENTS[colour], maxParticles=60, duration=0.12,
-                  emissionRate=420, life=(0.24, 0.06), speed=(460, 240), startSize=(96, 36), endSize=14)
+        particles(f"battle/particle/Attack{name}.plist", "burst", ELEMENTS[colour], maxParticles=28, duration=0.1,
+                  emissionRate=260, life=(0.24, 0.06), speed=(640, 260), startSize=(72, 28), endSize=14)
 
 
 def build_skill_charge():
@@ -74,11 +74,13 @@ def build_life_saving():
 def build_critical_gauge():
     folder = "view/BattleEffect/SlashCounter/"
     for level, (colour, trim) in enumerate(((NIGHT, IRON), (BLUE, SILVER), (PURPLE, GOLD), (RED, GOLD)), 1):
-        emblem("swords", 120, colour, trim, icon_colour=mix(colour.light, colour.mid, 0.45)).save(folder + f"Level{level}.png")
+        dial = Picture(120).solid(circle(60, 60, 55), trim).fill(circle(60, 60, 47), radial(colour.mid, colour.dark))
+        dial.stroke(circle(60, 60, 47), trim.ink, 3).put(icon("swords", 84).tinted(colour.light, 1), opacity=0.35)
+        dial.save(folder + f"Level{level}.png")
     bitmap_font(folder + "Level.fnt", 62, "0123", GOLD, grand=True)
     gauge_frame(148, 24).save(folder + "Trough.png")
     gauge_bar(138, 14, ORANGE, 3).save(folder + "Bar.png")
     Picture(138, 14).fill(rect(45, 0, 2, 14) + rect(91, 0, 2, 14), rgba(IVORY, 0.8)).save(folder + "Marks.png")
-    rays(230, GOLD, 12).save(folder + "Rays.png")
-    shockwave(200, GOLD).save(folder + "Wave.png")
-    icon("hand", 60, IVORY).save(folder + "Tap.png")
+    rays(200, ORANGE, 12).faded(0.7).save(folder + "Rays.png")
+    shockwave(170, ORANGE).faded(0.7).save(folder + "Wave.png")
+    icon("hand", 52, IVORY).save(folder + "Tap.png")

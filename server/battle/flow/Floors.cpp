@@ -34,6 +34,12 @@ Json describeSkill(const Request& request, int skillId) {
     });
 }
 
+/// The game reads a drop's rarity as a grade, not as stars: 1 gets the gold cover, and 2 is worth a boast.
+std::string dropGrade(const Json& item) {
+    constexpr int kMostCommonStars = 2;
+    return std::to_string(std::clamp(item["rare"].integer() - kMostCommonStars, 0, 2));
+}
+
 Json rollGrimoire(World& world, const Json& enemy) {
     const int id = enemy["drop_grimoire_id"].integer();
     const double rate = enemy["drop_rate"].real() * benefitFactor(world, enemy, Benefit::Drops);
@@ -42,7 +48,7 @@ Json rollGrimoire(World& world, const Json& enemy) {
     return Json::object({{"drop_grimoire_id", id},
                          {"drop_grimoire_color", grimoire["color"].text()},
                          {"drop_grimoire_level", enemy["drop_grimoire_level"].text()},
-                         {"drop_grimoire_rare", grimoire["rare"].text()}});
+                         {"drop_grimoire_rare", dropGrade(grimoire)}});
 }
 
 Json rollSword(World& world, const Json& secrets) {
@@ -52,7 +58,7 @@ Json rollSword(World& world, const Json& secrets) {
     return Json::object({{"drop_arm_id", id},
                          {"drop_arm_color", sword["color"].text()},
                          {"drop_arm_level", 1},
-                         {"drop_arm_rare", sword["rare"].text()}});
+                         {"drop_arm_rare", dropGrade(sword)}});
 }
 
 Json rollEnemy(const Request& request, const Json& row) {

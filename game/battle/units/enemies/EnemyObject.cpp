@@ -55,6 +55,7 @@ EnemyObject::EnemyObject(const UnitData& record)
     Layer* layer = enemyManager().getEnemyLayer();
     shadow = layer->add(Sprite::create("Shadow.png"), {}, -1);
     layer->addChild(data.sprite, 0);
+    data.sprite->setCascadeOpacityEnabled(true);
     data.sprite->setOpacity(0);
     data.sprite->runAction(fadeTo(kAppearTime, 255));
     hpBar.emplace(layer, attributeColor(data.colorAttr));

@@ -12,13 +12,17 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kPortraitLayout = "view/BattleEffect/SlashCounter/SlashCounter_PL.ccbi";
+constexpr const char* kLandscapeLayout = "view/BattleEffect/SlashCounter/SlashCounter_LS.ccbi";
+constexpr const char* kTouchLayout = "view/BattleEffect/SlashCounter/Touch.ccbi";
+
 constexpr Point kPortraitPlace{550, 300};
 /// From the lower right corner.
 constexpr float kLandscapeInset = 80;
 
 /// An empty layer stands in for a file that cannot be read.
-CCBIComboCounter* readLayout(const std::string& name) {
-    auto* layout = CCBManager::getInstance()->readFile<CCBIComboCounter>("view/BattleEffect/SlashCounter/" + name);
+CCBIComboCounter* readLayout(const char* file) {
+    auto* layout = CCBManager::getInstance()->readFile<CCBIComboCounter>(file);
     return layout ? layout : CCBIComboCounter::create();
 }
 
@@ -52,7 +56,7 @@ bool TestComboLayer::init() {
     holderLayer->setVisible(CheckCCCombo());
 
     CCBManager::getInstance()->addLoader("CriticalCountFont", CCBILayerLoader<CCBIComboCounter>::loader());
-    touchLayout = holderLayer->add(readLayout("Touch.ccbi"), {}, 1);
+    touchLayout = holderLayer->add(readLayout(kTouchLayout), {}, 1);
     touchLayout->setVisible(false);
     rotateCriticalCounter();
     SetPosOfUI();
@@ -73,7 +77,7 @@ void TestComboLayer::SetPosOfUI() {
 void TestComboLayer::rotateCriticalCounter() {
     if (counterLayout) counterLayout->removeFromParent();
     counterLayout =
-        holderLayer->add(readLayout(battle().isPortrait() ? "SlashCounter_PL.ccbi" : "SlashCounter_LS.ccbi"), {});
+        holderLayer->add(readLayout(battle().isPortrait() ? kPortraitLayout : kLandscapeLayout), {});
     SetCriticalLevel(levelOf(criticalComboCount));
     SetCombo(criticalComboCount);
 }
