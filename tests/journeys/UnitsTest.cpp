@@ -94,7 +94,8 @@ TEST_F(Units, DropsWaitForTheEndOfTheWaveAndFlyToTheHeader) {
 
 TEST_F(UnitsAfterAKill, TheSwordsBonusAppliesAndSurvivesTheResume) {
     const auto sharpen = [](server::Master& master) {
-        changeRows(master, "arm_levels", {{"arm_id", 102}}, {{"red_adjust", 5.5}, {"blue_adjust", 0}, {"hp_adjust", 12.9}});
+        changeRows(master, "arm_levels", {{"arm_id", 102}},
+                   {{"red_adjust", 5.5}, {"blue_adjust", 0}, {"hp_adjust", 12.9}});
     };
     const auto roundOff = [](BattleModel& model) {
         for (BattleGrimoireModel* record : model.getGrimoireList()) {
@@ -113,13 +114,34 @@ TEST_F(UnitsAfterAKill, TheSwordsBonusAppliesAndSurvivesTheResume) {
 
     liveAndKill([&] {
         Game& game = launch({.emptyScene = true});
-        startBattle(game, {.party = {1, 5}, .swordId = 102, .waves = {{sandbag}}, .editMaster = sharpen, .editModel = roundOff});
+        startBattle(
+            game,
+            {.party = {1, 5}, .swordId = 102, .waves = {{sandbag}}, .editMaster = sharpen, .editModel = roundOff});
         expectBonus(game);
     });
     Game& game = launch({.emptyScene = true});
     resumeBattle(game);
     waitForTurn(game);
     expectBonus(game);
+}
+
+TEST_F(UnitsAfterAKill, TheLeaderSkillHoldsEvenIfTheKillComesRightAfterThePayment) {
+    const auto raiseHp = [](BattleModel& model) {
+        BattleGrimoireModel& leader = *model.getGrimoireList().front();
+        leader.hp = 1000;
+        leader.groupSkillEffectId = 700;
+        leader.groupSkillEffectValue = 50;
+        model.initValues();
+    };
+    liveAndKill([&] {
+        Game& game = launch({.emptyScene = true});
+        openBattle(game, setOut(game, {.party = {1}, .swordId = 0, .editModel = raiseHp}));
+        game.waitUntil("the first save", BattleModel::canLoad);
+    });
+    Game& game = launch({.emptyScene = true});
+    resumeBattle(game);
+    waitForTurn(game);
+    EXPECT_TRUE(game.shows(text("1500/1500")));
 }
 
 }  // namespace

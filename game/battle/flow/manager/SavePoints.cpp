@@ -18,6 +18,8 @@ void BattleManager::WriteSaveData() {
 }
 
 void BattleManager::WriteNextSaveData() {
+    // This save comes before the first sub-step, and a resumed battle takes the leaders' statuses from it alone.
+    playerManager().startMembers();
     writeSave(wavesStarted_);
 }
 

@@ -226,6 +226,12 @@ void PlayerManager::AllDestroyUnit() {
     totalHeal = baseMaxHp = maxHp = hp = 0;
 }
 
+void PlayerManager::startMembers() {
+    for (UnitBase* member : members) {
+        if (member->is(UnitState::StateInit)) member->StateUpdate();
+    }
+}
+
 PlayerObject* PlayerManager::getMember(int index) const {
     return index >= 0 && index < std::ssize(members) ? static_cast<PlayerObject*>(members[index]) : nullptr;
 }

@@ -67,6 +67,8 @@ public:
     void AddUnit(std::unique_ptr<PlayerObject> unit);
     void RemoveUnit(UnitBase* unit) { RemoveVectorUnitBase(members, unit); }
     void AllDestroyUnit();
+    /// Has new members apply their leader skills now instead of in their first sub-step.
+    void startMembers();
     /// The leader first.
     const UnitList& getMembers() const { return members; }
     /// Null for an index out of range.
