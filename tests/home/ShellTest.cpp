@@ -1,0 +1,186 @@
+#include "game/data/player/UserModel.h"
+#include "game/home/shell/HeaderLayer.h"
+#include "game/home/shell/TabMenuItemLayer.h"
+#include "game/ui/screens/ZQCommonLayer.h"
+#include "game/ui/widgets/BadgeSprite.h"
+#include "tests/support/home/Home.h"
+#include "tests/support/home/Startup.h"
+
+namespace {
+
+using namespace engine;
+using namespace support;
+
+class Header : public StageTest {
+protected:
+    Header() {
+        user.setUid(7);
+        user.setRank(4);
+        user.setNeed_exp(100);
+        user.setExperience(50);
+        user.setMax_stamina(120);
+        user.setCurrent_stamina(120);
+        user.setRecovery_speed(300);
+        user.setElapsed_time(175);
+        header.init();
+        show(&header);
+    }
+    float widthOf(const char* bar) { return game.waitFor(picture(bar).evenIfHidden())->getScaledSize().width; }
+
+    UserModel& user = *UserModel::getInstance();
+    HeaderLayer& header = *HeaderLayer::getInstance();
+};
+
+TEST_F(Header, FollowsTheStamina) {
+    EXPECT_FALSE(game.shows("2:05"));
+    user.setCurrent_stamina(60);
+    EXPECT_TRUE(game.shows("60/120"));
+    EXPECT_TRUE(game.shows("2:05"));
+    game.wait(1.1);
+    EXPECT_NEAR(widthOf("staminaBar.png"), 149.5, 0.01);
+
+    game.resize({960, 640});
+    game.wait(1.1);
+    EXPECT_NEAR(widthOf("staminaBar.png"), 82, 0.01);
+    EXPECT_NEAR(widthOf("expBar.png"), 92, 0.01);
+
+    user.setMax_stamina(0);
+    user.setCurrent_stamina(5);
+    game.wait(1.1);
+    EXPECT_EQ(widthOf("staminaBar.png"), 0);
+}
+
+TEST_F(Header, ARankUpFillsTheBarFirstAndSurvivesALayout) {
+    header.rankup(5, 30, 120);
+    game.wait(0.9);
+    EXPECT_GT(widthOf("expBar.png"), 270);
+    EXPECT_EQ(user.getRank(), 4);
+
+    notifications().post(HeaderLayer::kRefreshPosition);
+    game.wait(0.25);
+    EXPECT_TRUE(game.shows("5"));
+    EXPECT_LT(widthOf("expBar.png"), 20);
+    game.wait(1);
+    EXPECT_NEAR(widthOf("expBar.png"), 74.75, 0.01);
+    EXPECT_EQ(user.getNeed_exp(), 120);
+}
+
+/// A menu screen that closes on the back key, as the real ones do.
+class Screen : public ZQCommonLayer {
+public:
+    void keyBackClicked() override {
+        if (!ignoresBackKey()) closeScreen();
+    }
+};
+
+class TabMenu : public PlayerTest {
+protected:
+    bool isUnfolded(int tab) { return menu.getChildByTag<TabMenuItemLayer>(tab)->getIsUnfold(); }
+    bool isDimmed() {
+        return game.shows(ofType<LayerColor>().in(&menu).where("behind", [](Node* node) { return node->getZOrder() < 0; }));
+    }
+    Screen* open() {
+        auto* screen = make<Screen>();
+        game.find<MapScene>()->openScreen(screen);
+        return screen;
+    }
+
+    Game& game = launchToMap();
+    TabMenuLayer& menu = *TabMenuLayer::getInstance();
+};
+
+TEST_F(TabMenu, TheGachaBadgeCountsWholeDraws) {
+    UserModel& user = *UserModel::getInstance();
+    const struct {
+        int points, cost;
+        std::vector<std::string> shown;
+    } cases[] = {{1399, 200, {"6"}}, {199, 200, {}}, {250000, 200, {"999"}}, {500, 0, {}}};
+    for (const auto& [points, cost, shown] : cases) {
+        user.setFriendGachaCost(cost);
+        user.setFriend_point(points);
+        EXPECT_EQ(game.texts(ofType<BadgeSprite>()), shown) << points;
+    }
+}
+
+TEST_F(TabMenu, OneSheetIsOpenAtATime) {
+    game.touch(tabButton(Tab::Shop));
+    game.touch(tabButton(Tab::Friend));
+    game.wait(0.3);
+    EXPECT_TRUE(isUnfolded(Tab::Shop)) << "the second tap met the lock";
+    EXPECT_FALSE(isUnfolded(Tab::Friend));
+
+    openTab(game, Tab::Grimoire);
+    EXPECT_FALSE(isUnfolded(Tab::Shop));
+    EXPECT_TRUE(isDimmed());
+    EXPECT_TRUE(game.shows("TabMenuGrimoireOn.png"));
+
+    game.touch(winCenter() + Point(150, -150));
+    EXPECT_TRUE(isUnfolded(Tab::Grimoire)) << "a touch on the bare frame";
+    game.touch("WebView_CloseButton.png");
+    game.wait(0.3);
+    EXPECT_FALSE(isUnfolded(Tab::Grimoire));
+    EXPECT_FALSE(isDimmed());
+
+    notifications().post(TabMenuLayer::kSetTappedCancel);
+    openTab(game, Tab::Shop);
+    EXPECT_TRUE(game.shows("MenuBuy.png"));
+    EXPECT_FALSE(isDimmed());
+}
+
+TEST_F(TabMenu, ASceneThatEndsUnderAMovingSheetLeavesNoLock) {
+    game.touch(tabButton(Tab::Shop));
+    director().replaceScene(MapSceneCushionScene::scene(false));
+    game.step(3);
+    waitForMap(game);
+    EXPECT_FALSE(isDimmed());
+    openTab(game, Tab::Friend);
+    EXPECT_TRUE(game.shows("MenuFriendList.png"));
+}
+
+TEST_F(TabMenu, TheVillageItemsWaitForAnOpenSpot) {
+    const auto isEnabled = [&](const Query& button) { return static_cast<MenuItem*>(game.waitFor(button))->isEnabled(); };
+    for (const bool opened : {false, true}) {
+        editPlayer([=](server::World& world, server::Player& player) {
+            player.spotsEmptyAt.clear();
+            if (opened) player.spotsEmptyAt[world.master.table("mst_materials_spots")[0]["material_spot_id"].integer()] = world.now;
+        });
+        game.find<MapScene>()->refleshMapLayer(nullptr, {});
+        game.settle();
+        openTab(game, Tab::Grimoire);
+        EXPECT_EQ(isEnabled(tabButton(Tab::Home)), opened);
+        EXPECT_EQ(isEnabled(ofType<MenuItem>().containing("MenuSwordList.png")), opened);
+        openTab(game, Tab::Map);
+    }
+}
+
+TEST_F(TabMenu, TheBackKeyClosesOneScreenAndTheMapTabAll) {
+    const Query screens = ofType<Screen>().evenIfHidden();
+    // The covering screen comes first among the children, so the one that it uncovers is asked after it.
+    open()->openOver(make<Screen>(), MapScene::kScreenZ - 1);
+    EXPECT_FALSE(game.shows(floorButton(1, 1)));
+    game.back();
+    EXPECT_EQ(game.count(screens), 1);
+    EXPECT_FALSE(game.shows(tabButton(Tab::Menu)));
+    game.back();
+    EXPECT_TRUE(isMapUsable());
+
+    Screen* first = open();
+    first->openOver(make<Screen>(), MapScene::kScreenZ);
+    first->showModalMessage("Still here?");
+    openTab(game, Tab::Map);
+    EXPECT_EQ(game.count(screens), 0);
+    waitForMap(game);
+    EXPECT_TRUE(game.shows(floorButton(1, 1)));
+    EXPECT_EQ(UserModel::getInstance()->getDialogStackCount(), 0);
+}
+
+TEST_F(TabMenu, AFailedFriendListLeavesTheMenuUsable) {
+    for (const auto& fault : {server::Fault::drop(), server::Fault::reply(-1000)}) {
+        server().inject("friend/get_friend_list/", fault, 1);
+        openSheetItem(game, Tab::Friend, "MenuFriendList.png");
+        game.tap(dialogOk);
+        EXPECT_TRUE(isMapUsable());
+    }
+}
+
+}  // namespace
