@@ -9,6 +9,7 @@
 #include "server/home/Profile.h"
 #include "server/home/Startup.h"
 #include "server/home/Village.h"
+#include "server/script/Stories.h"
 
 namespace server {
 
@@ -20,6 +21,7 @@ Routes allRoutes() {
     addMapRoutes(routes);
     addProfileRoutes(routes);
     addVillageRoutes(routes);
+    addStoryRoutes(routes);
     addSortieRoutes(routes);
     addShootLogRoutes(routes);
     addCompendiumRoutes(routes);

@@ -9,7 +9,9 @@
 #include "game/data/files/DirectoryPath.h"
 #include "game/home/title/SplashScene.h"
 #include "game/home/title/TitleScene2.h"
+#include "game/script/player/ScriptPlayerSettings.h"
 #include "game/ui/audio/AudioManager.h"
+#include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
 
@@ -64,8 +66,10 @@ void AppDelegate::settingSearchPath() {
 }
 
 void AppDelegate::initScriptPlayer() {
-    // TODO(ScriptPlayerSettings): on sharedSettings(), setAssetPathDirectory("Scenario/defs/"), setRotatable(true) and
-    // setLanguage(LocalizedString::getLocaleCodeForOV()), which answers "zh", "ko", "ja" or "en".
+    ScriptPlayerSettings* settings = ScriptPlayerSettings::sharedSettings();
+    settings->setAssetPathDirectory(ScriptPlayerSettings::kSharedAssetDirectory);
+    settings->setRotatable(true);
+    settings->setLanguage(LocalizedString::getLocaleCodeForOV());
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -15,7 +15,8 @@ Master::Master(const std::string& folder) {
         if (!tables) throw std::runtime_error(file.path().string() + " is not JSON");
         for (const auto& [name, rows] : tables->members()) {
             if (rows.isArray()) {
-                tables_[name] = rows.items();
+                std::vector<Json>& table = tables_[name];
+                table.insert(table.end(), rows.items().begin(), rows.items().end());
             } else {
                 values_.set(name, rows);
             }

@@ -14,7 +14,8 @@ public:
     /// Columns and the values that a row must have in them.
     using Key = std::initializer_list<Json::Member>;
 
-    /// Takes the tables of every JSON file in `folder`, each an object of table names and their rows.
+    /// Takes the tables of every JSON file in `folder`, each an object of table names and their rows. A table may
+    /// be spread over several files, in no particular order.
     explicit Master(const std::string& folder);
 
     const std::vector<Json>& table(const std::string& name) const;

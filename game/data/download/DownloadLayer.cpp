@@ -6,7 +6,10 @@
 #include "game/app/social/GAIWrapper.h"
 #include "game/data/download/DownloadModel.h"
 #include "game/data/download/Downloader.h"
+#include "game/data/download/practice/DownloadSlashLayer.h"
 #include "game/data/network/NetworkManager.h"
+#include "game/script/player/ScriptPlayer.h"
+#include "game/script/player/ScriptPlayerSettings.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "game/ui/dialogs/DialogLayer.h"
 #include "game/ui/labels/NumberLabelBMFont.h"
@@ -109,14 +112,15 @@ void DownloadLayer::addGauge() {
 }
 
 void DownloadLayer::addPastime(int downloadType) {
-    if (downloadType == DownloadType::Difference) {
-        // TODO(DownloadSlashLayer): addChild(DownloadSlashLayer::create(), kPastimeDepth);
-        return;
-    }
-    // TODO(ScriptPlayer): scriptPlayer_ = a ScriptPlayer::create(), added at kPastimeDepth, with
-    // setImagePathDirectory("Scenario/defs/"), setSceneFile("Scenario/Demo_Prologue/Demo_Prologue_PL.ccbi",
-    // "Scenario/Demo_Prologue/Demo_Prologue_LS.ccbi"), isRotatable(true), buildScene(the current orientation), the end
-    // event bound to scriptEndCallBack, and playScript("Scenario/script/Demo_Prologue.plist").
+    if (downloadType == DownloadType::Difference) return addChild(DownloadSlashLayer::create(), kPastimeDepth);
+
+    ScriptPlayer* player = ScriptPlayer::create();
+    player->addEventCallback(SP_PLAYER_EVENT::End, bind(this, &DownloadLayer::scriptEndCallBack));
+    player->setImagePathDirectory(ScriptPlayerSettings::kSharedAssetDirectory);
+    player->useScene("Scenario/Demo_Prologue/Demo_Prologue_PL.ccbi", "Scenario/Demo_Prologue/Demo_Prologue_LS.ccbi");
+    player->playScript("Scenario/script/Demo_Prologue.plist");
+    addChild(player, kPastimeDepth);
+    scriptPlayer_ = player;
 }
 
 void DownloadLayer::setPortraitLayout() {

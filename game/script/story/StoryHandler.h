@@ -4,22 +4,25 @@
 
 #include "engine/Engine.h"
 
-/// One story that is due: its id, and the condition file that says where and how it plays.
+/// One story as its condition file describes it: where it plays, and with which script and scene.
 class StoryHandler : public engine::Object {
 public:
     static StoryHandler* create() { return engine::make<StoryHandler>(); }
-    /// With the condition's own "StoryId" and "TutorialType".
-    static StoryHandler* create(engine::Dictionary condition) {
-        return engine::make<StoryHandler>(std::move(condition));
-    }
+    /// Null when the file cannot be read.
+    static StoryHandler* createFromFile(const std::string& path);
+    /// "Story/condition01015.plist" for 1015.
+    static std::string conditionPath(int storyId);
 
-    StoryHandler() = default;
-    explicit StoryHandler(engine::Dictionary condition) : condition_(std::move(condition)) {}
-
-    std::string getStoryId() const { return condition_.getString("StoryId"); }
-    /// Empty when the condition names none.
-    std::string getTutorialType() const { return condition_.getString("TutorialType"); }
+    /// Takes the story id and the tutorial type from it.
+    void setCondition(engine::Dictionary condition) { condition_ = std::move(condition); }
     const engine::Dictionary& getCondition() const { return condition_; }
+    /// An entry of the condition; empty when it is missing or is no text.
+    std::string getText(std::string_view key) const;
+
+    std::string getStoryId() const { return getText("StoryId"); }
+    /// The lesson that the story belongs to; empty for a plain story.
+    std::string getTutorialType() const { return getText("TutorialType"); }
+    std::string getScriptFile() const { return getText("ScriptFile"); }
 
 private:
     engine::Dictionary condition_;
