@@ -3,6 +3,7 @@
 #include "server/player/Accounts.h"
 #include "server/player/Grimoires.h"
 #include "server/player/UserInformation.h"
+#include "server/script/Stories.h"
 
 namespace server {
 
@@ -25,6 +26,7 @@ Json completeDownload(Request& request) {
     // The game asks again when the answer was lost.
     require(player.tutorialFlag == downloadStep || player.tutorialFlag == 0);
     player.tutorialFlag = 0;
+    openStories(request.world, player);
     return Json::object();
 }
 

@@ -17,6 +17,8 @@
 #include "game/home/shell/TabMenuLayer.h"
 #include "game/script/layout/CCBManager.h"
 #include "game/script/story/StoryHandler.h"
+#include "game/script/story/StorySelector.h"
+#include "game/script/story/StoryUtil.h"
 #include "game/tutorial/battle/TutorialBattleSendRecvManager.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/graphics/GraphicManager.h"
@@ -234,9 +236,9 @@ void BattleScene::onTouchesEnded(const Touches& touches) {
 // Stories
 
 void BattleScene::findStory() {
-    // TODO(StorySelector): const BattleModel* model = battle_->GetBattleModelPtr(); storyHandler_ =
-    // StorySelector::create()->StoryCheckAndRead("BattleScene", model->getDungeonId(), model->getDungeonLayerId());
-    storyHandler_.reset();
+    const BattleModel* model = battle_->GetBattleModelPtr();
+    storyHandler_ =
+        StorySelector::create()->StoryCheckAndRead("BattleScene", model->getDungeonId(), model->getDungeonLayerId());
     battle_->tutorialState.SetStoryHandler(storyHandler_);
 }
 
@@ -277,15 +279,16 @@ void BattleScene::reportStory(StoryHandler* story) {
     const auto onResult = [this, story = Ref(story)](int result, TransferDataModel* reply) {
         RecvStoryFinish(story, result, reply);
     };
-    TutorialBattleSendRecvManager::create(this, "story/update_status/",
-                                          {{"story_id", story->getStoryId()}, {"status", "2"}}, bind(this, onResult))
+    TutorialBattleSendRecvManager::create(this, StoryUtil::kUpdateStatusPath,
+                                          StoryUtil::updateStatusParameters(StringUtil::toInt(story->getStoryId())),
+                                          bind(this, onResult))
         ->send();
 }
 
-void BattleScene::RecvStoryFinish(StoryHandler* story, int result, [[maybe_unused]] TransferDataModel* reply) {
+void BattleScene::RecvStoryFinish(StoryHandler* story, int result, TransferDataModel* reply) {
     if (result == ResultCode::Success) {
         removePendingStory(story);
-        // TODO(StoryUtil): StoryUtil::retrieveStoryInfo(reply, UserModel::getInstance());
+        StoryUtil::retrieveStoryInfo(reply, UserModel::getInstance());
         if (std::erase(finishedStories_, story) > 0) return;
     }
     findStory();

@@ -2,8 +2,10 @@
 
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
+#include "game/data/player/UserModel.h"
 #include "game/home/map/MapLayer.h"
 #include "game/home/shell/MapScene.h"
+#include "game/script/story/StoryUtil.h"
 #include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
@@ -45,7 +47,7 @@ void MapLayer::successGetHelper(TransferDataModel* reply) {
     if (!floor) return;
     switch (reply->getHeader()) {
         case ResultCode::Success:
-            // TODO(StoryUtil): StoryUtil::retrieveStoryInfo(reply);
+            StoryUtil::retrieveStoryInfo(reply, UserModel::getInstance());
             // TODO(SelectHelperLayer): getMapScene()->openScreen(SelectHelperLayer::create(floor, reply,
             // floor->getFieldId(), floor->getDugeonModel()->getDungeonName()), MapScene::kHelperChoiceZ);
             break;
@@ -57,13 +59,14 @@ void MapLayer::successGetHelper(TransferDataModel* reply) {
 
 void MapLayer::failGetHelper() {
     if (!endHelperRequest()) return;
-    helperRefusal_ = showModalMessage(CCLocalizedString("MESSAGE_NET_DISCONNECT"), {}, onHomeScene(MapScene::kMessageZ));
+    helperRefusal_ =
+        showModalMessage(CCLocalizedString("MESSAGE_NET_DISCONNECT"), {}, onHomeScene(MapScene::kMessageZ));
 }
 
 void MapLayer::invalidAccessToken() {
     if (!endHelperRequest()) return;
-    helperRefusal_ = showModalMessage(CCLocalizedString("MESSAGE_INVALID_ACCESSTOKEN"), bind(this, &MapLayer::returnTitle),
-                                      onHomeScene(MapScene::kMessageZ));
+    helperRefusal_ = showModalMessage(CCLocalizedString("MESSAGE_INVALID_ACCESSTOKEN"),
+                                      bind(this, &MapLayer::returnTitle), onHomeScene(MapScene::kMessageZ));
 }
 
 void MapLayer::showBoxFull() {
@@ -90,7 +93,8 @@ void MapLayer::showTooManySwords() {
         // TODO(SwordListLayer): getMapScene()->openScreen(SwordListLayer::create());
     };
     helperRefusal_ = modal::showChoice(
-        this, CCLocalizedString("MESSAGE_TOO_MANY_ARMS") + CCLocalizedString("MESSAGE_TOO_MANY_ARMS_WHAT_YOU_SHOULD_DO"),
+        this,
+        CCLocalizedString("MESSAGE_TOO_MANY_ARMS") + CCLocalizedString("MESSAGE_TOO_MANY_ARMS_WHAT_YOU_SHOULD_DO"),
         {{{}, {"Button/ArmList.png", kSwordListButtonSize}, {}}}, bind(this, chosen),
         onHomeScene(MapScene::kMenuDialogZ, kChoiceSize));
 }

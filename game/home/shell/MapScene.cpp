@@ -13,6 +13,7 @@
 #include "game/home/shell/HeaderLayer.h"
 #include "game/home/shell/TabMenuLayer.h"
 #include "game/home/village/MaterialsSpotsModel.h"
+#include "game/script/story/StoryUtil.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/screens/MenuBackground.h"
 #include "game/ui/screens/ZQCommonLayer.h"
@@ -104,7 +105,8 @@ void MapScene::attachTabMenu() {
 void MapScene::CheckMaterialsGroupOpen() {
     bool anyOpen = false;
     if (DaoMaterialsSpots* table = DaoMaterialsSpots::create()) {
-        for (const auto& spot : table->getMaterialsSpots()) anyOpen |= spot->elapsed_time != MaterialsSpotsModel::kClosed;
+        for (const auto& spot : table->getMaterialsSpots())
+            anyOpen |= spot->elapsed_time != MaterialsSpotsModel::kClosed;
     }
     tabMenu->setStoryMaterialMenuUnlock(anyOpen);
 }
@@ -289,7 +291,8 @@ void MapScene::refleshMapLayer(Node* target, Callback<> success, Callback<> fail
 void MapScene::applyUserInformation(TransferDataModel* reply) {
     UserModel::getInstance()->initWithData(reply->getDictionary());
     LocalDBUtil::updateUserInfo(reply);
-    // TODO(StoryUtil): StoryUtil::clearStoryInfo(); StoryUtil::retrieveStoryInfo(reply);
+    StoryUtil::clearStoryInfo(UserModel::getInstance());
+    StoryUtil::retrieveStoryInfo(reply, UserModel::getInstance());
 
     MapLayerModel* map = MapLayerModel::getInstance();
     const MapLayerModel::Battle battle = map->getBattle();

@@ -10,6 +10,7 @@
 #include "game/data/player/UserModel.h"
 #include "game/home/map/MapLayerModel.h"
 #include "game/home/village/MaterialSpotManager.h"
+#include "game/script/story/StoryUtil.h"
 
 using namespace engine;
 
@@ -73,7 +74,8 @@ bool applyUserInformation(const TransferDataModel* reply) {
     const bool stored = LocalDBUtil::updateUserInfo(reply);
     if (stored) checkPartyCount(reply);
 
-    // TODO(StoryUtil): StoryUtil::clearStoryInfo(user); StoryUtil::retrieveStoryInfo(reply, user);
+    StoryUtil::clearStoryInfo(user);
+    StoryUtil::retrieveStoryInfo(reply, user);
     MaterialSpotManager::sharedInstance()->startMonitoring();
     StaminaManager::sharedInstance()->startMonitoring();
     return stored;
