@@ -17,7 +17,7 @@ using server::Fault;
 
 namespace {
 
-using Home = PlayerTest;
+using HomeScreens = PlayerTest;
 
 constexpr char kTakeMaterials[] = "material/take_materials/";
 const Query clayKiln = picture("homeCollect0.png"), copperKiln = picture("homeCollect1.png");
@@ -60,7 +60,7 @@ void shootBothWays(Game& game, const std::string& name) {
     }
 }
 
-TEST_F(Home, AHarvestIsSentOnLeavingAndSurvivesARestart) {
+TEST_F(HomeScreens, AHarvestIsSentOnLeavingAndSurvivesARestart) {
     editPlayer([](server::World& world, server::Player& player) {
         openKilns(world, player);
         player.materials[1] = 10;
@@ -94,7 +94,7 @@ TEST_F(Home, AHarvestIsSentOnLeavingAndSurvivesARestart) {
     EXPECT_LT(dynamic_cast<klinToBase*>(game.find(ofType<klinToBase>().containing(clayKiln)))->getCharge(), 0.2);
 }
 
-TEST_F(Home, AHarvestGoesOutWithTheAppAndARefusedOneWaitsForTheNextSend) {
+TEST_F(HomeScreens, AHarvestGoesOutWithTheAppAndARefusedOneWaitsForTheNextSend) {
     editPlayer(openKilns);
     Game& game = launchToMap();
     openTab(game, Tab::Home);
@@ -122,13 +122,13 @@ TEST_F(Home, AHarvestGoesOutWithTheAppAndARefusedOneWaitsForTheNextSend) {
     waitForMap(game);
 }
 
-TEST_F(Home, ARenameIsCheckedOnBothSidesAndKept) {
+TEST_F(HomeScreens, ARenameIsCheckedOnBothSidesAndKept) {
     liveAndKill([&] {
         Game& game = launchToMap();
         openSheetItem(game, Tab::Menu, "MenuRename.png");
         shootBothWays(game, "profile");
         game.tap(text(std::to_string(account.userId)));
-        EXPECT_EQ(game.javaCalls("copyInquiryID").size(), 1u);
+        EXPECT_EQ(game.javaCalls("copyClipboard").at(0).text(0), std::to_string(account.userId));
 
         const auto submit = [&](const std::string& name, const std::string& answer) {
             game.type(ofType<EditBox>(), name);
@@ -154,7 +154,7 @@ TEST_F(Home, ARenameIsCheckedOnBothSidesAndKept) {
     EXPECT_EQ(UserModel::getInstance()->getUser_name(), "Mira");
 }
 
-TEST_F(Home, VolumesAreHeardAtOnceAndKeptOnlyByOk) {
+TEST_F(HomeScreens, VolumesAreHeardAtOnceAndKeptOnlyByOk) {
     const Query music = ofType<Slider>().nth(0), effects = ofType<Slider>().nth(1);
     liveAndKill([&] {
         Game& game = launchToMap();

@@ -7,9 +7,12 @@
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/options/OptionDialogLayer.h"
+#include "game/home/options/RenameDialogLayer.h"
 #include "game/home/shell/MapScene.h"
 #include "game/home/shell/TabMenuItemLayer.h"
 #include "game/home/shell/TabMenuLayer.h"
+#include "game/home/village/VillageLayer.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/text/LocalizedString.h"
 
@@ -63,7 +66,7 @@ void TabMenuLayer::gachaMenu_Tapped() {
 
 void TabMenuLayer::villageMenu_Tapped() {
     if (!readyForTabScreen(kVillageScreenTag, kCloseVillage)) return;
-    // TODO(VillageLayer): openScreen(VillageLayer::create(this), kZQMenuIndex::Home, kVillageScreenTag);
+    openScreen(VillageLayer::create(this), kZQMenuIndex::Home, kVillageScreenTag);
 }
 
 // ---- Grimoire
@@ -71,15 +74,15 @@ void TabMenuLayer::villageMenu_Tapped() {
 void TabMenuLayer::showGrimoireMenu() {
     GAIWrapper::sendView("Grimoire");
     showSheet(Tab::Grimoire, {
-        {"MenuParty.png", bind(this, &TabMenuLayer::partyMenu_Tapped)},
-        {"MenuPowerup.png", bind(this, &TabMenuLayer::powerMenu_Tapped)},
-        {"MenuEvolution.png", bind(this, &TabMenuLayer::evolutionMenu_Tapped)},
-        {"MenuMana.png", bind(this, &TabMenuLayer::manaMenu_Tapped)},
-        {"MenuBookShelf.png", bind(this, &TabMenuLayer::bookself_Tapped)},
-        {"MenuDictionary.png", bind(this, &TabMenuLayer::book_Tapped)},
-        {"MenuSwordList.png", bind(this, &TabMenuLayer::SwordList_Tapped), storyUnlocked_},
-        {"MenuMaterial.png", bind(this, &TabMenuLayer::MaterialSell_Tapped), storyUnlocked_},
-    });
+                                 {"MenuParty.png", bind(this, &TabMenuLayer::partyMenu_Tapped)},
+                                 {"MenuPowerup.png", bind(this, &TabMenuLayer::powerMenu_Tapped)},
+                                 {"MenuEvolution.png", bind(this, &TabMenuLayer::evolutionMenu_Tapped)},
+                                 {"MenuMana.png", bind(this, &TabMenuLayer::manaMenu_Tapped)},
+                                 {"MenuBookShelf.png", bind(this, &TabMenuLayer::bookself_Tapped)},
+                                 {"MenuDictionary.png", bind(this, &TabMenuLayer::book_Tapped)},
+                                 {"MenuSwordList.png", bind(this, &TabMenuLayer::SwordList_Tapped), storyUnlocked_},
+                                 {"MenuMaterial.png", bind(this, &TabMenuLayer::MaterialSell_Tapped), storyUnlocked_},
+                             });
 }
 
 void TabMenuLayer::partyMenu_Tapped() {
@@ -141,14 +144,14 @@ void TabMenuLayer::overLimitBookTapped(Node* sender) {
 void TabMenuLayer::showShopMenu() {
     GAIWrapper::sendView("Shop");
     showSheet(Tab::Shop, {
-        {.picture = "MenuPresent.png",
-         .tapped = bind(this, &TabMenuLayer::presentMenu_Tapped),
-         .badge = UserModel::getInstance()->getPresent_count()},
-        {"MenuBuy.png", bind(this, &TabMenuLayer::buyMenu_Tapped)},
-        {"MenuRecoveryStamina.png", bind(this, &TabMenuLayer::staminaMenu_Tapped)},
-        {"MenuExpandBookshelf.png", bind(this, &TabMenuLayer::expandMenu_Tapped)},
-        {"MenuExpandfriendlimit.png", bind(this, &TabMenuLayer::friendExpandMenu_Tapped)},
-    });
+                             {.picture = "MenuPresent.png",
+                              .tapped = bind(this, &TabMenuLayer::presentMenu_Tapped),
+                              .badge = UserModel::getInstance()->getPresent_count()},
+                             {"MenuBuy.png", bind(this, &TabMenuLayer::buyMenu_Tapped)},
+                             {"MenuRecoveryStamina.png", bind(this, &TabMenuLayer::staminaMenu_Tapped)},
+                             {"MenuExpandBookshelf.png", bind(this, &TabMenuLayer::expandMenu_Tapped)},
+                             {"MenuExpandfriendlimit.png", bind(this, &TabMenuLayer::friendExpandMenu_Tapped)},
+                         });
 }
 
 void TabMenuLayer::presentMenu_Tapped() {
@@ -301,7 +304,7 @@ void TabMenuLayer::helpMenu_Tapped() {
 
 void TabMenuLayer::optionMenu_Tapped() {
     leaveSheet(otherTab);
-    // TODO(OptionDialogLayer): openScreen(OptionDialogLayer::create(), kZQMenuIndex::Menu);
+    openScreen(OptionDialogLayer::create(), kZQMenuIndex::Menu);
 }
 
 void TabMenuLayer::snsMenu_Tapped() {
@@ -313,7 +316,7 @@ void TabMenuLayer::snsMenu_Tapped() {
 
 void TabMenuLayer::renameMenu_Tapped() {
     leaveSheet(otherTab);
-    // TODO(RenameDialogLayer): openScreen(RenameDialogLayer::create(this), kZQMenuIndex::Menu);
+    openScreen(RenameDialogLayer::create(), kZQMenuIndex::Menu);
 }
 
 void TabMenuLayer::specialMenu_Tapped() {
