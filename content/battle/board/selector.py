@@ -8,9 +8,10 @@ CELL_WORDS = {1: "red", 2: "blue", 3: "green", 4: "white", 5: "black", 6: "heart
 
 
 def _cell(material, mark):
-    gem = Picture(80).solid(rect(6, 6, 68, 68, 14), material, depth=5)
-    gem.fill(rect(12, 11, 56, 26, 10), linear("#ffffff70", "#ffffff00"))
-    return gem.put(icon(mark, 50, IVORY))
+    """Low in its picture, because the cells run a little above the middle of the strip."""
+    gem = Picture(80).solid(rect(6, 9, 68, 68, 14), material, depth=5)
+    gem.fill(rect(12, 14, 56, 26, 10), linear("#ffffff70", "#ffffff00"))
+    return gem.put(icon(mark, 50, IVORY), y=43)
 
 
 def build_cells():

@@ -9,6 +9,7 @@ import math
 from dataclasses import dataclass, replace
 from xml.etree import ElementTree
 
+from battle.board.outlines import SHAPES
 from kit.errors import ContentError
 from kit.files import write
 
@@ -16,8 +17,7 @@ from kit.files import write
 ONE_WAY, CUT_TWICE = 4, 8
 
 # The radius of the circle that encloses each shape. A random shot may give a block any shape.
-RADII = {BAR: 76, L: 103, CRANK: 122, BAR_LONG: 109, U: 112, CROSS: 90, L2: 113, L1: 95, FREE: 46, L_REV: 103, U_REV: 113,
-         CROSS_LONG: 116, CRANK_LONG: 142, CRANK_REV: 122}
+RADII = {number: shape.radius for number, shape in SHAPES.items()}
 ANY_RADIUS = max(RADII.values())
 
 POINTS_PER_UNIT, POINTS_PER_METRE, GRAVITY, LAUNCH_FACTOR = 78.4, 32, 960, 1.57

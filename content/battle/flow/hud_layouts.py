@@ -34,17 +34,17 @@ def build_sword_trails():
 
     trail("view/Slash.ccbi", 0.35, _streak("Streak.png", 0.35))
     trail("view/SlashCritical.ccbi", 0.45,
-          light(EFFECTS + "Blade/Wave.png", play=zoom(0, 0.45, 0.2, 1.2) | fade_out(0.1, 0.35)),
+          light(EFFECTS + "Blade/Wave.png", play=zoom(0, 0.45, 0.2, 1.2) | fade_out(0.1, 0.35, 150)),
           _streak("StreakCritical.png", 0.45),
-          light(EFFECTS + "Blade/Spark.png", play=zoom(0, 0.3, 0.4, 1.2) | spin(0.3, 45) | fade_out(0.05, 0.25)))
+          light(EFFECTS + "Blade/Spark.png", play=zoom(0, 0.3, 0.4, 1.2) | spin(0.3, 45) | fade_out(0.05, 0.25, 170)))
 
 
 def build_time_warp():
     """A clock whose hands run backwards."""
     folder, end = EFFECTS + "HitEffects/TimeWrap/", 0.9
     clock = group(light(folder + "Dial.png"), light(folder + "Hand.png", play=spin(end, -720)),
-                  light(folder + "Hand.png", scale=0.65, play=spin(end, -120)), play=pop(0, 0.25) | fade(0, end))
-    wave = light(folder + "Wave.png", play=zoom(0, 0.6, 0.4, 2) | fade_out(0.1, 0.5))
+                  light(folder + "Hand.png", scale=0.65, play=spin(end, -120)), play=pop(0, 0.25) | fade(0, end, peak=190))
+    wave = light(folder + "Wave.png", play=zoom(0, 0.6, 0.4, 2) | fade_out(0.1, 0.5, 130))
     layout(folder + "TimeWrap.ccbi", node(wave, clock), timeline(duration=end), autoplay=True)
 
 

@@ -45,7 +45,7 @@ def build_boss():
                  node(kind="CCParticleSystemQuadForCCB", at=centre(0, -120), properties={"path": folder + "Embers.plist"},
                       play={"visible": [(0, True), (end - 1.1, False)]}),
                  tape(250, 1), tape(-250, -1), warning,
-                 sprite(folder + "BossBattle.png", at=centre(0, 150), play=stamp(flash + 0.1, 0.25, end)),
+                 sprite(folder + "BossBattle.png", at=centre(0, 20), play=stamp(flash + 0.1, 0.25, end)),
                  shade("#ffffff", play={"opacity": [(flash - 0.2, 0), (flash - 0.04, 255), (flash + 0.06, 255), (flash + 0.5, 0)]}),
                  kind="BossAnimationCCBLayer"),
            timeline(duration=end, callbacks=[(flash, "ChangeToBossMap")]), autoplay=True)

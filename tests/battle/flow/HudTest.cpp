@@ -31,6 +31,21 @@ TEST_F(Hud, TimeBarFallsAtOnceAndClimbsBackSlowly) {
     EXPECT_LT(bar.getBackPercentage(), 30);
 }
 
+TEST_F(Hud, TimeBarRunsDownWhileAFingerRests) {
+    startBattle(game, {.waves = {{sandbag}}, .pattern = "E_crosses", .blocks = 6});
+    for (const std::string side : {"portrait", "landscape"}) {
+        startTurn(game);
+        waitForBlocks(game);
+        game.fingerDown({10, 10});
+        game.wait(2.5);
+        game.screenshot("battle-cutting-" + side);
+        EXPECT_NEAR(battle().getTimeBar()->getFillEnd().x, winCenter().x, winSize().width / 50);
+        game.fingerUp({10, 10});
+        waitForTurn(game);
+        ASSERT_TRUE(game.rotate());
+    }
+}
+
 TEST_F(Hud, CountersStayBesideTheirIconsAsTheyGrow) {
     startBattle(game);
     BattleHeader& header = *battle().getHeader();
