@@ -158,8 +158,14 @@ std::vector<std::string> Game::texts(const std::optional<Query>& within) const {
     return found;
 }
 
-Image Game::pixels() {
+static void drawPresentState(bool drewLastFrame) {
+    // Some layers decide in one drawing what the next one shows.
+    if (!drewLastFrame) director().draw();
     director().draw();
+}
+
+Image Game::pixels() {
+    drawPresentState(drawing_);
     return Renderer::shared().readScreen();
 }
 
@@ -173,7 +179,7 @@ Color4 Game::colorAt(Point point) {
 std::string Game::screenshot(const std::string& name) {
     const std::filesystem::path file = kContentFolder.parent_path() / "screenshots" / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
-    director().draw();
+    drawPresentState(drawing_);
     activity_.window().saveScreenshot(file);
     return file;
 }

@@ -6,9 +6,9 @@ EFFECTS = "view/BattleEffect/"
 
 
 def build_arrow():
-    """Chevrons that rise from the queue: a tap throws the blocks up."""
+    """Chevrons that rise from the queue: a tap throws the blocks up. They keep low, under the enemies of a landscape."""
     def chevron(x):
-        rise = slide(0, 1.2, (x, -6), (x, 12)) | fade(0, 1.2, 0.35)
+        rise = slide(0, 1.2, (x, -24), (x, -12)) | fade(0, 1.2, 0.35)
         return sprite(EFFECTS + "SlashChance/Chevron.png", at=(x, 0), opacity=0, play={"LOOP": rise})
 
     layout(EFFECTS + "SlashChance/SlashChance.ccbi", group(*map(chevron, (-70, 0, 70))),
