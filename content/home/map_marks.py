@@ -72,6 +72,10 @@ def photo_frame(trim):
     return picture.solid(rect(1.5, 1.5, 50, 50, 5), trim, 1.5, 2).fill(rect(5, 5, 43, 43), NIGHT.dark)
 
 
+def multiplier(text):
+    return panel(68, 26, radius=11, thickness=1.5, opacity=1).put(label(text, 20, YELLOW, (60, 26), font=PLAIN))
+
+
 def build_floors():
     sheet("texPack/mapmark.plist", {f"mi{n:02}.png": marker(colour) for n, colour in AREAS.items()})
     sheet("texPack/mapmark_mondan.plist", {f"r{n:02}.png": side_marker(colour) for n, colour in AREAS.items()})
@@ -92,9 +96,9 @@ def build_people():
 def build_bonuses():
     for name, (colour, words) in BONUSES.items():
         localized(f"Map/Bonus{name}.png", words, ribbon, 150, 42, colour)
-    label("×½", 26, YELLOW, (64, 26)).save("stateless/Map/BonusNumber05.png")
+    multiplier("×0.5").save("stateless/Map/BonusNumber05.png")
     for name, factor in MULTIPLIERS.items():
-        localized(f"Map/BonusNumber{name}.png", (f"{factor}倍", f"×{factor}", f"{factor}배", f"{factor}倍"), label, 26, YELLOW, (72, 26))
+        localized(f"Map/BonusNumber{name}.png", (f"{factor}倍", f"×{factor}", f"{factor}배", f"{factor}倍"), multiplier)
     write_json(server("map.json"), {"dungeon_benefits": [
         {"weekday": day, "dungeon_id": dungeon, "benefit_type": kind, "benefit_value": factor}
         for day, (dungeon, kind, factor) in enumerate(WEEK, 1)]})
