@@ -28,6 +28,7 @@ int framesIn(double seconds) {
 
 std::string testName() {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (!test) return "benchmark";
     std::string name = std::string(test->test_suite_name()) + "." + test->name();
     std::ranges::replace(name, '/', '_');
     return name;
