@@ -24,7 +24,9 @@ protected:
 
     /// Hands the battle a story as a developer tool would.
     static void tell(const std::string& id, int wave = 1) {
-        battle().tutorialState.SetStoryHandler(StoryHandler::create({{"StoryId", id}, {"TargetBattleCount", wave}}));
+        StoryHandler* story = StoryHandler::create();
+        story->setCondition({{"StoryId", id}, {"TargetBattleCount", wave}});
+        battle().tutorialState.SetStoryHandler(story);
         battle().storyHandlerChanged = true;
     }
 
@@ -61,7 +63,7 @@ class ShotLesson : public Lesson, public testing::WithParamInterface<Practice> {
 
 TEST_P(ShotLesson, RepeatsUnsavedAndHarmlessUntilItIsPassed) {
     tell(GetParam().story);
-    UserModel::getInstance()->getPendingStoryIds() = {"7", GetParam().story};
+    UserModel::getInstance()->getPendingStoryIds() = {"2010", GetParam().story};
     readTheOverlay();
     const std::string saved = BattleModel::load()->toString();
 
@@ -83,7 +85,7 @@ TEST_P(ShotLesson, RepeatsUnsavedAndHarmlessUntilItIsPassed) {
     EXPECT_FALSE(battle().enemyDamageOff);
     EXPECT_NE(BattleModel::load()->toString(), saved);
     EXPECT_THAT(reported(), ElementsAre(GetParam().story));
-    EXPECT_THAT(UserModel::getInstance()->getPendingStoryIds(), ElementsAre("7"));
+    EXPECT_THAT(UserModel::getInstance()->getPendingStoryIds(), ElementsAre("2010"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
