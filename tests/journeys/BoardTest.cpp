@@ -271,6 +271,21 @@ TEST_F(Board, SendsEachBlocksFateToTheServer) {
     EXPECT_NEAR(lines[3]["angle"].real(), -90, 2);
 }
 
+TEST_F(Board, CanBeLeftInTheMiddleOfAStroke) {
+    toss({{kShapeBar, {0, -220}, 90, kColorRed, kAbilityTime}, {kShapeCross}, {kShapeL, {0, 300}}});
+    game.fingerDown(winCenter() + Point(0, -340));
+    game.step();
+    game.fingerMove(winCenter() + Point(0, 30));
+    game.step(6);
+    ASSERT_THAT(results(), ElementsAre(kColorRed));
+
+    // With a block cut, its effects running, the blade inside another, and a third whose fate is still to be logged.
+    const Ref<BattleModel> next = setOut(game);
+    preload(game, next);
+    EXPECT_EQ(BlockManager::GetInstance(), nullptr);
+    game.step(30);
+}
+
 TEST_F(Board, DrawsEachBlockOverItsBodyInItsColour) {
     const std::vector<BlockGroup*> blocks = toss({{kShapeL2, {-150, 250}, 30, kColorRed},
                                                   {kShapeCrankLong, {130, 0}, 100, kColorGreen},

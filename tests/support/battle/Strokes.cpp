@@ -78,11 +78,11 @@ void liftFinger(Game& game, Point at) {
 /// Where the blade may go without touching an uncut block.
 class FreeSpace {
 public:
-    FreeSpace() {
+    explicit FreeSpace(float clearance = kClearance) {
         for (BlockGroup* block : uncutBlocks()) {
             for (const Path& line : linesOf(*block)) {
-                const Path padded = extended(line, kClearance);
-                const float reach = (isBall(*block) ? kBallRadius : kHalfArm) + kClearance;
+                const Path padded = extended(line, clearance);
+                const float reach = (isBall(*block) ? kBallRadius : kHalfArm) + clearance;
                 for (size_t i = 1; i < padded.size(); ++i) {
                     const Point along = (padded[i] - padded[i - 1]).normalized();
                     const Point end = padded[i] + along * (i + 1 < padded.size() ? reach : 0);
@@ -231,7 +231,8 @@ private:
 
 /// A place in the middle of the window, away from the HUD's buttons, where the blade touches nothing.
 Point freeSpotNear(Point wanted) {
-    const FreeSpace space;
+    // The blocks fly on for one more sub-step before they slow down.
+    const FreeSpace space(2 * kClearance);
     Point best = winCenter();
     float nearest = INFINITY;
     for (int column = 1; column < 20; ++column) {
