@@ -1,12 +1,36 @@
 """The cutting game of the download screen."""
 
+from kit import layout as scene
 from kit.art import *
+from kit.files import target
 from kit.texts import texts
 
 ADVICE = ("ブロックを縦に\nまっすぐ斬ってね！", "Slice each block\nfrom end to end!", "블록을 끝에서 끝까지\n길게 베어 봐!", "沿著方塊的長邊\n一刀切到底！")
 
 
-def build():
+def build_words():
     texts(MESSAGE_DOWNLOAD_PRACTICE=ADVICE)
     bitmap_font("font/fnt_DownloadGame.fnt", 44, ASCII + "".join(ADVICE))
     balloon(330, 128, tail=0.6).save("stateless/Downloading/Balloon.png")
+
+
+def build_block():
+    """Pale, because the game tints it. The dashes show the way through."""
+    block = Picture(100, 200).solid(rect(3, 3, 94, 194, 14), SILVER, outline=3).fill(rect(14, 14, 72, 172, 8), rgba(WHITE, 0.7))
+    dashes = union(rect(47, y, 6, 14, 3) for y in range(49, 150, 22))
+    block.fill(dashes + polygon((50, 20), (66, 42), (34, 42)) + polygon((50, 180), (34, 158), (66, 158)), rgba(INK, 0.75))
+    block.image().save(target("blocks/block1/block1_0.PNG"), "PNG")
+
+
+def build_blade():
+    particles("battle/particle/BladeAura_Red1.plist", "trail", RED)
+    particles("battle/particle/BladeAura_Red2.plist", "sparkle", ORANGE, x=(0, 16), y=(0, 16), life=(0.5, 0.2))
+
+    folder = "view/BattleEffect/Blade/"
+    for name, colour in (("StraightSlash", ICE), ("SlashCritical", GOLD)):
+        slash(420, 90, colour).save(f"{folder}{name}Cut.png")
+        shockwave(256, colour).save(f"{folder}{name}Ring.png")
+        # The cut runs to the right; the game turns it along the block.
+        cut = scene.light(f"{folder}{name}Cut.png", play=scene.slide(0, 0.4, (-90, 0), (50, 0)) | scene.fade_out(0.15, 0.25))
+        wave = scene.light(f"{folder}{name}Ring.png", play=scene.zoom(0, 0.4, 0.3, 1.3) | scene.fade_out(0, 0.4))
+        scene.layout(f"{folder}{name}.ccbi", scene.node(wave, cut), scene.timeline(duration=0.4))
