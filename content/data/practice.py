@@ -2,7 +2,6 @@
 
 from kit import layout as scene
 from kit.art import *
-from kit.files import target
 from kit.texts import texts
 
 ADVICE = ("ブロックを縦に\nまっすぐ斬ってね！", "Slice each block\nfrom end to end!", "블록을 끝에서 끝까지\n길게 베어 봐!", "沿著方塊的長邊\n一刀切到底！")
@@ -12,14 +11,6 @@ def build_words():
     texts(MESSAGE_DOWNLOAD_PRACTICE=ADVICE)
     bitmap_font("font/fnt_DownloadGame.fnt", 44, ASCII + "".join(ADVICE))
     balloon(330, 128, tail=0.6).save("stateless/Downloading/Balloon.png")
-
-
-def build_block():
-    """Pale, because the game tints it. The dashes show the way through."""
-    block = Picture(100, 200).solid(rect(3, 3, 94, 194, 14), SILVER, outline=3).fill(rect(14, 14, 72, 172, 8), rgba(WHITE, 0.7))
-    dashes = union(rect(47, y, 6, 14, 3) for y in range(49, 150, 22))
-    block.fill(dashes + polygon((50, 20), (66, 42), (34, 42)) + polygon((50, 180), (34, 158), (66, 158)), rgba(INK, 0.75))
-    block.image().save(target("blocks/block1/block1_0.PNG"), "PNG")
 
 
 def build_blade():
