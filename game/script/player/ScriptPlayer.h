@@ -98,6 +98,7 @@ public:
     bool isPausing() const { return state_ == State::Paused; }
     bool isPaused() const { return isPausing(); }
     bool isWaitingForTap() const { return state_ == State::Break; }
+    bool hasEnded() const { return state_ == State::Ended; }
     void end();
     /// Scripts cannot be skipped.
     void skip() {}
