@@ -61,7 +61,7 @@ def title_scene(width, height, dragon, beasts, blocks):
 
 
 def build_portrait():
-    title_scene(640, 1136, (320, 225, 0.78), ((112, 730, 0.66), (528, 720, 0.7)),
+    title_scene(640, 1136, (320, 225, 0.78), ((96, 735, 0.52), (552, 715, 0.62)),
                 ((70, 250, 44), (575, 290, 38), (245, 610, 30), (560, 175, 26), (405, 590, 26))).save("stateless/Base/Title.jpg")
 
 
@@ -81,9 +81,9 @@ def build_splash():
 
 def build_buttons():
     button("START", 360, 100, RED, radius=50, size=52).padded(14).glowing(GOLD, 7, 0.9).save("stateless/Button/Button_Start.png")
-    button("Google+", 400, 88, RED, "people").save("stateless/Button/Button_Googlelogin.png")
-    button("Facebook", 400, 88, BLUE, "people").save("stateless/Button/Button_Facebooklogin.png")
-    button("Guest", 360, 80, GREEN, "person").save("stateless/Button/Button_Guestlogin.png")
+    button("Google+", 310, 88, RED, "people").save("stateless/Button/Button_Googlelogin.png")
+    button("Facebook", 310, 88, BLUE, "people").save("stateless/Button/Button_Facebooklogin.png")
+    button("Guest", 280, 80, GREEN, "person").save("stateless/Button/Button_Guestlogin.png")
     round_button("info", 68).padded(10).save("Base/Info.png")
 
 

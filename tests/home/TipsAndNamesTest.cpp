@@ -31,7 +31,7 @@ TEST_F(Tips, ComeInTurnWithTheirLineBreaksAndWrapRound) {
 
 TEST_F(Tips, TheDialogFollowsATurnAndTakesTheBackKey) {
     int button = 0;
-    show(TipsLayer::createTips({600, 400}, TipsManager::getInstance()->getNormalTipsMessage(0),
+    show(TipsLayer::createTips({600, 400}, TipsManager::getInstance()->getNormalTipsMessage(),
                                [&](engine::Node* tapped) { button = tapped->getTag(); }));
     game.rotate();
     game.step();

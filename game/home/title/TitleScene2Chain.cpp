@@ -237,13 +237,13 @@ void TitleScene2::successGetUserInfo(TransferDataModel* reply) {
     if (!StartupReplies::applyUserInformation(reply)) return showGachiErrorDialog(ResultCode::Fatal);
 
     switch (StringUtil::toInt(user_->getTutorial_flg())) {
+        case TutorialFlag::Download: return finishTutorialDownload();
         case TutorialFlag::FirstMapLesson:
         case TutorialFlag::LastMapLesson:
             // TODO(TutorialMapScene): return goToNextScene(TutorialMapScene::scene(nullptr));
         case TutorialFlag::FirstGachaLesson:
         case TutorialFlag::LastGachaLesson:
             // TODO(TutorialPremiumGachaScene): return goToNextScene(TutorialPremiumGachaScene::scene());
-        case TutorialFlag::Download: return finishTutorialDownload();
         default: return BattleModel::canLoad() ? offerSavedBattle() : moveToMap();
     }
 }
