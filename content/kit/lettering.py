@@ -33,7 +33,8 @@ class Words(str):
 
 @functools.cache
 def _scratch():
-    return cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    # It has no bounds: cairo leaves out the letters that lie far beyond a surface.
+    return cairo.Context(cairo.RecordingSurface(cairo.CONTENT_ALPHA, None))
 
 
 def typeset(text, size, font=LABEL, wrap=None, align="centre"):

@@ -12,6 +12,7 @@ using LifeCycle = AppTest;
 
 TEST_F(Launching, ChoosesTheDesignSizeAndSetsUpTheEngine) {
     Game& game = launch({.size = {1280, 800}, .language = "ko"});
+    game.waitFor(support::ofClass("TitleScene2"));  // The splash has a design size of its own.
 
     EXPECT_EQ(winSize(), Size(960, 640));
     EXPECT_EQ(currentLanguage(), Language::Korean);
