@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/ui/dialogs/DialogLayer.h"
+
+/// Says that crystals are short and offers the shop. Like every dialog it is removed by its caller:
+///
+///     modal::show(this, CrystalBuyDialog::create(modal::closing(this, buy), modal::closing(this, cancel)));
+class CrystalBuyDialog : public DialogLayer {
+public:
+    /// The callbacks' targets live as long as the dialog. The back key taps Cancel.
+    static CrystalBuyDialog* create(const engine::MenuCallback& buy, const engine::MenuCallback& cancel) {
+        return engine::make<CrystalBuyDialog>(buy, cancel);
+    }
+    using DialogLayer::init;
+    bool init(const engine::MenuCallback& buy, const engine::MenuCallback& cancel);
+};
