@@ -61,9 +61,10 @@ def build_fader():
 
 
 def build_titles():
-    for name, size, colour, strip in (("Title", 48, "#fff3b8", [sprite(f"{PICTURES}/title_band.png")]), ("SubTitle", 30, "#ffffff", [])):
+    for name, size, colour, scale in (("Title", 48, "#fff3b8", 1), ("SubTitle", 28, "#ffffff", 0.45)):
         words = dict(box=(600, size * 1.6), align="center", verticalAlign="center")
-        heading = group(*strip, text("", size, member="m_pShadowText", color="#090716", at=(2, -3), **words),
+        heading = group(sprite(f"{PICTURES}/title_band.png", scale=scale),
+                        text("", size, member="m_pShadowText", color="#090716", at=(2, -3), **words),
                         text("", size, member="m_pMainText", color=colour, **words),
                         opacity=0, play={"PLAY": fade(end=2, time=0.4) | zoom(0, 2, 0.96, 1.04)})
         layout(f"{PARTS}/{name}.ccbi", node(heading, kind="SPTitle"), *steps(PLAY=2))
@@ -118,4 +119,4 @@ def build_shared_scenes():
 def build_prologue_scenes():
     """The window goes to the top, between the download's gauge and the button that skips."""
     _scene("Scenario/Demo_Prologue/Demo_Prologue_PL.ccbi", (624, 220), (0, -30), ("50%", -330), -480)
-    _scene("Scenario/Demo_Prologue/Demo_Prologue_LS.ccbi", (620, 220), (-160, -30), ("100%-190", -300), -320)
+    _scene("Scenario/Demo_Prologue/Demo_Prologue_LS.ccbi", (620, 220), (-160, -30), ("100%-210", -300), -320)

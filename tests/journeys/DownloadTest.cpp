@@ -67,20 +67,18 @@ TEST_F(Download, ARaisedRevisionOffersTheCuttingGameAndSurvivesAFailure) {
     game.tap(startButton);
     auto* practice = game.waitFor<DownloadSlashLayer>();
 
-    // The driver's CDN is too quick for a block to fall into reach, so one is put there.
-    practice->addBlock(winCenter(), 90, {0, 255, 0});
-    game.stroke({winCenter() - Point(200, 0), winCenter() + Point(200, 0)}, 2);
+    const auto& blocks = practice->getBlocks();
+    game.waitUntil("a block within reach", [&] { return !blocks.empty() && blocks.front().position.y < 950; });
+    game.screenshot("download_practice");
+    const Point middle = blocks.front().position, along = Point(0, 160).rotated(-toRadians(blocks.front().rotation));
+    game.stroke({middle + along, middle - along});
     EXPECT_TRUE(game.shows(text("SCORE:    10 +10")));
-    game.screenshot("download_practice_portrait");
 
     server().inject(kPictures, Fault::httpStatus(500));
     game.waitFor("MESSAGE_DOWNLOAD_ERROR");
     EXPECT_EQ(DownloadModel::getFileVersion(), 1);
     server().clearFaults();
     game.tap(dialogOk);
-    game.rotate();
-    practice->addBlock(winCenter(), 20, {0, 0, 255});
-    game.screenshot("download_practice_landscape");
     waitForMap(game);
     EXPECT_EQ(DownloadModel::getFileVersion(), 2);
 }

@@ -3,7 +3,7 @@
 #include "game/data/player/UserModel.h"
 #include "game/script/story/StorySelector.h"
 #include "game/script/story/StoryUtil.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/battle/Battles.h"
 #include "tests/support/script/Reading.h"
 
 namespace {
@@ -43,6 +43,21 @@ TEST_F(StoryLookup, TakesTheFirstStoryOfItsClassAndFloor) {
     EXPECT_EQ(selector->StoryCheckAndRead("BattleScene", 1, 3), nullptr);
     EXPECT_EQ(selector->StoryCheckAndRead<Layer>(nullptr), nullptr);
     EXPECT_EQ(pending.size(), 7u);
+}
+
+TEST_F(StoryLookup, ABattleTakesTheStoriesOfItsFloorOneAfterTheOther) {
+    const Ref<BattleModel> model = setOut(game, {.dungeonId = 1, .layerId = 2});
+    for (const auto& [id, layer] : {std::pair{9001, "1"}, {9002, "2"}, {9003, "2"}}) {
+        addPending(id, {{"DungeonId", "1"}, {"DungeonLayerId", layer}, {"TargetBattleCount", "9"}});
+    }
+    BattleScene* scene = openBattle(game, model);
+    EXPECT_TRUE(battle().IsStoryIdCmp("09002"));
+
+    scene->SendStoryFinish();
+    game.settle();
+    EXPECT_EQ(server().requests("story/update_status/").at(0).parameters["story_id"].text(), "9002");
+    EXPECT_THAT(pending, testing::Not(testing::Contains("9002")));
+    EXPECT_TRUE(battle().IsStoryIdCmp("09003"));
 }
 
 TEST_F(StoryLookup, APlayerNeedsAScriptAndAScene) {

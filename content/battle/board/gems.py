@@ -140,13 +140,21 @@ def glow_picture(shape):
     return rim.glowing("#fff2c0", 8, 2.4)
 
 
+def practice_picture():
+    """The bar as the download's cutting game shows it: upright, pale enough to be tinted, and marked with the way through."""
+    bar = Picture(100, 200).solid(rect(3, 3, 94, 194, 14), SILVER, outline=3).fill(rect(14, 14, 72, 172, 8), rgba(WHITE, 0.7))
+    dashes = union(rect(47, y, 6, 14, 3) for y in range(49, 150, 22))
+    return bar.fill(dashes + polygon((50, 20), (66, 42), (34, 42)) + polygon((50, 180), (34, 158), (66, 158)), rgba(INK, 0.75))
+
+
 def build_textures():
     for number, shape in SHAPES.items():
         for colour, (material, emblem_name) in JEWELS.items():
             face_picture(shape, material, emblem_name).save(block_file(number, f"_color{colour}.png"))
         glow_picture(shape).save(block_file(number, "_glw1.png"))
         canvas = Canvas(shape, FACE_MARGIN)
-        Picture(canvas.width, canvas.height).solid(canvas.polygon(shape.outline), SILVER).save(block_file(number, "_0.PNG"))
+        plain = Picture(canvas.width, canvas.height).solid(canvas.polygon(shape.outline), SILVER)
+        (practice_picture() if number == 1 else plain).save(block_file(number, "_0.PNG"))
 
     spectrum = "#ff3838", "#ffa51f", "#f5f02a", "#3ce04a", "#28d2f0", "#4668ff", "#d23cf0", "#ff3838"
     rainbow = Picture(256, 4)
