@@ -39,8 +39,8 @@ std::vector<Placement> scatter() {
     const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
     std::vector<Placement> placements;
     while (placements.size() < kSprites) {
-        placements.push_back(
-            {{below(kCellsAcross) * kCell, below(kCellsAcross) * kCell, kCell, kCell}, {below(kWidth), below(kHeight)}});
+        placements.push_back({{below(kCellsAcross) * kCell, below(kCellsAcross) * kCell, kCell, kCell},
+                              {below(kWidth), below(kHeight)}});
     }
     return placements;
 }
@@ -80,7 +80,8 @@ public:
         if (SDL_CreateWindowAndRenderer(kWidth, kHeight, SDL_WINDOW_OPENGL, &window_, &renderer_) != 0) {
             throw std::runtime_error(SDL_GetError());
         }
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sheet.getWidth(), sheet.getHeight());
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sheet.getWidth(),
+                                     sheet.getHeight());
         SDL_UpdateTexture(texture_, nullptr, sheet.pixels().data(), sheet.getWidth() * sizeof(Color4));
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     }

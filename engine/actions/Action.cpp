@@ -19,6 +19,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ActionRun> InstantAction::start(Node& node) const { return std::make_unique<InstantRun>(*this, node); }
+std::unique_ptr<ActionRun> InstantAction::start(Node& node) const {
+    return std::make_unique<InstantRun>(*this, node);
+}
 
 }  // namespace engine

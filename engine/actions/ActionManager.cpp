@@ -49,6 +49,8 @@ void ActionManager::step(float seconds) {
     std::erase(running_, nullptr);
 }
 
-ActionManager& actionManager() { return immortal<ActionManager>(); }
+ActionManager& actionManager() {
+    return immortal<ActionManager>();
+}
 
 }  // namespace engine

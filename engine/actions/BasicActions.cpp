@@ -25,9 +25,13 @@ Callback<Signature> keepingTarget(const Callback<Signature>& callback) {
 }
 
 /// Exact at both ends.
-float mix(float from, float to, float t) { return t == 1 ? to : from + (to - from) * t; }
+float mix(float from, float to, float t) {
+    return t == 1 ? to : from + (to - from) * t;
+}
 
-Point mix(Point from, Point to, float t) { return {mix(from.x, to.x, t), mix(from.y, to.y, t)}; }
+Point mix(Point from, Point to, float t) {
+    return {mix(from.x, to.x, t), mix(from.y, to.y, t)};
+}
 
 /// Sets the position that `path(start, progress)` gives.
 template <class Path>
@@ -67,7 +71,9 @@ Action* delay(float seconds) {
     return makeAction(seconds, [](Node&) { return [](float) {}; });
 }
 
-Action* call(Callback<void(Node*)> callback) { return make<Call>(keepingTarget(callback)); }
+Action* call(Callback<void(Node*)> callback) {
+    return make<Call>(keepingTarget(callback));
+}
 
 Action* tween(float seconds, Callback<void(float)> step) {
     return makeAction(seconds, [step = keepingTarget(step)](Node&) { return step; });
@@ -117,13 +123,17 @@ Action* bezierBy(float seconds, Point control1, Point control2, Point end) {
     return travel(seconds, [=](Point start, float t) { return start + bezier({}, control1, control2, end, t); });
 }
 
-Action* scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
+Action* scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, scale, scale);
+}
 
 Action* scaleTo(float seconds, float x, float y) {
     return makeAction(seconds, [=](Node& node) { return scaling(node, x, y); });
 }
 
-Action* scaleBy(float seconds, float factor) { return scaleBy(seconds, factor, factor); }
+Action* scaleBy(float seconds, float factor) {
+    return scaleBy(seconds, factor, factor);
+}
 
 Action* scaleBy(float seconds, float x, float y) {
     return makeAction(seconds, [=](Node& node) { return scaling(node, node.getScaleX() * x, node.getScaleY() * y); });

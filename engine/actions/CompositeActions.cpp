@@ -16,7 +16,9 @@ RefVector<Action> withoutNulls(const std::vector<Action*>& actions) {
     return kept;
 }
 
-bool hasReached(double time, double end) { return time + Clock::kTolerance >= end; }
+bool hasReached(double time, double end) {
+    return time + Clock::kTolerance >= end;
+}
 
 /// Its steps one after the other, for some rounds. A long frame skips none of them.
 class Sequence final : public Action {
@@ -78,11 +80,17 @@ private:
 
 }  // namespace
 
-Action* sequence(const std::vector<Action*>& steps) { return make<Sequence>(withoutNulls(steps), 1); }
+Action* sequence(const std::vector<Action*>& steps) {
+    return make<Sequence>(withoutNulls(steps), 1);
+}
 
-Action* repeat(Action* action, int times) { return make<Sequence>(withoutNulls({action}), times); }
+Action* repeat(Action* action, int times) {
+    return make<Sequence>(withoutNulls({action}), times);
+}
 
-Action* repeatForever(Action* action) { return action ? make<Forever>(action) : nullptr; }
+Action* repeatForever(Action* action) {
+    return action ? make<Forever>(action) : nullptr;
+}
 
 Action* spawn(const std::vector<Action*>& parts) {
     const RefVector<Action> actions = withoutNulls(parts);
@@ -134,23 +142,59 @@ Action* easeWith(Action* action, float (*curve)(float, float), float parameter) 
 
 }  // namespace
 
-Action* easeIn(Action* action, float rate) { return easeWith(action, easing::in, rate); }
-Action* easeOut(Action* action, float rate) { return easeWith(action, easing::out, rate); }
-Action* easeInOut(Action* action, float rate) { return easeWith(action, easing::inOut, rate); }
-Action* easeSineIn(Action* action) { return ease(action, easing::sineIn); }
-Action* easeSineOut(Action* action) { return ease(action, easing::sineOut); }
-Action* easeSineInOut(Action* action) { return ease(action, easing::sineInOut); }
-Action* easeExponentialIn(Action* action) { return ease(action, easing::exponentialIn); }
-Action* easeExponentialOut(Action* action) { return ease(action, easing::exponentialOut); }
-Action* easeExponentialInOut(Action* action) { return ease(action, easing::exponentialInOut); }
-Action* easeBackIn(Action* action) { return ease(action, easing::backIn); }
-Action* easeBackOut(Action* action) { return ease(action, easing::backOut); }
-Action* easeBackInOut(Action* action) { return ease(action, easing::backInOut); }
-Action* easeBounceIn(Action* action) { return ease(action, easing::bounceIn); }
-Action* easeBounceOut(Action* action) { return ease(action, easing::bounceOut); }
-Action* easeBounceInOut(Action* action) { return ease(action, easing::bounceInOut); }
-Action* easeElasticIn(Action* action, float period) { return easeWith(action, easing::elasticIn, period); }
-Action* easeElasticOut(Action* action, float period) { return easeWith(action, easing::elasticOut, period); }
-Action* easeElasticInOut(Action* action, float period) { return easeWith(action, easing::elasticInOut, period); }
+Action* easeIn(Action* action, float rate) {
+    return easeWith(action, easing::in, rate);
+}
+Action* easeOut(Action* action, float rate) {
+    return easeWith(action, easing::out, rate);
+}
+Action* easeInOut(Action* action, float rate) {
+    return easeWith(action, easing::inOut, rate);
+}
+Action* easeSineIn(Action* action) {
+    return ease(action, easing::sineIn);
+}
+Action* easeSineOut(Action* action) {
+    return ease(action, easing::sineOut);
+}
+Action* easeSineInOut(Action* action) {
+    return ease(action, easing::sineInOut);
+}
+Action* easeExponentialIn(Action* action) {
+    return ease(action, easing::exponentialIn);
+}
+Action* easeExponentialOut(Action* action) {
+    return ease(action, easing::exponentialOut);
+}
+Action* easeExponentialInOut(Action* action) {
+    return ease(action, easing::exponentialInOut);
+}
+Action* easeBackIn(Action* action) {
+    return ease(action, easing::backIn);
+}
+Action* easeBackOut(Action* action) {
+    return ease(action, easing::backOut);
+}
+Action* easeBackInOut(Action* action) {
+    return ease(action, easing::backInOut);
+}
+Action* easeBounceIn(Action* action) {
+    return ease(action, easing::bounceIn);
+}
+Action* easeBounceOut(Action* action) {
+    return ease(action, easing::bounceOut);
+}
+Action* easeBounceInOut(Action* action) {
+    return ease(action, easing::bounceInOut);
+}
+Action* easeElasticIn(Action* action, float period) {
+    return easeWith(action, easing::elasticIn, period);
+}
+Action* easeElasticOut(Action* action, float period) {
+    return easeWith(action, easing::elasticOut, period);
+}
+Action* easeElasticInOut(Action* action, float period) {
+    return easeWith(action, easing::elasticInOut, period);
+}
 
 }  // namespace engine

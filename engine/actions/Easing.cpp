@@ -21,28 +21,50 @@ float bothEnds(float t, Curve curve) {
     return t < 0.5f ? curve(2 * t) / 2 : 1 - curve(2 - 2 * t) / 2;
 }
 
-float back(float t, float overshoot) { return t * t * ((overshoot + 1) * t - overshoot); }
+float back(float t, float overshoot) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
 
 }  // namespace
 
-float in(float t, float rate) { return std::pow(t, rate); }
+float in(float t, float rate) {
+    return std::pow(t, rate);
+}
 
-float out(float t, float rate) { return std::pow(t, 1 / rate); }
+float out(float t, float rate) {
+    return std::pow(t, 1 / rate);
+}
 
 float inOut(float t, float rate) {
     return bothEnds(t, [=](float u) { return in(u, rate); });
 }
 
-float sineIn(float t) { return 1 - std::cos(t * kPi / 2); }
-float sineOut(float t) { return mirrored(t, sineIn); }
-float sineInOut(float t) { return bothEnds(t, sineIn); }
+float sineIn(float t) {
+    return 1 - std::cos(t * kPi / 2);
+}
+float sineOut(float t) {
+    return mirrored(t, sineIn);
+}
+float sineInOut(float t) {
+    return bothEnds(t, sineIn);
+}
 
-float exponentialIn(float t) { return t == 0 ? 0 : std::exp2(10 * (t - 1)); }
-float exponentialOut(float t) { return mirrored(t, exponentialIn); }
-float exponentialInOut(float t) { return bothEnds(t, exponentialIn); }
+float exponentialIn(float t) {
+    return t == 0 ? 0 : std::exp2(10 * (t - 1));
+}
+float exponentialOut(float t) {
+    return mirrored(t, exponentialIn);
+}
+float exponentialInOut(float t) {
+    return bothEnds(t, exponentialIn);
+}
 
-float backIn(float t) { return back(t, kOvershoot); }
-float backOut(float t) { return mirrored(t, backIn); }
+float backIn(float t) {
+    return back(t, kOvershoot);
+}
+float backOut(float t) {
+    return mirrored(t, backIn);
+}
 
 float backInOut(float t) {
     // Each half is scaled down, so it overshoots more to swing out by the same tenth.
@@ -63,10 +85,16 @@ float bounceOut(float t) {
     return 1;
 }
 
-float bounceIn(float t) { return mirrored(t, bounceOut); }
-float bounceInOut(float t) { return bothEnds(t, bounceIn); }
+float bounceIn(float t) {
+    return mirrored(t, bounceOut);
+}
+float bounceInOut(float t) {
+    return bothEnds(t, bounceIn);
+}
 
-float elasticIn(float t, float period) { return exponentialIn(t) * std::cos((t - 1) * 2 * kPi / period); }
+float elasticIn(float t, float period) {
+    return exponentialIn(t) * std::cos((t - 1) * 2 * kPi / period);
+}
 
 float elasticOut(float t, float period) {
     return mirrored(t, [=](float u) { return elasticIn(u, period); });

@@ -81,7 +81,8 @@ void Mixer::playEffect(const std::string& path, unsigned id) {
 
 void Mixer::stopEffect(unsigned id) {
     const auto found = std::find(effectOnChannel_.begin(), effectOnChannel_.end(), id);
-    if (audible_ && found != effectOnChannel_.end()) Mix_HaltChannel(static_cast<int>(found - effectOnChannel_.begin()));
+    if (audible_ && found != effectOnChannel_.end())
+        Mix_HaltChannel(static_cast<int>(found - effectOnChannel_.begin()));
 }
 
 void Mixer::stopEffects() {

@@ -29,7 +29,9 @@ BackgroundWork::~BackgroundWork() {
     if (--pending.count == 0) pending.finished.notify_all();
 }
 
-bool BackgroundWork::isIdle() { return waitUntilIdle(0); }
+bool BackgroundWork::isIdle() {
+    return waitUntilIdle(0);
+}
 
 bool BackgroundWork::waitUntilIdle(double timeout) {
     auto& pending = immortal<Pending>();

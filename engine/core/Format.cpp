@@ -83,7 +83,8 @@ std::string printText(const Conversion& conversion, std::string_view text) {
 std::string print(const Conversion& conversion, const FormatArgument& argument) {
     if (argument.kind == Kind::Text) return printText(conversion, argument.text);
     const Value number = argument.kind == Kind::Real ? Value(argument.real) : Value(argument.integer);
-    if (kRealLetters.find(conversion.letter) != kRealLetters.npos) return printNumber(conversion, "", number.asDouble());
+    if (kRealLetters.find(conversion.letter) != kRealLetters.npos)
+        return printNumber(conversion, "", number.asDouble());
 
     const long long whole = number.asInt64();
     switch (conversion.letter) {
@@ -128,8 +129,12 @@ std::string formatList(std::string_view pattern, std::span<const FormatArgument>
     return result += rest;
 }
 
-int64_t parseInteger(std::string_view text) { return std::strtoll(std::string(text).c_str(), nullptr, 10); }
+int64_t parseInteger(std::string_view text) {
+    return std::strtoll(std::string(text).c_str(), nullptr, 10);
+}
 
-double parseReal(std::string_view text) { return strtod_l(std::string(text).c_str(), nullptr, cLocale()); }
+double parseReal(std::string_view text) {
+    return strtod_l(std::string(text).c_str(), nullptr, cLocale());
+}
 
 }  // namespace engine

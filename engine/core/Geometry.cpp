@@ -5,16 +5,22 @@
 
 namespace engine {
 
-float Point::length() const { return std::sqrt(lengthSquared()); }
+float Point::length() const {
+    return std::sqrt(lengthSquared());
+}
 
-float Point::angle() const { return std::atan2(y, x); }
+float Point::angle() const {
+    return std::atan2(y, x);
+}
 
 Point Point::normalized() const {
     const float size = length();
     return size > 0 ? *this / size : Point(1, 0);
 }
 
-Point Point::rotated(float radians) const { return *this * std::cos(radians) + perpendicular() * std::sin(radians); }
+Point Point::rotated(float radians) const {
+    return *this * std::cos(radians) + perpendicular() * std::sin(radians);
+}
 
 bool Rect::contains(Point point) const {
     return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
@@ -41,8 +47,12 @@ Rect Transform::apply(const Rect& rect) const {
 
 Transform Transform::operator*(const Transform& inner) const {
     const Point origin = apply(Point(inner.tx, inner.ty));
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, origin.x, origin.y};
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
 }
 
 Transform Transform::inverse() const {

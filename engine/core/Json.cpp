@@ -27,7 +27,8 @@ Value fromTree(const cJSON* node) {
     }
     if (cJSON_IsObject(node)) {
         Dictionary dictionary;
-        for (const cJSON* child = node->child; child; child = child->next) dictionary.set(child->string, fromTree(child));
+        for (const cJSON* child = node->child; child; child = child->next)
+            dictionary.set(child->string, fromTree(child));
         return dictionary;
     }
     return {};
@@ -46,7 +47,8 @@ cJSON* toTree(const Value& value) {
         }
         case Value::Kind::Dictionary: {
             cJSON* object = cJSON_CreateObject();
-            for (const auto& [key, entry] : value.asDictionary()) cJSON_AddItemToObject(object, key.c_str(), toTree(entry));
+            for (const auto& [key, entry] : value.asDictionary())
+                cJSON_AddItemToObject(object, key.c_str(), toTree(entry));
             return object;
         }
         default: return cJSON_CreateNull();

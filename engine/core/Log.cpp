@@ -26,6 +26,8 @@ void logLine(LogLevel level, std::string_view tag, std::string_view line) {
     currentSink(level, std::string(tag).c_str(), std::string(line).c_str());
 }
 
-void logMissing(std::string_view kind, std::string_view name) { logWarning("%s%s \"%s\"", kMissingContent, kind, name); }
+void logMissing(std::string_view kind, std::string_view name) {
+    logWarning("%s%s \"%s\"", kMissingContent, kind, name);
+}
 
 }  // namespace engine

@@ -40,6 +40,8 @@ void NotificationCenter::post(std::string_view name, const Value& payload) {
     }
 }
 
-NotificationCenter& notifications() { return immortal<NotificationCenter>(); }
+NotificationCenter& notifications() {
+    return immortal<NotificationCenter>();
+}
 
 }  // namespace engine

@@ -60,7 +60,9 @@ void Object::release() const {
     delete this;
 }
 
-void Object::autorelease() const { pools().objects.push_back(this); }
+void Object::autorelease() const {
+    pools().objects.push_back(this);
+}
 
 AutoreleasePool::AutoreleasePool() : outerStart_(std::exchange(pools().innermostStart, pools().objects.size())) {}
 
@@ -69,7 +71,9 @@ AutoreleasePool::~AutoreleasePool() {
     pools().innermostStart = outerStart_;
 }
 
-void AutoreleasePool::drain() { pools().releaseFrom(pools().innermostStart); }
+void AutoreleasePool::drain() {
+    pools().releaseFrom(pools().innermostStart);
+}
 
 WeakLink::WeakLink(const Object* object) {
     if (!object) return;
@@ -94,7 +98,9 @@ WeakLink::~WeakLink() {
     if (life_) life_->drop();
 }
 
-Object* WeakLink::get() const { return life_ ? life_->object.load() : nullptr; }
+Object* WeakLink::get() const {
+    return life_ ? life_->object.load() : nullptr;
+}
 
 std::string demangledName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
@@ -102,6 +108,8 @@ std::string demangledName(const std::type_info& type) {
     return name ? name.get() : type.name();
 }
 
-std::string className(const Object* object) { return object ? demangledName(typeid(*object)) : ""; }
+std::string className(const Object* object) {
+    return object ? demangledName(typeid(*object)) : "";
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@ namespace {
 using tinyxml2::XMLElement;
 using tinyxml2::XMLPrinter;
 
-std::string_view textOf(const XMLElement& element) { return element.GetText() ? element.GetText() : ""; }
+std::string_view textOf(const XMLElement& element) {
+    return element.GetText() ? element.GetText() : "";
+}
 
 Value read(const XMLElement& element) {
     const std::string_view name = element.Name();

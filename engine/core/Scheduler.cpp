@@ -82,7 +82,9 @@ void Scheduler::schedule(TimerCallback callback, float interval, int times) {
     addTimer({}, std::move(callback), interval, times);
 }
 
-void Scheduler::scheduleUpdate(TimerCallback callback) { addUpdate({}, std::move(callback)); }
+void Scheduler::scheduleUpdate(TimerCallback callback) {
+    addUpdate({}, std::move(callback));
+}
 
 void Scheduler::addTimer(Owner owner, TimerCallback callback, float interval, int times) {
     Entry* timer = State::find(state_->timers, callback);
@@ -151,6 +153,8 @@ void Scheduler::tick(float seconds) {
     State::sweep(timers);
 }
 
-Scheduler& scheduler() { return immortal<Scheduler>(); }
+Scheduler& scheduler() {
+    return immortal<Scheduler>();
+}
 
 }  // namespace engine

@@ -65,7 +65,9 @@ Value::Value(Object* object) {
 }
 
 Value::Value(const Value&) = default;
-Value::Value(Value&& other) noexcept { swap(other); }
+Value::Value(Value&& other) noexcept {
+    swap(other);
+}
 Value::~Value() = default;
 
 Value& Value::operator=(Value other) noexcept {
@@ -81,7 +83,9 @@ void Value::swap(Value& other) noexcept {
 }
 
 // Through its text, so that 0.1f stays 0.1 and does not become 0.10000000149.
-void Value::setReal(float number) { setReal(parseReal(shortestText(number))); }
+void Value::setReal(float number) {
+    setReal(parseReal(shortestText(number)));
+}
 
 void Value::setReal(double number) {
     kind_ = Kind::Real;
@@ -126,18 +130,26 @@ const Array& Value::asArray() const& {
     return isArray() ? payload<Array>(shared_) : empty;
 }
 
-Array Value::asArray() && { return std::move(editArray()); }
+Array Value::asArray() && {
+    return std::move(editArray());
+}
 
 const Dictionary& Value::asDictionary() const& {
     static const Dictionary empty;
     return isDictionary() ? payload<Dictionary>(shared_) : empty;
 }
 
-Dictionary Value::asDictionary() && { return std::move(editDictionary()); }
+Dictionary Value::asDictionary() && {
+    return std::move(editDictionary());
+}
 
-Object* Value::object() const { return kind_ == Kind::Object ? payload<Ref<Object>>(shared_).get() : nullptr; }
+Object* Value::object() const {
+    return kind_ == Kind::Object ? payload<Ref<Object>>(shared_).get() : nullptr;
+}
 
-Point Value::asPoint() const { return asRect().origin; }
+Point Value::asPoint() const {
+    return asRect().origin;
+}
 
 Size Value::asSize() const {
     const Point pair = asPoint();
@@ -149,13 +161,21 @@ Rect Value::asRect() const {
     return {x, y, width, height};
 }
 
-const Value& Value::operator[](std::string_view key) const& { return asDictionary()[key]; }
+const Value& Value::operator[](std::string_view key) const& {
+    return asDictionary()[key];
+}
 
-const Value& Value::element(size_t index) const { return asArray()[index]; }
+const Value& Value::element(size_t index) const {
+    return asArray()[index];
+}
 
-bool Value::has(std::string_view key) const { return asDictionary().has(key); }
+bool Value::has(std::string_view key) const {
+    return asDictionary().has(key);
+}
 
-size_t Value::size() const { return isArray() ? asArray().size() : asDictionary().size(); }
+size_t Value::size() const {
+    return isArray() ? asArray().size() : asDictionary().size();
+}
 
 Array& Value::editArray() {
     if (!isArray()) *this = Array();
@@ -202,7 +222,9 @@ const Value& Dictionary::operator[](std::string_view key) const {
     return value ? *value : Value::null();
 }
 
-int Dictionary::getInt(std::string_view key, int fallback) const { return static_cast<int>(getInt64(key, fallback)); }
+int Dictionary::getInt(std::string_view key, int fallback) const {
+    return static_cast<int>(getInt64(key, fallback));
+}
 
 int64_t Dictionary::getInt64(std::string_view key, int64_t fallback) const {
     const Value& value = (*this)[key];

@@ -9,19 +9,29 @@
 
 namespace engine {
 
-bool UserDefaults::getBool(std::string_view key, bool fallback) { return get(key, fallback).asBool(); }
+bool UserDefaults::getBool(std::string_view key, bool fallback) {
+    return get(key, fallback).asBool();
+}
 
-int UserDefaults::getInt(std::string_view key, int fallback) { return get(key, fallback).asInt(); }
+int UserDefaults::getInt(std::string_view key, int fallback) {
+    return get(key, fallback).asInt();
+}
 
-float UserDefaults::getFloat(std::string_view key, float fallback) { return get(key, fallback).asFloat(); }
+float UserDefaults::getFloat(std::string_view key, float fallback) {
+    return get(key, fallback).asFloat();
+}
 
-double UserDefaults::getDouble(std::string_view key, double fallback) { return get(key, fallback).asDouble(); }
+double UserDefaults::getDouble(std::string_view key, double fallback) {
+    return get(key, fallback).asDouble();
+}
 
 std::string UserDefaults::getString(std::string_view key, std::string_view fallback) {
     return get(key, fallback).asString();
 }
 
-bool UserDefaults::has(std::string_view key) { return !get(key, nullptr).isNull(); }
+bool UserDefaults::has(std::string_view key) {
+    return !get(key, nullptr).isNull();
+}
 
 Value UserDefaults::get(std::string_view key, Value fallback) {
     const std::lock_guard lock(mutex_);
@@ -67,6 +77,8 @@ bool UserDefaults::save() {
     return !unsaved_;
 }
 
-UserDefaults& userDefaults() { return immortal<UserDefaults>(); }
+UserDefaults& userDefaults() {
+    return immortal<UserDefaults>();
+}
 
 }  // namespace engine

@@ -7,13 +7,17 @@
 
 namespace engine {
 
-KeyDelegate::~KeyDelegate() { keyDispatcher().removeDelegate(this); }
+KeyDelegate::~KeyDelegate() {
+    keyDispatcher().removeDelegate(this);
+}
 
 void KeyDispatcher::addDelegate(KeyDelegate* delegate) {
     if (delegate && !std::count(delegates_.begin(), delegates_.end(), delegate)) delegates_.push_back(delegate);
 }
 
-void KeyDispatcher::removeDelegate(const KeyDelegate* delegate) { std::erase(delegates_, delegate); }
+void KeyDispatcher::removeDelegate(const KeyDelegate* delegate) {
+    std::erase(delegates_, delegate);
+}
 
 void KeyDispatcher::dispatch(Key key) {
     const std::vector<KeyDelegate*> receivers = delegates_;
@@ -30,6 +34,8 @@ void KeyDispatcher::dispatch(Key key) {
     }
 }
 
-KeyDispatcher& keyDispatcher() { return immortal<KeyDispatcher>(); }
+KeyDispatcher& keyDispatcher() {
+    return immortal<KeyDispatcher>();
+}
 
 }  // namespace engine

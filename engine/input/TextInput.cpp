@@ -4,7 +4,9 @@
 
 namespace engine {
 
-TextReceiver::~TextReceiver() { textInput().detach(this); }
+TextReceiver::~TextReceiver() {
+    textInput().detach(this);
+}
 
 void TextInput::attach(TextReceiver* receiver) {
     TextReceiver* previous = std::exchange(receiver_, receiver);
@@ -29,6 +31,8 @@ void TextInput::deleteBackward() {
     if (receiver_) receiver_->deleteBackward();
 }
 
-TextInput& textInput() { return immortal<TextInput>(); }
+TextInput& textInput() {
+    return immortal<TextInput>();
+}
 
 }  // namespace engine

@@ -65,7 +65,9 @@ typename Handlers::value_type takeHandler(Handlers& handlers, const TouchDelegat
 
 }  // namespace
 
-TouchDelegate::~TouchDelegate() { touchDispatcher().removeDelegate(this); }
+TouchDelegate::~TouchDelegate() {
+    touchDispatcher().removeDelegate(this);
+}
 
 void TouchDispatcher::insert(Handlers& handlers, std::shared_ptr<Handler> handler) {
     if (!handler->delegate || findHandler(handlers, handler->delegate) != handlers.end()) return;
@@ -124,6 +126,8 @@ void TouchDispatcher::dispatch(TouchPhase phase, Touches touches) {
     for (const auto& handler : standard) handler->deliver(phase, unswallowed);
 }
 
-TouchDispatcher& touchDispatcher() { return immortal<TouchDispatcher>(); }
+TouchDispatcher& touchDispatcher() {
+    return immortal<TouchDispatcher>();
+}
 
 }  // namespace engine

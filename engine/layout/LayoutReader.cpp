@@ -83,7 +83,8 @@ private:
     void readTimelines(const Array& written) {
         for (const Value& entry : written) {
             allowOnly(toDictionary(entry), {"name", "duration", "next", "callbacks"});
-            timelines_.push_back({toText(entry["name"]), static_cast<int>(timelines_.size()), toNumber(entry["duration"])});
+            timelines_.push_back(
+                {toText(entry["name"]), static_cast<int>(timelines_.size()), toNumber(entry["duration"])});
         }
         for (Timeline& timeline : timelines_) {
             const Value& next = written[timeline.id]["next"];

@@ -107,30 +107,28 @@ PropertyValue parseName(const Value& written, Size) {
 }
 
 constexpr AnimatedProperty kNodeProperties[] = {
-    {"position",
-     [](const Value& written, Size parentSize) { return numbers(toExtent(written, parentSize).at(1, 1)); },
+    {"position", [](const Value& written, Size parentSize) { return numbers(toExtent(written, parentSize).at(1, 1)); },
      [](const Node& node) { return numbers(node.getPosition()); },
      [](Node& node, const PropertyValue& v) { node.setPosition(v.numbers[0], v.numbers[1]); }},
     {"scale",
-     [](const Value& written, Size) { return numbers(written.isArray() ? toPoint(written) : Point(1, 1) * toNumber(written)); },
+     [](const Value& written, Size) {
+         return numbers(written.isArray() ? toPoint(written) : Point(1, 1) * toNumber(written));
+     },
      [](const Node& node) { return numbers(node.getScaleX(), node.getScaleY()); },
      [](Node& node, const PropertyValue& v) { node.setScale(v.numbers[0], v.numbers[1]); }},
-    {"rotation", parseNumber,
-     [](const Node& node) { return numbers(node.getRotation()); },
+    {"rotation", parseNumber, [](const Node& node) { return numbers(node.getRotation()); },
      [](Node& node, const PropertyValue& v) { node.setRotation(v.numbers[0]); }},
-    {"skew",
-     [](const Value& written, Size) { return numbers(toPoint(written)); },
+    {"skew", [](const Value& written, Size) { return numbers(toPoint(written)); },
      [](const Node& node) { return numbers(node.getSkewX(), node.getSkewY()); },
      [](Node& node, const PropertyValue& v) { node.setSkew(v.numbers[0], v.numbers[1]); }},
-    {"opacity", parseNumber,
-     [](const Node& node) { return numbers(static_cast<float>(node.getOpacity())); },
+    {"opacity", parseNumber, [](const Node& node) { return numbers(static_cast<float>(node.getOpacity())); },
      [](Node& node, const PropertyValue& v) { node.setOpacity(toChannel(std::round(v.numbers[0]))); }},
-    {"color",
-     [](const Value& written, Size) { return numbers(toColor(written)); },
+    {"color", [](const Value& written, Size) { return numbers(toColor(written)); },
      [](const Node& node) { return numbers(node.getColor()); },
-     [](Node& node, const PropertyValue& v) { node.setColor({v.numbers[0], v.numbers[1], v.numbers[2]}); }},
-    {"visible",
-     [](const Value& written, Size) { return numbers(toBool(written)); },
+     [](Node& node, const PropertyValue& v) {
+         node.setColor({v.numbers[0], v.numbers[1], v.numbers[2]});
+     }},
+    {"visible", [](const Value& written, Size) { return numbers(toBool(written)); },
      [](const Node& node) { return numbers(node.isVisible()); },
      [](Node& node, const PropertyValue& v) { node.setVisible(v.numbers[0] != 0); }, true},
 };

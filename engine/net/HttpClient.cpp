@@ -85,9 +85,8 @@ private:
         const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
         while (std::optional<Job> job = take()) {
             // The callback moves on whole, so that its target is never released on this thread.
-            scheduler().handOff([response = transfer(curl.get(), *job), callback = std::move(job->callback)] {
-                callback(response);
-            });
+            scheduler().handOff(
+                [response = transfer(curl.get(), *job), callback = std::move(job->callback)] { callback(response); });
         }
     }
 

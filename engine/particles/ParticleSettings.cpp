@@ -32,7 +32,8 @@ ParticleSettings ParticleSettings::fromDictionary(const Dictionary& file) {
     read(file, "endSpin", settings.endSpin);
     read(file, "startColor", settings.startColor);
     read(file, "endColor", settings.endColor);
-    settings.source = {{file.getFloat("x"), file.getFloat("y")}, {file.getFloat("xVariance"), file.getFloat("yVariance")}};
+    settings.source = {{file.getFloat("x"), file.getFloat("y")},
+                       {file.getFloat("xVariance"), file.getFloat("yVariance")}};
     settings.gravity = {file.getFloat("gravityX"), file.getFloat("gravityY")};
     settings.duration = file.getFloat("duration", kEndless);
     settings.attached = file.getBool("attached");

@@ -42,18 +42,32 @@ Language languageFromTag(std::string_view tag) {
     return Language::English;
 }
 
-Application* Application::shared() { return application; }
+Application* Application::shared() {
+    return application;
+}
 
-Application::Application() { application = this; }
+Application::Application() {
+    application = this;
+}
 
-Application::~Application() { application = nullptr; }
+Application::~Application() {
+    application = nullptr;
+}
 
-void setCurrentLanguage(Language language) { deviceLanguage = language; }
+void setCurrentLanguage(Language language) {
+    deviceLanguage = language;
+}
 
-Language currentLanguage() { return deviceLanguage; }
+Language currentLanguage() {
+    return deviceLanguage;
+}
 
-void setTargetPlatform(Platform platform) { devicePlatform = platform; }
+void setTargetPlatform(Platform platform) {
+    devicePlatform = platform;
+}
 
-Platform targetPlatform() { return devicePlatform; }
+Platform targetPlatform() {
+    return devicePlatform;
+}
 
 }  // namespace engine

@@ -11,7 +11,8 @@ constexpr int kCircleCorners = 32;
 
 std::array<Point, kCircleCorners> circle(Point center, float radius) {
     std::array<Point, kCircleCorners> corners;
-    for (int i = 0; i < kCircleCorners; ++i) corners[i] = center + Point(radius, 0).rotated(2 * kPi * i / kCircleCorners);
+    for (int i = 0; i < kCircleCorners; ++i)
+        corners[i] = center + Point(radius, 0).rotated(2 * kPi * i / kCircleCorners);
     return corners;
 }
 

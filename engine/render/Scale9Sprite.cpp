@@ -54,7 +54,8 @@ void Scale9Sprite::draw(Renderer& renderer) {
     if (!frame_ || size.empty()) return;
 
     const Rect& picture = frame_->getRect();
-    const Rect middle = capInsets_.size.empty() ? Rect(picture.size.at(1.f / 3, 1.f / 3), picture.size / 3) : capInsets_;
+    const Rect middle =
+        capInsets_.size.empty() ? Rect(picture.size.at(1.f / 3, 1.f / 3), picture.size / 3) : capInsets_;
     const Slices x = slice(picture.size.width, middle.minX(), middle.maxX(), size.width);
     const Slices y = slice(picture.size.height, middle.minY(), middle.maxY(), size.height);
     Texture* texture = frame_->getTexture();

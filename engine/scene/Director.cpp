@@ -23,7 +23,9 @@ void leaveStage(Node& root) {
 
 }  // namespace
 
-Size Director::getWinSize() const { return View::shared().getDesignResolutionSize(); }
+Size Director::getWinSize() const {
+    return View::shared().getDesignResolutionSize();
+}
 
 void Director::pushScene(Scene* scene) {
     if (scene) stack_.push_back(scene);
@@ -46,7 +48,9 @@ void Director::dropTopScene() {
     stack_.pop_back();
 }
 
-bool Director::isChangingScene() const { return (stack_.empty() ? nullptr : stack_.back().get()) != running_; }
+bool Director::isChangingScene() const {
+    return (stack_.empty() ? nullptr : stack_.back().get()) != running_;
+}
 
 void Director::changeScene() {
     // The exit may itself ask for a change, so the next scene is chosen only after it.
@@ -111,10 +115,16 @@ void Director::clear() {
     postDrawHook_ = nullptr;
 }
 
-Director& director() { return immortal<Director>(); }
+Director& director() {
+    return immortal<Director>();
+}
 
-Size winSize() { return director().getWinSize(); }
+Size winSize() {
+    return director().getWinSize();
+}
 
-Point winCenter() { return winSize().center(); }
+Point winCenter() {
+    return winSize().center();
+}
 
 }  // namespace engine

@@ -69,9 +69,13 @@ Size Node::getScaledSize() const {
     return {size.width * scaleX_, size.height * scaleY_};
 }
 
-Rect Node::getBoundingBox() const { return getTransformToParent().apply(Rect(Point(), getContentSize())); }
+Rect Node::getBoundingBox() const {
+    return getTransformToParent().apply(Rect(Point(), getContentSize()));
+}
 
-Rect Node::getWorldBoundingBox() const { return getTransformToWorld().apply(Rect(Point(), getContentSize())); }
+Rect Node::getWorldBoundingBox() const {
+    return getTransformToWorld().apply(Rect(Point(), getContentSize()));
+}
 
 bool Node::containsWorldPoint(Point point) const {
     return Rect(Point(), getContentSize()).contains(convertToNodeSpace(point));
@@ -97,15 +101,25 @@ Transform Node::getTransformToWorld() const {
     return parent_ ? parent_->getTransformToWorld() * getTransformToParent() : getTransformToParent();
 }
 
-Point Node::convertToWorldSpace(Point local) const { return getTransformToWorld().apply(local); }
+Point Node::convertToWorldSpace(Point local) const {
+    return getTransformToWorld().apply(local);
+}
 
-Point Node::convertToNodeSpace(Point world) const { return getTransformToWorld().inverse().apply(world); }
+Point Node::convertToNodeSpace(Point world) const {
+    return getTransformToWorld().inverse().apply(world);
+}
 
-bool Node::isVisibleInTree() const { return isVisible() && (!parent_ || parent_->isVisibleInTree()); }
+bool Node::isVisibleInTree() const {
+    return isVisible() && (!parent_ || parent_->isVisibleInTree());
+}
 
-void Node::setOpacity(int opacity) { opacity_ = toChannel(opacity); }
+void Node::setOpacity(int opacity) {
+    opacity_ = toChannel(opacity);
+}
 
-void Node::setColor(Color3 color) { color_ = color; }
+void Node::setColor(Color3 color) {
+    color_ = color;
+}
 
 int Node::getDisplayedOpacity() const {
     return parent_ && parent_->cascadesOpacity_ ? opacity_ * parent_->getDisplayedOpacity() / kOpaque : opacity_;
@@ -154,7 +168,9 @@ void Node::removeChild(Node* child, bool cleanup) {
     children_.erase(std::find(children_.begin(), children_.end(), child));
 }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(findChild(tag), cleanup); }
+void Node::removeChildByTag(int tag, bool cleanup) {
+    removeChild(findChild(tag), cleanup);
+}
 
 void Node::removeAllChildren(bool cleanup) {
     for (const auto& child : getChildren()) Node::removeChild(child, cleanup);
@@ -272,7 +288,9 @@ void Node::stopAction(const Action* action) {
     }
 }
 
-void Node::stopActionByTag(int tag) { stopAction(getActionByTag(tag)); }
+void Node::stopActionByTag(int tag) {
+    stopAction(getActionByTag(tag));
+}
 
 void Node::stopAllActions() {
     while (!actions_.empty()) ActionManager::stop(*actions_.back());
@@ -286,7 +304,8 @@ Action* Node::getActionByTag(int tag) const {
 }
 
 bool Node::isRunningAction(const Action* action) const {
-    return std::any_of(actions_.begin(), actions_.end(), [=](const auto& running) { return running->action == action; });
+    return std::any_of(actions_.begin(), actions_.end(),
+                       [=](const auto& running) { return running->action == action; });
 }
 
 void Node::scheduleUpdate() {
@@ -294,14 +313,18 @@ void Node::scheduleUpdate() {
     scheduler().addUpdate({this, &paused_}, bind(this, &Node::update));
 }
 
-void Node::unscheduleUpdate() { unschedule(bind(this, &Node::update)); }
+void Node::unscheduleUpdate() {
+    unschedule(bind(this, &Node::update));
+}
 
 void Node::schedule(TimerCallback callback, float interval, int times) {
     usesScheduler_ = true;
     scheduler().addTimer({this, &paused_}, std::move(callback), interval, times);
 }
 
-void Node::unschedule(const TimerCallback& callback) { scheduler().unschedule(callback); }
+void Node::unschedule(const TimerCallback& callback) {
+    scheduler().unschedule(callback);
+}
 
 void Node::unscheduleAll() {
     if (std::exchange(usesScheduler_, false)) scheduler().unscheduleOwner(this);

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-View& View::shared() { return immortal<View>(); }
+View& View::shared() {
+    return immortal<View>();
+}
 
 void View::setFrameSize(Size pixels) {
     frameSize_ = pixels;

@@ -25,7 +25,8 @@ struct Paragraph {
 
     void wrap(float size, float maxWidth) {
         fontSize = size;
-        lines = breakLines(text, maxWidth, LongWords::Split, [this](size_t i) { return font->advance(text[i], fontSize); });
+        lines =
+            breakLines(text, maxWidth, LongWords::Split, [this](size_t i) { return font->advance(text[i], fontSize); });
     }
 
     float height() const { return static_cast<float>(lines.size()) * fontSize * kLineHeight; }
@@ -86,9 +87,8 @@ void LabelTTF::layOut() {
 
     const Size size(sideLength(box_.width, widestLine(paragraph.lines)), sideLength(box_.height, paragraph.height()));
     const Size pixels(std::max(size.width, 1.f), std::max(size.height, 1.f));
-    setTexture(make<Texture>(pixels, [paragraph = std::move(paragraph), pixels, align = align_, vertical = verticalAlign_] {
-        return paragraph.paint(pixels, align, vertical);
-    }));
+    setTexture(make<Texture>(pixels, [paragraph = std::move(paragraph), pixels, align = align_,
+                                      vertical = verticalAlign_] { return paragraph.paint(pixels, align, vertical); }));
     setTextureRect({{}, size});
 }
 

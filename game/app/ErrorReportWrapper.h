@@ -7,7 +7,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 
-
 class TransferDataModel;
 
 namespace ErrorReport {

@@ -10,7 +10,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::vector<float> adjustsOf(const SwordModel* sword) {
-    return {sword->redAdjust, sword->blueAdjust, sword->greenAdjust, sword->yellowAdjust, sword->purpleAdjust, sword->hpAdjust};
+    return {sword->redAdjust,    sword->blueAdjust,   sword->greenAdjust,
+            sword->yellowAdjust, sword->purpleAdjust, sword->hpAdjust};
 }
 
 TEST(Records, AGrimoireReadsTheKeysOfBothItsClasses) {
@@ -36,14 +37,20 @@ TEST(Records, OnlySomeFlagsTakeAnyNumberAsTrue) {
 }
 
 TEST(Records, ASwordTakesAtMostSixAdjustsAndOnlyTexts) {
-    EXPECT_THAT(adjustsOf(SwordModel::createWidthData({{"adjusts", Array{"1", 2, "3", "4.5"}}})), ElementsAre(1, 0, 3, 4.5, 0, 0));
+    EXPECT_THAT(adjustsOf(SwordModel::createWidthData({{"adjusts", Array{"1", 2, "3", "4.5"}}})),
+                ElementsAre(1, 0, 3, 4.5, 0, 0));
     EXPECT_THAT(adjustsOf(SwordModel::createWidthData({{"adjusts", Array{"1", "2", "3", "4", "5", "6", "7"}}})),
                 ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 TEST(Records, ASwordsTextKeepsWhatABattleNeeds) {
-    SwordModel* original = SwordModel::createWidthData({{"SEQ", "8"}, {"arm_id", "101"}, {"level", "4"}, {"is_favorite", "1"},
-        {"effect_id", "5"}, {"skill_id", "6"}, {"adjusts", Array{"1.5", "0", "0", "0", "7", "2"}}});
+    SwordModel* original = SwordModel::createWidthData({{"SEQ", "8"},
+                                                        {"arm_id", "101"},
+                                                        {"level", "4"},
+                                                        {"is_favorite", "1"},
+                                                        {"effect_id", "5"},
+                                                        {"skill_id", "6"},
+                                                        {"adjusts", Array{"1.5", "0", "0", "0", "7", "2"}}});
     original->colorAttr = kColorPurple;
     const std::string text = SwordModel::create(original)->toString();
     EXPECT_THAT(text, HasSubstr("\"RedAdjust\":\t\"1.500000\",\n"));

@@ -20,8 +20,11 @@ class Database : public support::LocalDatabaseFixture {
 protected:
     bool shellReads(const std::string& file, const std::string& passPhrase) {
         const std::string key = passPhrase.empty() ? "" : "PRAGMA key = '" + passPhrase + "';";
-        return std::system(engine::format("sqlcipher -bail '%s%s' \"%s SELECT * FROM sqlite_master;\" 2>&1 | grep -q 'CREATE TABLE'",
-                                          folder, file, key).c_str()) == 0;
+        return std::system(
+                   engine::format(
+                       "sqlcipher -bail '%s%s' \"%s SELECT * FROM sqlite_master;\" 2>&1 | grep -q 'CREATE TABLE'",
+                       folder, file, key)
+                       .c_str()) == 0;
     }
 
     static bool rebuild() {
@@ -85,7 +88,8 @@ TEST_F(Database, StatementsAnswerTextsAndKeepTheirLastFailure) {
     EXPECT_FALSE(connection.createTable("SELECT 1"));
 
     ASSERT_TRUE(connection.replaceValue("INSERT INTO t VALUES (?, NULL), (?, '')", {"it's", "two"}));
-    EXPECT_THAT(connection.getValuesForKey("SELECT * FROM t"), ElementsAre(ElementsAre("it's", "0"), ElementsAre("two", "")));
+    EXPECT_THAT(connection.getValuesForKey("SELECT * FROM t"),
+                ElementsAre(ElementsAre("it's", "0"), ElementsAre("two", "")));
     EXPECT_THAT(connection.getValuesForKey("SELECT * FROM absent"), IsEmpty());
     EXPECT_EQ(connection.getValueForKey("SELECT a FROM t WHERE a = ?", "three"), "");
     EXPECT_EQ(connection.getLastErrMsg(), "no such table: absent");

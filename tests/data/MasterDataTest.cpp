@@ -111,12 +111,14 @@ TEST_F(MasterData, TheVersionCheckReplacesWholeRowsAndRecordsTheVersions) {
 
 TEST_F(MasterData, ABadRowUndoesItsTableAndStopsTheCheck) {
     const Dictionary versions = master->getMasterVersions();
-    for (const char* badRow : {R"({"rowid": "5"})", R"({"skill_id`) SELECT 1 --": "5"})", R"({"skill_id": "x"})", "{}", "3"}) {
+    for (const char* badRow :
+         {R"({"rowid": "5"})", R"({"skill_id`) SELECT 1 --": "5"})", R"({"skill_id": "x"})", "{}", "3"}) {
         SCOPED_TRACE(badRow);
         EXPECT_FALSE(VersionCheck::apply(reply(engine::format(R"({
             "diffs": {"mst_types": [{"type_id": "50"}], "mst_skills": [{"skill_id": "950"}, %s],
                       "mst_grimoires": [{"grimoire_id": "950"}]},
-            "versions": {"mst_grimoires": "2030-01-01"}})", badRow))));
+            "versions": {"mst_grimoires": "2030-01-01"}})",
+                                                              badRow))));
 
         EXPECT_EQ(query("SELECT MAX(grimoire_id), MAX(s.skill_id) FROM mst_grimoires, mst_skills s"), "950|901");
         EXPECT_EQ(query("SELECT COUNT(*) FROM mst_types WHERE type_id = 50"), "0");
@@ -130,8 +132,11 @@ TEST_F(MasterData, TheVersionsAreWrittenOnlyWithDiffsAndOnlyTogether) {
     EXPECT_TRUE(VersionCheck::apply(reply(R"({"versions": {"mst_arms": "2030-01-01"}})")));
     EXPECT_FALSE(VersionCheck::apply(reply(R"({"diffs": {}})")));
 
-    execute("CREATE TRIGGER refuse BEFORE INSERT ON mst_version WHEN NEW.version = 'bad' BEGIN SELECT RAISE(FAIL, 'no'); END");
-    EXPECT_FALSE(VersionCheck::apply(reply(R"({"diffs": {}, "versions": {"mst_arms": "2030-01-01", "mst_types": "bad"}})")));
+    execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON mst_version WHEN NEW.version = 'bad' BEGIN SELECT RAISE(FAIL, 'no'); "
+        "END");
+    EXPECT_FALSE(
+        VersionCheck::apply(reply(R"({"diffs": {}, "versions": {"mst_arms": "2030-01-01", "mst_types": "bad"}})")));
     EXPECT_EQ(master->getMasterVersions(), versions);
 }
 

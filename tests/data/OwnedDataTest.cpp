@@ -91,7 +91,8 @@ TEST_F(OwnedData, AGrimoireComesBackWithItsMasterDataAndSurvivesItsModel) {
 TEST_F(OwnedData, GrimoiresAreFilteredAndSorted) {
     using enum HGRIMOIRES_SORT_TARGET;
     EXPECT_THAT(seqs(grimoires->getHolderGrimoires()), ElementsAre(2, 4, 1, 3));
-    EXPECT_THAT(seqs(grimoires->getHolderGrimoires({LevelAsc, HGRIMOIRES_SORT_TARGET(24), SeqDesc})), ElementsAre(3, 4, 1, 2));
+    EXPECT_THAT(seqs(grimoires->getHolderGrimoires({LevelAsc, HGRIMOIRES_SORT_TARGET(24), SeqDesc})),
+                ElementsAre(3, 4, 1, 2));
     EXPECT_THAT(seqs(grimoires->getHolderGrimoires(101)), ElementsAre(2, 4));
     EXPECT_THAT(seqs(grimoires->getHolderGrimoires(101, 1)), IsEmpty());
     EXPECT_THAT(seqs(grimoires->getHolderGrimoiresWithList({1, 101}, {1, 3, 4}, {SeqAsc})), ElementsAre(1, 4));
@@ -130,8 +131,10 @@ TEST_F(OwnedData, AnotherUserNeitherSeesNorDeletesTheRows) {
 TEST_F(OwnedData, SwordsKeepTheirAdjustsAndKnowWhetherTheyAreEquipped) {
     DaoHolderArms* swords = DaoHolderArms::create();
     EXPECT_THAT(seqs(swords->getHolderArms()), ElementsAre(11, 12));
-    EXPECT_THAT(seqs(swords->getHolderArmsWithList({101, 102}, {}, {HARMS_SORT_TARGET::HpAdjustDesc})), ElementsAre(12, 11));
-    EXPECT_EQ(query("SELECT red_adjust, blue_adjust, hp_adjust, is_equip FROM tblHolderArms WHERE SEQ = 11"), "7.0|0.0|0.0|0");
+    EXPECT_THAT(seqs(swords->getHolderArmsWithList({101, 102}, {}, {HARMS_SORT_TARGET::HpAdjustDesc})),
+                ElementsAre(12, 11));
+    EXPECT_EQ(query("SELECT red_adjust, blue_adjust, hp_adjust, is_equip FROM tblHolderArms WHERE SEQ = 11"),
+              "7.0|0.0|0.0|0");
 
     const SwordModel* sword = swords->getHolderArms(102).at(0)->convSwordModel();
     EXPECT_EQ(sword->name, "Kindling");
@@ -210,11 +213,15 @@ TEST_F(OwnedData, AFailedStatementKeepsTheOldRowsAndIsReported) {
         const char* detail;
         const char* report;
     } cases[] = {
-        {"DELETE ON tblHolderGrimoires", updateLocalGears, kGrimoires, "ローカルDBの所持魔導書削除に失敗しました[full]"},
-        {"INSERT ON tblHolderGrimoires WHEN NEW.SEQ = 3", updateLocalGears, kGrimoires, "ローカルDBの所持魔導書更新に失敗しました[full]"},
+        {"DELETE ON tblHolderGrimoires", updateLocalGears, kGrimoires,
+         "ローカルDBの所持魔導書削除に失敗しました[full]"},
+        {"INSERT ON tblHolderGrimoires WHEN NEW.SEQ = 3", updateLocalGears, kGrimoires,
+         "ローカルDBの所持魔導書更新に失敗しました[full]"},
         {"INSERT ON tblHolderArms", updateLocalArms, kUserInfo, "ローカルDBの所持剣情報更新に失敗しました[full]"},
-        {"INSERT ON tblMaterialsAppearance", updateMaterialsAppearance, kLogin, "ローカルDBの素材出現率情報更新に失敗しました[full]"},
-        {"INSERT ON tblMaterialsSpots", updateOpendMaterialsSpots, kUserInfo, "ローカルDBの錬金釜解放情報更新に失敗しました[full]"},
+        {"INSERT ON tblMaterialsAppearance", updateMaterialsAppearance, kLogin,
+         "ローカルDBの素材出現率情報更新に失敗しました[full]"},
+        {"INSERT ON tblMaterialsSpots", updateOpendMaterialsSpots, kUserInfo,
+         "ローカルDBの錬金釜解放情報更新に失敗しました[full]"},
         {"DELETE ON tblParties", updatePartyInfo, kUserInfo, "party info update failed! [full]"},
         {"UPDATE ON tblHolderArms", updatePartyInfo, kUserInfo, "party info update failed! [full]"},
     };

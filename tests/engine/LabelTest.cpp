@@ -38,10 +38,11 @@ class Labels : public DrawingTest {
 protected:
     Labels() {
         addPicture("font/digits.png", quarters());
-        addFile("font/digits.fnt", "common lineHeight=30\npage id=0 file=\"digits.png\"\n"
-                                   "char id=49 x=0 y=0 width=20 height=20 xoffset=0 yoffset=10 xadvance=20\n"
-                                   "char id=50 x=20 y=0 width=20 height=20 xoffset=2 yoffset=0 xadvance=24\n"
-                                   "kerning first=50 second=49 amount=-4\n");
+        addFile("font/digits.fnt",
+                "common lineHeight=30\npage id=0 file=\"digits.png\"\n"
+                "char id=49 x=0 y=0 width=20 height=20 xoffset=0 yoffset=10 xadvance=20\n"
+                "char id=50 x=20 y=0 width=20 height=20 xoffset=2 yoffset=0 xadvance=24\n"
+                "kerning first=50 second=49 amount=-4\n");
     }
 
     /// The box around everything that is not black.

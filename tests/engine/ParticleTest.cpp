@@ -35,8 +35,15 @@ TEST_F(Particles, EmitForTheirDurationThenDieOutAndMayStartAgain) {
 }
 
 TEST_F(Particles, FlyAndChangeAsTheFileSays) {
-    load({{"maxParticles", 1}, {"emissionRate", 100}, {"angle", 90}, {"speed", 100}, {"x", 30}, {"startSize", 0},
-          {"endSize", 40}, {"startColor", Array{1, 0, 0, 1}}, {"endColor", Array{0, 0, 1, 1}}},
+    load({{"maxParticles", 1},
+          {"emissionRate", 100},
+          {"angle", 90},
+          {"speed", 100},
+          {"x", 30},
+          {"startSize", 0},
+          {"endSize", 40},
+          {"startColor", Array{1, 0, 0, 1}},
+          {"endColor", Array{0, 0, 1, 1}}},
          {70, 50});
     step(16);
     render();

@@ -52,8 +52,8 @@ TEST_F(Render, TintOpacityAndBlendFunctionsCombine) {
         int pictureAlpha, opacity;
         BlendFunc blend;
         Color3 expected;
-    } cases[] = {{255, 255, BlendFunc::normal(), {200, 0, 0}},   {128, 255, BlendFunc::normal(), {100, 0, 50}},
-                 {255, 128, BlendFunc::normal(), {100, 0, 50}},  {128, 128, BlendFunc::premultiplied(), {50, 0, 75}},
+    } cases[] = {{255, 255, BlendFunc::normal(), {200, 0, 0}},     {128, 255, BlendFunc::normal(), {100, 0, 50}},
+                 {255, 128, BlendFunc::normal(), {100, 0, 50}},    {128, 128, BlendFunc::premultiplied(), {50, 0, 75}},
                  {255, 255, BlendFunc::additive(), {200, 0, 100}}, {128, 255, BlendFunc::additive(), {100, 0, 100}}};
     for (const auto& [pictureAlpha, opacity, blend, expected] : cases) {
         stage->removeAllChildren();
@@ -199,8 +199,9 @@ TEST_F(Render, ARenderTextureAddsUpUntilClearedAndSavesUpright) {
 }
 
 TEST_F(Render, ASpriteDrawsWithItsOwnShaderAndABrokenOneIsReported) {
-    addFile("plain.vsh", "attribute vec2 a_position;\nuniform mat4 u_projection;\n"
-                         "void main() { gl_Position = u_projection * vec4(a_position, 0., 1.); }");
+    addFile("plain.vsh",
+            "attribute vec2 a_position;\nuniform mat4 u_projection;\n"
+            "void main() { gl_Position = u_projection * vec4(a_position, 0., 1.); }");
     addFile("green.fsh", "uniform float u_green;\nvoid main() { gl_FragColor = vec4(0., u_green, 0., 1.); }");
     addFile("broken.fsh", "void main() { nonsense }");
     ShaderProgram* program = ShaderProgram::create("plain.vsh", "green.fsh");
@@ -267,7 +268,8 @@ TEST_F(Textures, MissingAndBrokenFilesAnswerNullAndAreReported) {
 
 TEST_F(Textures, PixelsAreOnlyMadeForWhatIsSeen) {
     int made = 0;
-    Sprite* sprite = stage->add(Sprite::createWithTexture(make<Texture>(Size(40, 40), [&] { return ++made, quarters(); })), {-20, 100});
+    Sprite* sprite = stage->add(
+        Sprite::createWithTexture(make<Texture>(Size(40, 40), [&] { return ++made, quarters(); })), {-20, 100});
     step(3);
     render();
     EXPECT_EQ(made, 0);
@@ -315,7 +317,8 @@ TEST_F(Textures, AsynchronousLoadsAnswerLaterInOrderAlsoWhenTheyFail) {
 TEST_F(Textures, SheetFramesAnimateAndOutliveAPurge) {
     const auto frame = [](int x) { return Dictionary{{"x", x}, {"y", 0}, {"width", 20}, {"height", 20}}; };
     addPicture("sheets/walk.png", quarters());
-    addFile("sheets/walk.plist", toPropertyList(Dictionary{{"frames", Dictionary{{"1.png", frame(0)}, {"2.png", frame(20)}}}}));
+    addFile("sheets/walk.plist",
+            toPropertyList(Dictionary{{"frames", Dictionary{{"1.png", frame(0)}, {"2.png", frame(20)}}}}));
     ASSERT_TRUE(spriteFrameCache().addSpriteFramesWithFile("sheets/walk.plist"));
     step();
     spriteFrameCache().removeUnusedSpriteFrames();
@@ -323,7 +326,8 @@ TEST_F(Textures, SheetFramesAnimateAndOutliveAPurge) {
     EXPECT_EQ(textureCache().textureForKey("sheets/walk.png"), nullptr);
 
     Sprite* sprite = stage->add(Sprite::create(), kMiddle);
-    sprite->runAction(animate({spriteFrameCache().spriteFrameByName("1.png"), spriteFrameCache().spriteFrameByName("2.png")}, 0.2f));
+    sprite->runAction(
+        animate({spriteFrameCache().spriteFrameByName("1.png"), spriteFrameCache().spriteFrameByName("2.png")}, 0.2f));
     step(3);
     render();
     EXPECT_EQ(pixel(100, 100), Red);

@@ -25,7 +25,10 @@ struct ShapeFiles : PackageTest {
 
 TEST_F(ShapeFiles, TheScaleHoldsForOneFile) {
     const Array triangle{"{0,0}", "{40,0}", "{0,20}"};
-    putShape({{"fixture_type", "POLYGON"}, {"polygons", Array{triangle, triangle}}, {"isSensor", true}, {"filter_maskBits", 6}});
+    putShape({{"fixture_type", "POLYGON"},
+              {"polygons", Array{triangle, triangle}},
+              {"isSensor", true},
+              {"filter_maskBits", 6}});
     cache.setScale(0.5f);
     const b2Fixture* scaled = load();
     EXPECT_TRUE(scaled->GetNext());

@@ -15,10 +15,18 @@ TEST_F(Values, ReadAsAnyScalar) {
         bool truth;
         std::string text;
     } cases[] = {
-        {nullptr, 0, 0, false, ""},     {42, 42, 42, true, "42"},          {-2.75, -2, -2.75, true, "-2.75"},
-        {0.1f, 0, 0.1, true, "0.1"},    {3e6, 3000000, 3e6, true, "3000000"}, {" 12.5x", 12, 12.5, true, " 12.5x"},
-        {"0", 0, 0, false, "0"},        {"false", 0, 0, false, "false"},   {"False", 0, 0, true, "False"},
-        {true, 1, 1, true, "1"},        {"a\0b"s, 0, 0, true, "a\0b"s},    {Array{1}, 0, 0, false, ""},
+        {nullptr, 0, 0, false, ""},
+        {42, 42, 42, true, "42"},
+        {-2.75, -2, -2.75, true, "-2.75"},
+        {0.1f, 0, 0.1, true, "0.1"},
+        {3e6, 3000000, 3e6, true, "3000000"},
+        {" 12.5x", 12, 12.5, true, " 12.5x"},
+        {"0", 0, 0, false, "0"},
+        {"false", 0, 0, false, "false"},
+        {"False", 0, 0, true, "False"},
+        {true, 1, 1, true, "1"},
+        {"a\0b"s, 0, 0, true, "a\0b"s},
+        {Array{1}, 0, 0, false, ""},
     };
     for (const auto& [value, whole, real, truth, text] : cases) {
         SCOPED_TRACE(toJson(value));

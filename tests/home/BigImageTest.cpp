@@ -44,11 +44,14 @@ TEST_F(BigImage, FetchesAndKeepsOnlyTheTilesNearTheScreen) {
 TEST_F(BigImage, RefusesNamesThatLeaveItsFolder) {
     std::string tiles;
     for (const char* name : {"../U001.dat", "/etc/hosts", "a/b.png", "..", "fine.png"}) {
-        tiles += format("<dict><key>Name</key><string>%s</string><key>Rect</key><string>{{0,0},{8,8}}</string></dict>", name);
+        tiles += format("<dict><key>Name</key><string>%s</string><key>Rect</key><string>{{0,0},{8,8}}</string></dict>",
+                        name);
     }
     const std::string list = files() / "tiles.plist";
-    fileUtils().write(list, "<plist><dict><key>Source</key><dict><key>Size</key><string>{8, 24}</string></dict>"
-                            "<key>Tiles</key><array>" + tiles + "</array></dict></plist>");
+    fileUtils().write(list,
+                      "<plist><dict><key>Source</key><dict><key>Size</key><string>{8, 24}</string></dict>"
+                      "<key>Tiles</key><array>" +
+                          tiles + "</array></dict></plist>");
     const CCBigImage* image = CCBigImage::nodeWithTilesFileTilesDirectoryTilesZ(list, "MapTiles/", 0);
     ASSERT_EQ(image->getChildrenCount(), 1);
     EXPECT_EQ(image->getChildren()[0]->getBoundingBox(), Rect(0, 16, 8, 8));

@@ -77,7 +77,8 @@ class TabMenu : public PlayerTest {
 protected:
     bool isUnfolded(int tab) { return menu.getChildByTag<TabMenuItemLayer>(tab)->getIsUnfold(); }
     bool isDimmed() {
-        return game.shows(ofType<LayerColor>().in(&menu).where("behind", [](Node* node) { return node->getZOrder() < 0; }));
+        return game.shows(
+            ofType<LayerColor>().in(&menu).where("behind", [](Node* node) { return node->getZOrder() < 0; }));
     }
     Screen* open() {
         auto* screen = make<Screen>();
@@ -138,11 +139,15 @@ TEST_F(TabMenu, ASceneThatEndsUnderAMovingSheetLeavesNoLock) {
 }
 
 TEST_F(TabMenu, TheVillageItemsWaitForAnOpenSpot) {
-    const auto isEnabled = [&](const Query& button) { return static_cast<MenuItem*>(game.waitFor(button))->isEnabled(); };
+    const auto isEnabled = [&](const Query& button) {
+        return static_cast<MenuItem*>(game.waitFor(button))->isEnabled();
+    };
     for (const bool opened : {false, true}) {
         editPlayer([=](server::World& world, server::Player& player) {
             player.spotsEmptyAt.clear();
-            if (opened) player.spotsEmptyAt[world.master.table("mst_materials_spots")[0]["material_spot_id"].integer()] = world.now;
+            if (opened)
+                player.spotsEmptyAt[world.master.table("mst_materials_spots")[0]["material_spot_id"].integer()] =
+                    world.now;
         });
         game.find<MapScene>()->refleshMapLayer(nullptr, {});
         game.settle();

@@ -76,7 +76,9 @@ TEST_F(Spots, TheClockChargesOpenSpotsBySecondsUpToTheirMaximum) {
 }
 
 TEST_F(Spots, TimeInTheBackgroundCountsOnceTheClockRunsAndCannotOverflow) {
-    const auto comeBackAfter = [](const char* seconds) { engine::notifications().post(notice::kDidBecomeActive, seconds); };
+    const auto comeBackAfter = [](const char* seconds) {
+        engine::notifications().post(notice::kDidBecomeActive, seconds);
+    };
     user.setMaterialElapsedTimeList({800, -1});
     MaterialSpotManager* clock = MaterialSpotManager::sharedInstance();
     comeBackAfter("50");

@@ -226,13 +226,15 @@ TEST_F(Home, SideFloorsAreRevealedOneByOneAndOnlyOnce) {
 
 TEST_F(Home, FriendsLineUpBesideTheirFloor) {
     server::Json friends = server::Json::array();
-    for (const char* id : {"11", "12", "13"}) friends.push(server::Json::object({{"sns_id", id}, {"current_scenario", "1"}}));
+    for (const char* id : {"11", "12", "13"})
+        friends.push(server::Json::object({{"sns_id", id}, {"current_scenario", "1"}}));
     server().inject("map/expansion", Fault::reply(0, server::Json::object({{"friends", friends}})));
     Game& game = launchToMap();
     game.screenshot("home-friends");
     const Point floor = centerOf(game.waitFor(floorButton(1, 1)));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_LT(centerOf(game.waitFor(picture("mif02.png").nth(i))).distance(floor + Point(86 - 10 * i, -10 * i)), 0.1);
+        EXPECT_LT(centerOf(game.waitFor(picture("mif02.png").nth(i))).distance(floor + Point(86 - 10 * i, -10 * i)),
+                  0.1);
     }
 }
 

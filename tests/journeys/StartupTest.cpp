@@ -159,7 +159,8 @@ TEST_F(Startup, AForcedUpdateCannotBeDismissed) {
 
 TEST_F(Startup, EveryStepRecoversFromALostConnection) {
     Game& game = launchToTitle();
-    for (const char* path : {"user/ver/", "tutorial/get_flg/", "user/login/", "grimoire/gears", "user/get_user_info/"}) {
+    for (const char* path :
+         {"user/ver/", "tutorial/get_flg/", "user/login/", "grimoire/gears", "user/get_user_info/"}) {
         server().inject(path, Fault::drop(), 1);
     }
     game.tap(startButton);
@@ -208,16 +209,19 @@ TEST_F(Startup, ABannerIsRememberedOnlyOnceItsFileHasArrived) {
     const auto banner = [](const char* kind, const char* file) {
         return Json::object({{"type", kind}, {"banner_file", file}});
     };
-    const Json banners = Json::array({banner("rare", "Lost.png"), banner("rare", "Second.png"), banner("eleven", "Kept.png")});
-    server().inject("user/ver/", Fault::reply(0, Json::object({{"versionup", 1},
-                                                               {"gacha_banners", Json::object({{"grimoires", banners}})}})));
+    const Json banners =
+        Json::array({banner("rare", "Lost.png"), banner("rare", "Second.png"), banner("eleven", "Kept.png")});
+    server().inject(
+        "user/ver/",
+        Fault::reply(0, Json::object({{"versionup", 1}, {"gacha_banners", Json::object({{"grimoires", banners}})}})));
     Game& game = launchToTitle();
     engine::userDefaults().set("eleven", "Kept.png");
     engine::userDefaults().set("normal", "Withdrawn.png");
     game.tap(startButton);
     game.waitFor("MESSAGE_NEED_UPDATE_VALUE");
 
-    EXPECT_THAT(server().requests("cdn/"), testing::Each(testing::Field(&server::ReceivedRequest::path, HasSubstr("Lost.png"))));
+    EXPECT_THAT(server().requests("cdn/"),
+                testing::Each(testing::Field(&server::ReceivedRequest::path, HasSubstr("Lost.png"))));
     EXPECT_GT(sent(game, "cdn/"), 0u);
     EXPECT_EQ(engine::userDefaults().getString("rare"), "");
     EXPECT_EQ(engine::userDefaults().getString("eleven"), "Kept.png");

@@ -31,11 +31,13 @@ protected:
 
     std::string events;
     CCAndroidLayer* screen = show(make<CCAndroidLayer>());
-    Menu* menu = screen->addPinned(ButtonMenu::create("Button/Cancel.png", {200, 62}, note("behind")), 0, fromTop(0, -60));
+    Menu* menu =
+        screen->addPinned(ButtonMenu::create("Button/Cancel.png", {200, 62}, note("behind")), 0, fromTop(0, -60));
 };
 
 TEST_F(Dialog, HoldsTheScreenUntilItIsAnswered) {
-    screen->showModalYesNo("Sure?", [this] { events += menu->isEnabled() ? "yes " : "too early "; }, note("no"));
+    screen->showModalYesNo(
+        "Sure?", [this] { events += menu->isEnabled() ? "yes " : "too early "; }, note("no"));
     menu->setEnabled(true);  // the dialog swallows touches in any case
     game.touch("Cancel.png");
     menu->setEnabled(false);

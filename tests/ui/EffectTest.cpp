@@ -30,7 +30,8 @@ protected:
 
 TEST_F(Effect, AnAnimationPlaysAsOftenAsItIsTold) {
     CCAnimationSprite* sprite = showAnimation();
-    const std::pair<int, const char*> cases[] = {{0, "end "}, {1, "end "}, {2, "again end "}, {-1, "again again again "}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "end "}, {1, "end "}, {2, "again end "}, {-1, "again again again "}};
     for (const auto& [loop, expected] : cases) {
         sprite->setLoop(loop);
         sprite->start();
@@ -71,7 +72,8 @@ TEST_F(Effect, AnAnimationDoesNotKeepItsRemovedParentAlive) {
 
 TEST_F(Effect, AQuakeShakesAndEndsAtHome) {
     holder->setPosition(50, 60);
-    EXPECT_FLOAT_EQ(holder->runAction(CCActionFactory::GetInstance()->CreateQuake({50, 60}, 0.05f, 6))->getDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(holder->runAction(CCActionFactory::GetInstance()->CreateQuake({50, 60}, 0.05f, 6))->getDuration(),
+                    0.5f);
     game.step(4);
     EXPECT_NE(holder->getPosition(), Point(50, 60));
     game.wait(0.5);
@@ -92,7 +94,8 @@ TEST_F(Effect, ANodeSlidesInToWhereItStoodAndOutAgain) {
 TEST_F(Effect, AFlashSpriteGlintsAgainAndAgain) {
     const Node* glint = show(CCFlashSprite::create("OK.png"))->getChildren().back();
     for (int round = 0; round < 3; ++round) {
-        game.waitUntil("a glint", [&] { return glint->getOpacity() > 0; }, 3.1);
+        game.waitUntil(
+            "a glint", [&] { return glint->getOpacity() > 0; }, 3.1);
         game.wait(0.5);
         EXPECT_EQ(glint->getOpacity(), 0);
     }

@@ -14,7 +14,8 @@ struct LayoutLayers : support::StageTest {
     Ref<T> read(std::string_view root) {
         fileUtils().write(files() / "layout.ccbi", format(R"({"autoplay": "IN", "root": %s, "timelines": [
             {"name": "IN", "duration": 0.5, "next": "OUT", "callbacks": [[0.2, "SwapTiming"], [0.3, "other"]]},
-            {"name": "OUT", "duration": 0.5}]})", root));
+            {"name": "OUT", "duration": 0.5}]})",
+                                                          root));
         return manager.readFile<T>("layout.ccbi");
     }
 
@@ -62,7 +63,8 @@ TEST_F(LayoutLayers, TheLatestLoaderOfANameMakesTheRoot) {
 TEST_F(LayoutLayers, ALocalizedSpriteTakesItsLanguagesPictureAndKeepsItsSize) {
     ASSERT_TRUE(Image(20, 10, color::White).savePng(files() / "size.png"));
     manager.addLoader("CCLocalizedSprite", CCLocalizedSpriteLoader::loader());
-    const auto layer = read(R"({"class": "CCLocalizedSprite", "tag": 1, "image": "size.png", "properties": {"path": "Button/OK.png"}})");
+    const auto layer = read(
+        R"({"class": "CCLocalizedSprite", "tag": 1, "image": "size.png", "properties": {"path": "Button/OK.png"}})");
     const auto* sprite = layer->getChildByTag<CCLocalizedSprite>(1);
     EXPECT_EQ(sprite->getTexture(), textureCache().addImage("en/Button/OK.png"));
     EXPECT_EQ(sprite->getContentSize(), Size(20, 10));

@@ -113,8 +113,12 @@ TEST_F(Screen, AMapTakesItsCrystalBalanceOnlyFromAGoodReply) {
         int code;
         Json detail;
         int crystals;
-    } cases[] = {{0, balance("42"), 42}, {0, balance(7), 7},         {0, Json::array(), 5},
-                 {0, balance("lots"), 5}, {0, Json::object({{"choco", 9}}), 5}, {4901, balance(9), 5}};
+    } cases[] = {{0, balance("42"), 42},
+                 {0, balance(7), 7},
+                 {0, Json::array(), 5},
+                 {0, balance("lots"), 5},
+                 {0, Json::object({{"choco", 9}}), 5},
+                 {4901, balance(9), 5}};
 
     show(make<SomeMapScene>());
     for (const auto& [code, detail, crystals] : cases) {

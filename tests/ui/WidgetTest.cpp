@@ -144,7 +144,8 @@ TEST_F(Widget, LabelsChooseTheirFontAndSizeByPlatformAndLanguage) {
         {Platform::Android, Language::Japanese, "MTLc3m", "MTLc3m", "MTLc3m", "MTLc3m"},
         {Platform::Android, Language::French, "SANS_SERIF", "SANS_SERIF", "SANS_SERIF", "SANS_SERIF"},
         {Platform::IPad, Language::Korean, "STHeitiK-Medium", "STHeitiK-Medium", "STHeitiK-Medium", "STHeitiK-Medium"},
-        {Platform::IPhone, Language::Japanese, ".HelveticaNeueUI-Bold", "STHeitiJ-Medium", "HiraKakuProN-W6", "STHeitiJ-Medium"},
+        {Platform::IPhone, Language::Japanese, ".HelveticaNeueUI-Bold", "STHeitiJ-Medium", "HiraKakuProN-W6",
+         "STHeitiJ-Medium"},
         {Platform::IPhone, Language::English, "Helvetica", "STHeitiJ-Medium", "Helvetica", "STHeitiJ-Medium"},
     };
     for (const auto& row : cases) {

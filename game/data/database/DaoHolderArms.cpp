@@ -53,7 +53,10 @@ constexpr sql::Column<Dto> kListedColumns[] = {
     {"gr.price", &Dto::price},
 };
 
-constexpr const char* kSortColumns[] = {"ge.SEQ", "ge.user_id", "ge.arm_id", "ge.level", "ge.limit_level", "ge.favorite", "ge.red_adjust", "ge.blue_adjust", "ge.green_adjust", "ge.yellow_adjust", "ge.purple_adjust", "ge.hp_adjust", "ge.effect_id", "ge.skill_id"};
+constexpr const char* kSortColumns[] = {"ge.SEQ",          "ge.user_id",       "ge.arm_id",        "ge.level",
+                                        "ge.limit_level",  "ge.favorite",      "ge.red_adjust",    "ge.blue_adjust",
+                                        "ge.green_adjust", "ge.yellow_adjust", "ge.purple_adjust", "ge.hp_adjust",
+                                        "ge.effect_id",    "ge.skill_id"};
 
 sql::Query swordsOf(int userId) {
     return sql::Query("tblHolderArms ge JOIN mst_arms gr ON ge.arm_id = gr.arm_id").whereEquals("ge.user_id", userId);

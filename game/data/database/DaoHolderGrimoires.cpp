@@ -72,7 +72,9 @@ constexpr sql::Column<Dto> kListedColumns[] = {
     {"gs.effect_value2", &Dto::g_effect_value2},
 };
 
-constexpr const char* kSortColumns[] = {"ge.seq", "ge.user_id", "ge.grimoire_id", "ge.level", "ge.experience", "ge.skill_level", "ge.is_partymember", "ge.hp", "ge.attack", "ge.heal", "ge.need_exp", "ge.coefficient"};
+constexpr const char* kSortColumns[] = {"ge.seq",        "ge.user_id",     "ge.grimoire_id",    "ge.level",
+                                        "ge.experience", "ge.skill_level", "ge.is_partymember", "ge.hp",
+                                        "ge.attack",     "ge.heal",        "ge.need_exp",       "ge.coefficient"};
 
 sql::Query grimoiresOf(int userId) {
     const std::string owned = "tblHolderGrimoires ge JOIN mst_grimoires gr ON ge.grimoire_id = gr.grimoire_id";
@@ -184,8 +186,9 @@ bool DaoHolderGrimoires::replaceHolderGrimoire(DtoHolderGrimoires* record) {
 }
 
 bool DaoHolderGrimoires::setPartyFlag(int seq, int flag) {
-    return connection().replaceValue("update " + getTableName() + " set is_partymember = ? where SEQ = ? AND user_id = ?",
-                                     sql::values(flag, seq, currentUserId()));
+    return connection().replaceValue(
+        "update " + getTableName() + " set is_partymember = ? where SEQ = ? AND user_id = ?",
+        sql::values(flag, seq, currentUserId()));
 }
 
 bool DaoHolderGrimoires::resetPartyFlag() {
@@ -194,7 +197,8 @@ bool DaoHolderGrimoires::resetPartyFlag() {
 }
 
 DaoHolderGrimoires::List DaoHolderGrimoires::getHolderGrimoires(std::optional<int> grimoireId, std::optional<int> seq) {
-    return getHolderGrimoires(grimoireId, seq, {HGRIMOIRES_SORT_TARGET::PartyMemberDesc, HGRIMOIRES_SORT_TARGET::SeqAsc});
+    return getHolderGrimoires(grimoireId, seq,
+                              {HGRIMOIRES_SORT_TARGET::PartyMemberDesc, HGRIMOIRES_SORT_TARGET::SeqAsc});
 }
 
 DaoHolderGrimoires::List DaoHolderGrimoires::getHolderGrimoires(std::optional<int> grimoireId, std::optional<int> seq,
@@ -207,7 +211,8 @@ DaoHolderGrimoires::List DaoHolderGrimoires::getHolderGrimoires(std::optional<in
 }
 
 DaoHolderGrimoires::List DaoHolderGrimoires::getHolderGrimoiresWithList(const std::vector<int>& grimoireIds,
-                                                                        const std::vector<int>& seqs, const Order& order) {
+                                                                        const std::vector<int>& seqs,
+                                                                        const Order& order) {
     return grimoiresOf(currentUserId())
         .whereIn("ge.grimoire_id", grimoireIds)
         .whereIn("ge.SEQ", seqs)

@@ -8,12 +8,9 @@ using namespace engine;
 namespace {
 
 constexpr sql::Column<DtoHolderMaterials> kListedColumns[] = {
-    {"ge.user_id", &DtoHolderMaterials::user_id},
-    {"ge.material_id", &DtoHolderMaterials::material_id},
-    {"ge.count", &DtoHolderMaterials::count},
-    {"gr.`name_<loc>`", &DtoHolderMaterials::material_name},
-    {"gr.color", &DtoHolderMaterials::color},
-    {"gr.rare", &DtoHolderMaterials::rare},
+    {"ge.user_id", &DtoHolderMaterials::user_id}, {"ge.material_id", &DtoHolderMaterials::material_id},
+    {"ge.count", &DtoHolderMaterials::count},     {"gr.`name_<loc>`", &DtoHolderMaterials::material_name},
+    {"gr.color", &DtoHolderMaterials::color},     {"gr.rare", &DtoHolderMaterials::rare},
     {"gr.price", &DtoHolderMaterials::price},
 };
 

@@ -44,7 +44,8 @@ bool DaoMaterialsAppearance::deleteMaterialsAppearance() {
 }
 
 DaoMaterialsAppearance::List DaoMaterialsAppearance::getMaterialsAppearance(std::optional<int> spotId,
-        std::optional<int> materialId, const Order& order) {
+                                                                            std::optional<int> materialId,
+                                                                            const Order& order) {
     return sql::Query(getTableName() + " ge")
         .whereEquals("ge.material_spot_id", spotId)
         .whereEquals("ge.material_id", materialId)

@@ -40,7 +40,9 @@ public:
 
     /// Always adds a row.
     bool replaceMaterialsAppearance(const DtoMaterialsAppearance* record);
-    bool insertNewMaterialsAppearance(const DtoMaterialsAppearance* record) { return replaceMaterialsAppearance(record); }
+    bool insertNewMaterialsAppearance(const DtoMaterialsAppearance* record) {
+        return replaceMaterialsAppearance(record);
+    }
     /// Deletes every row.
     bool deleteMaterialsAppearance();
 

@@ -36,9 +36,9 @@ bool reopenEmpty(ZQSQLiteManager& connection) {
 }
 
 engine::RefVector<LocalTable> masterTables() {
-    return {make<VersionMaster>(), make<GrimoiresMaster>(), make<TypeMaster>(), make<EvolutionMaster>(),
-            make<GroupSkillMaster>(), make<SkillMaster>(), make<SwordMaster>(), make<PowerUpSwordMaster>(),
-            make<MaterialMaster>(), make<DungeonMaster>(), make<DungeonLayerMaster>(), make<PickUpPointMaster>(),
+    return {make<VersionMaster>(),     make<GrimoiresMaster>(), make<TypeMaster>(),         make<EvolutionMaster>(),
+            make<GroupSkillMaster>(),  make<SkillMaster>(),     make<SwordMaster>(),        make<PowerUpSwordMaster>(),
+            make<MaterialMaster>(),    make<DungeonMaster>(),   make<DungeonLayerMaster>(), make<PickUpPointMaster>(),
             make<BlockPatternMaster>()};
 }
 

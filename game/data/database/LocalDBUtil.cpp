@@ -27,9 +27,11 @@ constexpr Reports kGrimoireReports{"LocalDBUtil::updateLocalGears", "ローカ�
                                    "ローカルDBの所持魔導書更新に失敗しました[%s]"};
 constexpr Reports kSwordReports{"LocalDBUtil::updateLocalArms", "ローカルDBの所持剣情報削除に失敗しました[%s]",
                                 "ローカルDBの所持剣情報更新に失敗しました[%s]"};
-constexpr Reports kMaterialReports{"LocalDBUtil::updateLocalMaterials", "ローカルDBの所持素材情報削除に失敗しました[%s]",
+constexpr Reports kMaterialReports{"LocalDBUtil::updateLocalMaterials",
+                                   "ローカルDBの所持素材情報削除に失敗しました[%s]",
                                    "ローカルDBの所持素材情報更新に失敗しました[%s]"};
-constexpr Reports kAppearanceReports{"LocalDBUtil::updateMaterialsAppearance", "ローカルDBの素材出現率情報削除に失敗しました[%s]",
+constexpr Reports kAppearanceReports{"LocalDBUtil::updateMaterialsAppearance",
+                                     "ローカルDBの素材出現率情報削除に失敗しました[%s]",
                                      "ローカルDBの素材出現率情報更新に失敗しました[%s]"};
 constexpr Reports kSpotReports{"LocalDBUtil::updateMaterialsSpots", "ローカルDBの素材採取情報の削除に失敗しました[%s]",
                                "ローカルDBの素材採取情報の更新に失敗しました[%s]"};
@@ -46,7 +48,8 @@ bool replaceRows(const Items& items, const Reports& reports, bool (Dao::*deleteO
     bool deleteFailed = false;
     const auto writes = [&] {
         deleteFailed = deleteOld && !(dao->*deleteOld)();
-        return !deleteFailed && std::all_of(items.begin(), items.end(), [&](const auto& item) { return write(*dao, item); });
+        return !deleteFailed &&
+               std::all_of(items.begin(), items.end(), [&](const auto& item) { return write(*dao, item); });
     };
     if (dao && dao->transaction(writes)) return true;
 
@@ -141,12 +144,14 @@ bool updateLocalGears(const TransferDataModel* reply) {
 
 bool updateMaterialsAppearance(const TransferDataModel* reply) {
     return replaceRows<DaoMaterialsAppearance>(reply->getValue(0, "materials_spots_appearance").asDictionary(),
-        kAppearanceReports, &DaoMaterialsAppearance::deleteMaterialsAppearance, writeAppearances);
+                                               kAppearanceReports, &DaoMaterialsAppearance::deleteMaterialsAppearance,
+                                               writeAppearances);
 }
 
 bool updateUserInfo(const TransferDataModel* reply) {
     bool updated = true;
-    for (auto update : {updateLocalArms, updateLocalMaterials, updateMaterialsSpots, updateOpendMaterialsSpots, updatePartyInfo}) {
+    for (auto update :
+         {updateLocalArms, updateLocalMaterials, updateMaterialsSpots, updateOpendMaterialsSpots, updatePartyInfo}) {
         updated &= update(reply);
     }
     return updated;
@@ -168,7 +173,8 @@ bool updateMaterialsSpots(const TransferDataModel* reply) {
 }
 
 bool updateOpendMaterialsSpots(const TransferDataModel* reply) {
-    return replaceRows<DaoMaterialsSpots>(reply->getValue("opend_spot").asDictionary(), kOpenedSpotReports, nullptr, writeSpot);
+    return replaceRows<DaoMaterialsSpots>(reply->getValue("opend_spot").asDictionary(), kOpenedSpotReports, nullptr,
+                                          writeSpot);
 }
 
 bool updatePartyInfo(const TransferDataModel* reply) {

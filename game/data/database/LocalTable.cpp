@@ -8,8 +8,9 @@ namespace {
 constexpr char kInitialVersion[] = "1999-07-10";
 
 constexpr const char* kMasterTables[] = {
-    "mst_evolutions", "mst_grimoires", "mst_group_skills", "mst_skills", "mst_types", "mst_dungeons",
-    "mst_dungeons_layers", "mst_arms", "mst_arms_evolutions", "mst_materials", "mst_materials_spots", "mst_patterns",
+    "mst_evolutions",      "mst_grimoires", "mst_group_skills",    "mst_skills",
+    "mst_types",           "mst_dungeons",  "mst_dungeons_layers", "mst_arms",
+    "mst_arms_evolutions", "mst_materials", "mst_materials_spots", "mst_patterns",
 };
 
 }  // namespace
@@ -27,7 +28,8 @@ bool VersionMaster::addInitData(OVSQLiteManager* connection) {
     return added;
 }
 
-GrimoiresMaster::GrimoiresMaster() : LocalTable("mst_grimoires", R"((
+GrimoiresMaster::GrimoiresMaster()
+    : LocalTable("mst_grimoires", R"((
     `grimoire_id` INTEGER PRIMARY KEY, `name_ja` TEXT, `name_en` TEXT, `name_ko` TEXT, `name_zh-Hant` TEXT,
     `color` INTEGER, `rare` INTEGER, `label` TEXT, `type_id` INTEGER, `grow_speed` INTEGER, `occur_rate` INTEGER,
     `max_level` INTEGER, `fusion_level` INTEGER, `unit_exp` INTEGER, `unit_price` INTEGER, `cost` INTEGER,
@@ -35,48 +37,57 @@ GrimoiresMaster::GrimoiresMaster() : LocalTable("mst_grimoires", R"((
     `fusion_price` INTEGER, `note` TEXT, `valid_flg` INTEGER, `skill_id` INTEGER, `group_skill_id` INTEGER,
     `version` TEXT))") {}
 
-TypeMaster::TypeMaster() : LocalTable("mst_types", R"((
+TypeMaster::TypeMaster()
+    : LocalTable("mst_types", R"((
     `type_id` INTEGER PRIMARY KEY, `name_ja` TEXT, `name_en` TEXT, `name_ko` TEXT, `name_zh-Hant` TEXT,
     `hp_ratio` REAL, `attack_ratio` REAL, `heal_ratio` REAL, `apply_grimoire` INTEGER, `apply_monster` INTEGER,
     `version` TEXT))") {}
 
-EvolutionMaster::EvolutionMaster() : LocalTable("mst_evolutions", R"((
+EvolutionMaster::EvolutionMaster()
+    : LocalTable("mst_evolutions", R"((
     `base_grimoire_id` INTEGER, `sacrifice_grimoire_id` INTEGER, `need_count` INTEGER DEFAULT 1, `version` TEXT,
     PRIMARY KEY (`base_grimoire_id`, `sacrifice_grimoire_id`)))") {}
 
-GroupSkillMaster::GroupSkillMaster() : LocalTable("mst_group_skills", R"((
+GroupSkillMaster::GroupSkillMaster()
+    : LocalTable("mst_group_skills", R"((
     `group_skill_id` INTEGER PRIMARY KEY, `name_ja` TEXT, `name_en` TEXT, `name_ko` TEXT, `name_zh-Hant` TEXT,
     `comment` TEXT, `comment_ja` TEXT, `comment_en` TEXT, `comment_ko` TEXT, `comment_zh-Hant` TEXT,
     `valid_flg` INTEGER, `effect_id` INTEGER, `effect_color` INTEGER, `effect_value` REAL, `effect_value2` REAL,
     `skill_intensity` INTEGER, `version` TEXT))") {}
 
-SkillMaster::SkillMaster() : LocalTable("mst_skills", R"((
+SkillMaster::SkillMaster()
+    : LocalTable("mst_skills", R"((
     `skill_id` INTEGER PRIMARY KEY, `name_ja` TEXT, `name_en` TEXT, `name_ko` TEXT, `name_zh-Hant` TEXT,
     `skill_cost` INTEGER, `max_level` INTEGER, `pattern_id` REAL, `comment_ja` TEXT, `comment_en` TEXT,
     `comment_ko` TEXT, `comment_zh-Hant` TEXT, `valid_flg` INTEGER, `effect_id` TEXT, `effect_value` REAL,
     `effect_value2` REAL, `effect_turn` INTEGER, `skill_intensity` INTEGER, `version` TEXT))") {}
 
-SwordMaster::SwordMaster() : LocalTable("mst_arms", R"((
+SwordMaster::SwordMaster()
+    : LocalTable("mst_arms", R"((
     `arm_id` INTEGER PRIMARY KEY, `name_ja` TEXT, `name_en` TEXT, `name_ko` TEXT, `name_zh-Hant` TEXT,
     `rare` INTEGER, `color` INTEGER, `max_level` INTEGER, `max_level_over` INTEGER, `price` INTEGER,
     `comment_ja` TEXT, `comment_en` TEXT, `comment_ko` TEXT, `comment_zh-Hant` TEXT, `version` TEXT))") {}
 
-PowerUpSwordMaster::PowerUpSwordMaster() : LocalTable("mst_arms_evolutions", R"((
+PowerUpSwordMaster::PowerUpSwordMaster()
+    : LocalTable("mst_arms_evolutions", R"((
     `arm_id` INTEGER, `arm_level` INTEGER, `material_id` INTEGER, `material_count` INTEGER, `version` TEXT,
     PRIMARY KEY (`arm_id`, `arm_level`, `material_id`)))") {}
 
-MaterialMaster::MaterialMaster() : LocalTable("mst_materials", R"((
+MaterialMaster::MaterialMaster()
+    : LocalTable("mst_materials", R"((
     `material_id` INTEGER PRIMARY KEY, `name_ja` TEXT, `name_en` TEXT, `name_ko` TEXT, `name_zh-Hant` TEXT,
     `rare` INTEGER, `color` INTEGER, `price` INTEGER, `version` TEXT))") {}
 
-DungeonMaster::DungeonMaster() : LocalTable("mst_dungeons", R"((
+DungeonMaster::DungeonMaster()
+    : LocalTable("mst_dungeons", R"((
     `dungeon_id` INTEGER PRIMARY KEY, `name_ja` TEXT, `name_en` TEXT, `name_ko` TEXT, `name_zh-Hant` TEXT,
     `scenario_id` INTEGER, `type` TEXT, `Sun` INTEGER NOT NULL DEFAULT 0, `Mon` INTEGER NOT NULL DEFAULT 0,
     `Tue` INTEGER NOT NULL DEFAULT 0, `Wed` INTEGER NOT NULL DEFAULT 0, `Thu` INTEGER NOT NULL DEFAULT 0,
     `Fri` INTEGER NOT NULL DEFAULT 0, `Sat` INTEGER NOT NULL DEFAULT 0, `start_date` TEXT, `end_date` TEXT,
     `valid_flg` INTEGER, `guerilla` INTEGER, `event` INTEGER DEFAULT 0, `version` TEXT))") {}
 
-DungeonLayerMaster::DungeonLayerMaster() : LocalTable("mst_dungeons_layers", R"((
+DungeonLayerMaster::DungeonLayerMaster()
+    : LocalTable("mst_dungeons_layers", R"((
     `dungeon_id` INTEGER, `dungeon_layer_id` INTEGER, `scenario_id` INTEGER, `branch` INTEGER DEFAULT 0,
     `name_ja` TEXT, `name_en` TEXT, `name_ko` TEXT, `name_zh-Hant` TEXT, `img_path` INTEGER,
     `mark_img_path` INTEGER, `x_coordinate` INTEGER, `y_coordinate` INTEGER, `stamina` INTEGER,
@@ -87,18 +98,21 @@ DungeonLayerMaster::DungeonLayerMaster() : LocalTable("mst_dungeons_layers", R"(
     `treasure_type` INTEGER DEFAULT 0, `treasure_value` TEXT, `valid_flg` INTEGER, `version` TEXT,
     PRIMARY KEY (`dungeon_id`, `dungeon_layer_id`)))") {}
 
-PickUpPointMaster::PickUpPointMaster() : LocalTable("mst_materials_spots", R"((
+PickUpPointMaster::PickUpPointMaster()
+    : LocalTable("mst_materials_spots", R"((
     `material_spot_id` INTEGER PRIMARY KEY, `name_ja` TEXT, `name_en` TEXT, `name_ko` TEXT, `name_zh-Hant` TEXT,
     `img_path` TEXT, `start_date` TEXT, `end_date` TEXT, `charge_time` INTEGER, `charge_limit` INTEGER,
     `version` TEXT))") {}
 
-BlockPatternMaster::BlockPatternMaster() : LocalTable("mst_patterns", R"((
+BlockPatternMaster::BlockPatternMaster()
+    : LocalTable("mst_patterns", R"((
     `pattern_id` TEXT, `block_id` TEXT, `all` INTEGER, `heart` INTEGER, `one-way` INTEGER, `loop` INTEGER,
     `occur_rate` REAL, `version` TEXT, PRIMARY KEY (`pattern_id`, `block_id`, `all`, `heart`, `one-way`, `loop`)))") {}
 
 TblHolderArms::TblHolderArms() : LocalTable("tblHolderArms", schema::kHolderArmsColumns) {}
 
-TblHolderArmsSkill::TblHolderArmsSkill() : LocalTable("tblHolderArmsSkill", R"((
+TblHolderArmsSkill::TblHolderArmsSkill()
+    : LocalTable("tblHolderArmsSkill", R"((
     SEQ INTEGER, user_id INTEGER, skill_type INTEGER, skill_color INTEGER, skill_value REAL, skill_value2 REAL,
     condition_type INTEGER, condition_operator INTEGER, condition_value REAL, effect_turn REAL,
     PRIMARY KEY (SEQ, user_id, skill_type)))") {}

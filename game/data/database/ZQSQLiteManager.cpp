@@ -10,7 +10,7 @@ namespace {
 
 SqlValues readRow(sqlite3_stmt* statement) {
     SqlValues row(sqlite3_column_count(statement), "0");
-    for (int column = 0; std::string& cell : row) {
+    for (int column = 0; std::string & cell : row) {
         if (const unsigned char* text = sqlite3_column_text(statement, column)) {
             cell.assign(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement, column));
         }

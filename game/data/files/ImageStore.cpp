@@ -8,8 +8,8 @@
 #include "game/data/files/DirectoryPath.h"
 #include "game/data/files/OVFileUtils.h"
 #include "game/data/network/NetworkManager.h"
-#include "game/ui/text/LocalizedString.h"
 #include "game/home/map/CCBigImage.h"
+#include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
 using Kind = DownloadFileKind;
@@ -52,7 +52,8 @@ CCBigImage* tiledMap(int tilesZ, const char* failure) {
         NetworkManager::sendError("ImageStore::getMapTileImage", -1, failure);
         return nullptr;
     }
-    return CCBigImage::nodeWithTilesFileTilesDirectoryTilesZ(list, ImageStore::getMapTileCachePath() + "MapTiles/", tilesZ);
+    return CCBigImage::nodeWithTilesFileTilesDirectoryTilesZ(list, ImageStore::getMapTileCachePath() + "MapTiles/",
+                                                             tilesZ);
 }
 
 std::string frameOfSheet(const char* sheet, const char* framePattern, int color) {

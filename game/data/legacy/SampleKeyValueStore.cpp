@@ -20,7 +20,8 @@ std::string sqliteGetValueForKey(const std::string& key) {
 
 bool sqliteSetValueForKey(const std::string& key, const std::string& value) {
     ZQSQLiteManager connection;
-    return sqliteOpen(connection) && connection.replaceValue("REPLACE INTO test1 (key, value) VALUES (?, ?)", {key, value});
+    return sqliteOpen(connection) &&
+           connection.replaceValue("REPLACE INTO test1 (key, value) VALUES (?, ?)", {key, value});
 }
 
 }  // namespace SampleKeyValueStore

@@ -73,8 +73,8 @@ void UnloadableSpriteNode::draw(Renderer& renderer) {
 
 // ---- The image
 
-CCBigImage* CCBigImage::nodeWithTilesFileTilesDirectoryTilesZ(const std::string& tilesFile, const std::string& directory,
-                                                              int tilesZ) {
+CCBigImage* CCBigImage::nodeWithTilesFileTilesDirectoryTilesZ(const std::string& tilesFile,
+                                                              const std::string& directory, int tilesZ) {
     Renderer::shared().setDepthTest(false);
     auto* image = make<CCBigImage>();
     return image->prepareTilesWithFileDirectoryZ(tilesFile, directory, tilesZ) ? image : nullptr;
@@ -83,7 +83,8 @@ CCBigImage* CCBigImage::nodeWithTilesFileTilesDirectoryTilesZ(const std::string&
 CCBigImage::CCBigImage() = default;
 CCBigImage::~CCBigImage() = default;
 
-bool CCBigImage::prepareTilesWithFileDirectoryZ(const std::string& tilesFile, const std::string& directory, int tilesZ) {
+bool CCBigImage::prepareTilesWithFileDirectoryZ(const std::string& tilesFile, const std::string& directory,
+                                                int tilesZ) {
     const Value list = fileUtils().readPropertyList(tilesFile);
     const Size size = parseSize(list["Source"]["Size"].asString());
     if (size.empty()) return false;

@@ -166,7 +166,8 @@ void MapLayer::setFriendIcons(DungeonFloorModel* floor) {
     Point position = floor->getPoint() + iconOffset();
     for (const std::string& snsId : floor->getFriendIdList()) {
         const std::string& url = floor->getFloorFriendModel(snsId)->pictureUrl;
-        Sprite* icon = createIcon("stateless/Map/mif02.png", CCAsyncSprite::createWithImagePathCache(url, kNoPhoto, snsId));
+        Sprite* icon =
+            createIcon("stateless/Map/mif02.png", CCAsyncSprite::createWithImagePathCache(url, kNoPhoto, snsId));
         auto* item = CCMenuItemSpriteWithTapSE::create(icon, nullptr, bind(this, &MapLayer::onFriendIconTapped));
         item->setTag(kFriendItemTag);
         item->setUserObject(floor);

@@ -24,9 +24,9 @@ void MapScene::presentCheck() {
     const int presents = UserModel::getInstance()->getPresent_count();
     if (presents < 1) return dispLoginBounas();
     setEnableHome(false);
-    showModalMessage(
-        localizedFormat("MESSAGE_LOGIN_EXIST_PRESENT_TITLE", presents) + CCLocalizedString("MESSAGE_LOGIN_EXIST_PRESENT"),
-        bind(this, &MapScene::dispLoginBounas));
+    showModalMessage(localizedFormat("MESSAGE_LOGIN_EXIST_PRESENT_TITLE", presents) +
+                         CCLocalizedString("MESSAGE_LOGIN_EXIST_PRESENT"),
+                     bind(this, &MapScene::dispLoginBounas));
 }
 
 void MapScene::dispLoginBounas() {

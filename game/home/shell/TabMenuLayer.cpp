@@ -87,7 +87,8 @@ BadgeSprite* createBadge() {
 MenuItem* createSheetItem(const std::string& picture, const Callback<>& tapped) {
     Sprite* selected = Sprite::createWithSpriteFrameName(picture);
     Sprite* disabled = Sprite::createWithSpriteFrameName(picture);
-    auto* item = CCMenuItemSpriteWithTapSE::create(Sprite::createWithSpriteFrameName(picture), selected, disabled, tapped);
+    auto* item =
+        CCMenuItemSpriteWithTapSE::create(Sprite::createWithSpriteFrameName(picture), selected, disabled, tapped);
     if (!selected || !disabled) return item;
     selected->setAnchorPoint(anchor::Center);
     selected->setPosition(item->getContentSize().center());
@@ -139,7 +140,9 @@ void TabMenuLayer::build() {
         BadgeSprite* badge = badges_[tab] = createBadge();
         if (!badge) continue;
         const Point corner(kHalf - badge->getContentSize().width + badge->getAnchorPointInPoints().x, kBadgeRise);
-        const auto atCorner = [corner](WindowPoint place) { return WindowPoint{place.fraction, place.offset + corner}; };
+        const auto atCorner = [corner](WindowPoint place) {
+            return WindowPoint{place.fraction, place.offset + corner};
+        };
         addPinned(badge, kBadgeZ, atCorner(kTabs[tab].portrait), atCorner(kTabs[tab].landscape));
     }
     relightTabs();
@@ -334,7 +337,8 @@ std::vector<MenuItem*> TabMenuLayer::showSheet(int tab, const std::vector<SheetB
         item->setEnabled(button.enabled);
         items.push_back(item);
         if (button.badge < 1) continue;
-        showCount(backdrop->add(createBadge(), place + item->getContentSize().at(0.4f, 0.4f), kSheetBadgeZ), button.badge);
+        showCount(backdrop->add(createBadge(), place + item->getContentSize().at(0.4f, 0.4f), kSheetBadgeZ),
+                  button.badge);
     }
     openSheets_.push(tab);
     return items;

@@ -2,7 +2,8 @@
 
 #include "game/ui/screens/CCAndroidLayer.h"
 
-/// The first scene: a picture that covers the whole screen, border included, and fades into the title after two seconds.
+/// The first scene: a picture that covers the whole screen, border included, and fades into the title after two
+/// seconds.
 class SplashScene : public CCAndroidLayer {
 public:
     static engine::Scene* scene();

@@ -91,8 +91,8 @@ void VillageLayer::setLayers() {
     std::map<int, MaterialRates> rates = readRates();
     for (const DtoMaterialsSpots* row : table->getMaterialsSpots()) {
         const int type = row->material_spot_id;
-        const bool isOpen = row->elapsed_time != MaterialsSpotsModel::kClosed &&
-                            elapsedSeconds(type) != MaterialsSpotsModel::kClosed;
+        const bool isOpen =
+            row->elapsed_time != MaterialsSpotsModel::kClosed && elapsedSeconds(type) != MaterialsSpotsModel::kClosed;
         if (!isOpen || type > std::ssize(kSpotPlaces)) continue;
         const SpotPlace& place = kSpotPlaces[type - 1];
         klinToBase* spot = createSpot({type, rates[type], row->charge_time, row->charge_limit, stock});

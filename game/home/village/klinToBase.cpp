@@ -108,8 +108,8 @@ void klinToBase::setReady(bool ready) {
 void klinToBase::setParticle() {
     removeParticle();
     showsFull_ = charge_ >= 1;
-    particle_ =
-        ParticleSystem::create(showsFull_ ? "stateless/Map/diaRised.plist" : "stateless/Map/TreasureChest_PassAway.plist");
+    particle_ = ParticleSystem::create(showsFull_ ? "stateless/Map/diaRised.plist"
+                                                  : "stateless/Map/TreasureChest_PassAway.plist");
     if (!particle_) return;
     particle_->setScale(0.3f);
     add(particle_, getContentSize().at(0.5f, 0.7f), kEffectZ, kParticleTagBase + setup.type);

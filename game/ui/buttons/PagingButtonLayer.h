@@ -17,7 +17,9 @@ public:
         engine::Callback<int(PageQuery)> pageQuery;
     };
 
-    static PagingButtonLayer* create(Callbacks callbacks) { return engine::make<PagingButtonLayer>(std::move(callbacks)); }
+    static PagingButtonLayer* create(Callbacks callbacks) {
+        return engine::make<PagingButtonLayer>(std::move(callbacks));
+    }
     using Layer::init;
     bool init(Callbacks callbacks);
 

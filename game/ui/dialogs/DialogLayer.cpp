@@ -2,12 +2,12 @@
 
 #include "game/app/Notifications.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/shell/TabMenuLayer.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "game/ui/labels/LabelFactory.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/text/LocalizedString.h"
 #include "game/ui/widgets/SpriteUtil.h"
-#include "game/home/shell/TabMenuLayer.h"
 
 using namespace engine;
 
@@ -116,15 +116,15 @@ void DialogLayer::setButtonRow(const MenuCallback& tapped, const std::vector<But
     for (int index = 0; index < count; ++index) {
         const auto& [path, size] = pictures[index];
         if (path.empty()) continue;
-        buttonMenu->add(CCMenuItemSpriteWithTapSE::create(path, size, tapped), {(index - (count - 1) / 2.f) * spacing, 0},
-                        0, DialogButton::First + index);
+        buttonMenu->add(CCMenuItemSpriteWithTapSE::create(path, size, tapped),
+                        {(index - (count - 1) / 2.f) * spacing, 0}, 0, DialogButton::First + index);
     }
 }
 
 void DialogLayer::setCloseButton(MenuCallback tapped) {
     if (closeMenu) closeMenu->removeFromParent();
-    MenuItem* button =
-        CCMenuItemSpriteWithTapSE::create("stateless/Button/CloseNoticeButton.png", kCloseButtonSize, std::move(tapped));
+    MenuItem* button = CCMenuItemSpriteWithTapSE::create("stateless/Button/CloseNoticeButton.png", kCloseButtonSize,
+                                                         std::move(tapped));
     button->setTag(DialogButton::Close);
     closeMenu = addMenu({button});
     closeMenu->setPosition(closeMenuPosition());

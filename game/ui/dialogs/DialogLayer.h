@@ -38,7 +38,8 @@ public:
     static constexpr engine::Size kButtonSize{165, 60};
     static constexpr int kMessageTag = 1000;
 
-    static DialogLayer* createOneButtonDialog(engine::Size size, const std::string& message, engine::MenuCallback tapped);
+    static DialogLayer* createOneButtonDialog(engine::Size size, const std::string& message,
+                                              engine::MenuCallback tapped);
     static DialogLayer* createYesNoDialog(engine::Size size, const std::string& message, engine::MenuCallback tapped);
     /// Cancel, and a button of the caller's.
     static DialogLayer* createTwoButtonsDialog(engine::Size size, const std::string& message,

@@ -33,8 +33,9 @@ bool SortBaseDialog::init(const std::vector<SortOrders>& orders) {
     const int rows = std::max(1, (count + kColumns - 1) / kColumns);
     for (int index = 0; index < count; ++index) {
         const SortOrders order = orders[index];
-        auto* button = CCMenuItemSpriteWithTapSE::create(getSortButtonNormalSprite(order), getSortButtonSelectSprite(order),
-                                                         bind(this, &SortBaseDialog::onSortSelected));
+        auto* button =
+            CCMenuItemSpriteWithTapSE::create(getSortButtonNormalSprite(order), getSortButtonSelectSprite(order),
+                                              bind(this, &SortBaseDialog::onSortSelected));
         const int column = index % kColumns, row = index / kColumns;
         menu->add(button, kBoardSize.at((column + 1.f) / (kColumns + 1), (rows - row) / (rows + 2.f)), 0,
                   static_cast<int>(order));

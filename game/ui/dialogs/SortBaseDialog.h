@@ -12,7 +12,9 @@
 class SortBaseDialog : public DialogLayer {
 public:
     /// The buttons appear in the order given, three to a row.
-    static SortBaseDialog* create(const std::vector<SortOrders>& orders) { return engine::make<SortBaseDialog>(orders); }
+    static SortBaseDialog* create(const std::vector<SortOrders>& orders) {
+        return engine::make<SortBaseDialog>(orders);
+    }
     using DialogLayer::init;
     virtual bool init(const std::vector<SortOrders>& orders);
 

@@ -57,7 +57,8 @@ void stopActions(Node* node, bool offStageToo) {
 }
 
 Rect unscaledWorldRect(const Node& node, Size size) {
-    const Point position = node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
+    const Point position =
+        node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
     return {node.isIgnoreAnchorPointForPosition() ? position : position - node.getAnchorPointInPoints(), size};
 }
 

@@ -11,8 +11,9 @@ public:
 
     static NumberLabelBMFont* create() { return engine::make<NumberLabelBMFont>(); }
     /// Null for a missing font, as are the labels below.
-    static NumberLabelBMFont* create(const std::string& text, const std::string& fontFile, float width = kAutomaticWidth,
-                                     Alignment alignment = Alignment::Left, engine::Point imageOffset = {}) {
+    static NumberLabelBMFont* create(const std::string& text, const std::string& fontFile,
+                                     float width = kAutomaticWidth, Alignment alignment = Alignment::Left,
+                                     engine::Point imageOffset = {}) {
         NumberLabelBMFont* label = create();
         return label->initWithString(text, fontFile, width, alignment, imageOffset) ? label : nullptr;
     }

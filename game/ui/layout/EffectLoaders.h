@@ -8,6 +8,7 @@ using CCAddSpriteLoader = engine::LoaderOf<CCAddSprite>;
 /// Makes `CCParticleSystemQuadForCCB`s from the particle file that their "path" property names.
 struct CCParticleSystemQuadForCCBLoader {
     static engine::NodeLoader* loader() {
-        return engine::LoaderOf<CCParticleSystemQuadForCCB>::loader()->withText("path", &CCParticleSystemQuadForCCB::loadFile);
+        return engine::LoaderOf<CCParticleSystemQuadForCCB>::loader()->withText("path",
+                                                                                &CCParticleSystemQuadForCCB::loadFile);
     }
 };

@@ -70,7 +70,8 @@ void printScreenShot(const Node* layer) {
     Renderer::shared().setDepthTest(false);
     RenderTexture* picture = RenderTexture::create(winSize());
     picture->capture(*scene);
-    picture->saveToFile(StringUtil::getClassName(layer) + StringUtil::formatDate(Clock::time(), "%Y%m%d-%H%M%S") + ".png");
+    picture->saveToFile(StringUtil::getClassName(layer) + StringUtil::formatDate(Clock::time(), "%Y%m%d-%H%M%S") +
+                        ".png");
 }
 
 }  // namespace NodeUtil

@@ -43,7 +43,8 @@ void CCAsyncSprite::showPhoto(Texture* photo) {
 void CCAsyncSprite::draw(Renderer& renderer) {
     const Size picture = getTextureRect().size;
     if (picture.empty()) return;
-    renderer.pushTransform({.a = getContentSize().width / picture.width, .d = getContentSize().height / picture.height});
+    renderer.pushTransform(
+        {.a = getContentSize().width / picture.width, .d = getContentSize().height / picture.height});
     Sprite::draw(renderer);
     renderer.popTransform();
 }

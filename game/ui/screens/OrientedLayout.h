@@ -13,15 +13,33 @@ struct WindowPoint {
 };
 
 // In all of these, x runs to the right and y upwards.
-constexpr WindowPoint fromCenter(float x = 0, float y = 0) { return {engine::anchor::Center, {x, y}}; }
-constexpr WindowPoint fromTop(float x, float y) { return {engine::anchor::Top, {x, y}}; }
-constexpr WindowPoint fromBottom(float x, float y) { return {engine::anchor::Bottom, {x, y}}; }
-constexpr WindowPoint fromLeft(float x, float y) { return {engine::anchor::Left, {x, y}}; }
-constexpr WindowPoint fromRight(float x, float y) { return {engine::anchor::Right, {x, y}}; }
-constexpr WindowPoint fromTopLeft(float x, float y) { return {engine::anchor::TopLeft, {x, y}}; }
-constexpr WindowPoint fromTopRight(float x, float y) { return {engine::anchor::TopRight, {x, y}}; }
-constexpr WindowPoint fromBottomLeft(float x, float y) { return {engine::anchor::BottomLeft, {x, y}}; }
-constexpr WindowPoint fromBottomRight(float x, float y) { return {engine::anchor::BottomRight, {x, y}}; }
+constexpr WindowPoint fromCenter(float x = 0, float y = 0) {
+    return {engine::anchor::Center, {x, y}};
+}
+constexpr WindowPoint fromTop(float x, float y) {
+    return {engine::anchor::Top, {x, y}};
+}
+constexpr WindowPoint fromBottom(float x, float y) {
+    return {engine::anchor::Bottom, {x, y}};
+}
+constexpr WindowPoint fromLeft(float x, float y) {
+    return {engine::anchor::Left, {x, y}};
+}
+constexpr WindowPoint fromRight(float x, float y) {
+    return {engine::anchor::Right, {x, y}};
+}
+constexpr WindowPoint fromTopLeft(float x, float y) {
+    return {engine::anchor::TopLeft, {x, y}};
+}
+constexpr WindowPoint fromTopRight(float x, float y) {
+    return {engine::anchor::TopRight, {x, y}};
+}
+constexpr WindowPoint fromBottomLeft(float x, float y) {
+    return {engine::anchor::BottomLeft, {x, y}};
+}
+constexpr WindowPoint fromBottomRight(float x, float y) {
+    return {engine::anchor::BottomRight, {x, y}};
+}
 
 /// Whether the window is at least as wide as it is high.
 bool isWindowLandscape();

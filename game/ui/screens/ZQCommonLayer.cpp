@@ -4,14 +4,14 @@
 
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/map/MapLayer.h"
+#include "game/home/shell/HeaderLayer.h"
+#include "game/home/shell/MapScene.h"
+#include "game/home/shell/TabMenuLayer.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "game/ui/labels/NumberLabelBMFont.h"
 #include "game/ui/text/LocalizedString.h"
 #include "game/ui/widgets/SpriteUtil.h"
-#include "game/home/shell/TabMenuLayer.h"
-#include "game/home/shell/HeaderLayer.h"
-#include "game/home/shell/MapScene.h"
-#include "game/home/map/MapLayer.h"
 
 using namespace engine;
 
@@ -94,9 +94,8 @@ void ZQCommonLayer::buildCommonLayers() {
 }
 
 void ZQCommonLayer::buildBackButton() {
-    backButton = CCMenuItemSpriteWithTapSE::createLocalized("Button/Back.png", kBackButtonSize,
-                                                            bind(this, &ZQCommonLayer::backButton_Tapped),
-                                                            BUTTON_TYPE::Base);
+    backButton = CCMenuItemSpriteWithTapSE::createLocalized(
+        "Button/Back.png", kBackButtonSize, bind(this, &ZQCommonLayer::backButton_Tapped), BUTTON_TYPE::Base);
     backButton->setContentSize(kBackButtonTouchSize);
     backButton->setAnchorPoint(anchor::Center);
     pinToTitleRow(*this, backButton, fromTopLeft(120, -140));
@@ -164,9 +163,9 @@ void ZQCommonLayer::setEnableMapScene(bool enable) {
         backMenu->setTouchPriority(kBackButtonPriority);
     }
     if (auto* home = findAncestor<MapScene>()) {
- home->setEnableMap(enable);
- home->setEnableAnimation(enable);
-}
+        home->setEnableMap(enable);
+        home->setEnableAnimation(enable);
+    }
 }
 
 void ZQCommonLayer::stopMapTileLoading() {

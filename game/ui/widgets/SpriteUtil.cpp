@@ -57,7 +57,8 @@ Scale9Sprite* SpriteUtil::createScalableSprite(FrameType type) {
     const auto index = static_cast<size_t>(type);
     if (index >= std::size(kFrames)) return nullptr;
     const auto& [name, source, capInsets] = kFrames[index];
-    return source == File ? Scale9Sprite::create(name, capInsets) : Scale9Sprite::createWithSpriteFrameName(name, capInsets);
+    return source == File ? Scale9Sprite::create(name, capInsets)
+                          : Scale9Sprite::createWithSpriteFrameName(name, capInsets);
 }
 
 Scale9Sprite* SpriteUtil::createScalableSprite(FrameType type, Size size) {

@@ -47,7 +47,7 @@ TEST_F(Patterns, FollowTheWaveAndTheCriticalCombo) {
         int wave, combo;
         const char* pattern;
         int blocks;
-    } cases[] = {{0, 0, "A", 3}, {1, 2, "A", 3}, {2, 3, "B", 4}, {2, 4, "B", 4},
+    } cases[] = {{0, 0, "A", 3}, {1, 2, "A", 3},  {2, 3, "B", 4}, {2, 4, "B", 4},
                  {1, 5, "C", 5}, {1, 99, "C", 5}, {3, 0, "E", 6}, {9, 1, "", 0}};
     for (const auto& [wave, combo, pattern, blocks] : cases) {
         EXPECT_EQ(order->GetNextPatternID(1, 2, wave, combo), pattern) << wave << " " << combo;
@@ -57,8 +57,13 @@ TEST_F(Patterns, FollowTheWaveAndTheCriticalCombo) {
     EXPECT_EQ(orders(R"({"3":[["E"]],"1":[["A"]]})")->GetNextPatternID(1, 2, 3, 0), "A") << "the last match wins";
     EXPECT_EQ(orders("{}")->GetNextBlockPattern(1, 2, 1, 0).shape, kShapeBar);
 
-    const Array named{Dictionary{{"dungeon_id", 1}, {"dungeon_layer_id", 2}, {"battle_count", 1}, {"for_stage2", 4},
-                                 {"stage1_pattern", "A"}, {"stage2_pattern", "B"}, {"stage2_blocks", 5}}};
+    const Array named{Dictionary{{"dungeon_id", 1},
+                                 {"dungeon_layer_id", 2},
+                                 {"battle_count", 1},
+                                 {"for_stage2", 4},
+                                 {"stage1_pattern", "A"},
+                                 {"stage2_pattern", "B"},
+                                 {"stage2_blocks", 5}}};
     EXPECT_EQ(BlockOrderModel::create(named, nullptr)->GetNextBlockCount(1, 2, 1, 4), 5);
 }
 
@@ -69,10 +74,12 @@ TEST_F(Patterns, SurviveTheSaveWhateverTheirIds) {
     BattleModel* model = support::setOut(game);
     const std::string hostile = R"(a"]},\[{)";
     const int dungeon = model->getDungeonId(), floor = model->getDungeonLayerId();
-    model->blockOrderModel = BlockOrderModel::create(dungeon, floor, {{"1", Array{Value(Array{hostile, "4", "0"})}}}, nullptr);
+    model->blockOrderModel =
+        BlockOrderModel::create(dungeon, floor, {{"1", Array{Value(Array{hostile, "4", "0"})}}}, nullptr);
     const BattleModel* loaded = BattleModel::fromString(model->toString());
     ASSERT_TRUE(loaded && loaded->blockOrderModel);
-    EXPECT_EQ(loaded->blockOrderModel->getBlockOrder(dungeon, floor, 1), model->blockOrderModel->getBlockOrder(dungeon, floor, 1));
+    EXPECT_EQ(loaded->blockOrderModel->getBlockOrder(dungeon, floor, 1),
+              model->blockOrderModel->getBlockOrder(dungeon, floor, 1));
     EXPECT_EQ(BlockOrderModel::fromString(model, "not JSON")->GetNextBlockCount(dungeon, floor, 1, 0), 0);
 }
 

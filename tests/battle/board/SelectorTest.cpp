@@ -15,7 +15,9 @@ class Selector : public BattleTest {
 protected:
     static SelectBlockUI4& queue() { return *battle().getSelectBlockUI(); }
     static const BlockCommand& cell(int index) { return queue().getCells()[index]->command; }
-    static int shownCells(const std::string& word) { return static_cast<int>(picture("SelectorIcon_" + word + ".png").all().size()); }
+    static int shownCells(const std::string& word) {
+        return static_cast<int>(picture("SelectorIcon_" + word + ".png").all().size());
+    }
 };
 
 TEST_F(Selector, DrawsOnlyTheFloorsColours) {
@@ -50,7 +52,8 @@ TEST_F(Selector, RecoloursCellsAndHidesTheirColours) {
 }
 
 TEST_F(Selector, RestoresItsQueueAndItsRainbows) {
-    startBattle(game, {.scenario = 6, .patternRows = {{{"block_id", "BAR"}, {"all", 1}}, {{"block_id", "BAR"}, {"all", 6}}}});
+    startBattle(game,
+                {.scenario = 6, .patternRows = {{{"block_id", "BAR"}, {"all", 1}}, {{"block_id", "BAR"}, {"all", 6}}}});
     Array saved = queue().CreateSelectBlockDataToCCArray();
     ASSERT_EQ(saved.size(), 50u);
     saved.front() = Dictionary{{"color", "3"}, {"shape", "0"}, {"ability", "1"}};

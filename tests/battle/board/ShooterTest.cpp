@@ -62,7 +62,8 @@ TEST_F(Shooter, HasEveryFileThatABattleCanAskFor) {
             for (int n = 1; n <= 2; ++n) EXPECT_EQ(blocksOf(format("Event_%d_%d%s", n, count, side)), count);
         }
         for (int level = 1; level <= 3; ++level) {
-            for (int n = 1; n <= 10; ++n) EXPECT_EQ(blocksOf(format("CriticalEvent_%d_%d%s", level, n, side)), level + 3);
+            for (int n = 1; n <= 10; ++n)
+                EXPECT_EQ(blocksOf(format("CriticalEvent_%d_%d%s", level, n, side)), level + 3);
         }
     }
 }

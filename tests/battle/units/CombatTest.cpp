@@ -42,8 +42,12 @@ protected:
             model.initValues();
             if (edit) edit(model);
         };
-        startBattle(game, {.party = {1, 5}, .swordId = 0, .waves = {enemies, {kPost}}, .blocks = 5,
- .patternRows = {{{"block_id", "BAR"}}}, .editModel = makePlain});
+        startBattle(game, {.party = {1, 5},
+                           .swordId = 0,
+                           .waves = {enemies, {kPost}},
+                           .blocks = 5,
+                           .patternRows = {{{"block_id", "BAR"}}},
+                           .editModel = makePlain});
     }
 
     /// A turn whose stroke misses every block, with these commands reported in its very last moment.
@@ -84,7 +88,10 @@ TEST_F(Combat, MembersAttackWithWhatTheirColourHasEarned) {
         {"one red: 100 x 1.25", {kRed}, 125, 0},
         {"both: 100 x 1.5 + 333 x 1.5", {kRed, kBlue}, 150 + 499, 0},
         {"a chain: 100 x 2.5", {kRed, kRed}, 250, 250},
-        {"bonus: 333 x (1.25 + 0.5 + 0.25)", {{.ability = kAbilityOneWay, .color = kColorBlue, .bonus = 0.25f}}, 666, 0},
+        {"bonus: 333 x (1.25 + 0.5 + 0.25)",
+         {{.ability = kAbilityOneWay, .color = kColorBlue, .bonus = 0.25f}},
+         666,
+         0},
         {"filler: (100 + 333) x 0.35", {{.color = kColorFiller}}, 35 + 116, 35 + 116},
         {"all five: 100 x 4.5 + 333 x 3.5", {kRed, kBlue, kRed, kBlue, kRed}, 450 + 1165, 0},
     };
@@ -102,10 +109,10 @@ TEST_F(Combat, HeartsAndHealingAttacksRecoverOnce) {
         std::vector<BlockCommand> cuts;
         int recovery;
     } cases[] = {
-        {{kPink}, 87},                     // 70 x 1.25
-        {{kPink, kBlue, kPink}, 192},      // 70 x 2.75
-        {{kRed, kBlue, kRed}, 30},         // the leader's 30 x 0.5 x 2
-        {{kRed, kPink}, 105 + 15},         // 70 x 1.5, and 30 x 0.5
+        {{kPink}, 87},                        // 70 x 1.25
+        {{kPink, kBlue, kPink}, 192},         // 70 x 2.75
+        {{kRed, kBlue, kRed}, 30},            // the leader's 30 x 0.5 x 2
+        {{kRed, kPink}, 105 + 15},            // 70 x 1.5, and 30 x 0.5
         {{kPink, kPink, kPink, kPink}, 171},  // 350, of which the rest is more than was lost
     };
     fight({kPost}, [](BattleModel& model) {
@@ -127,10 +134,17 @@ TEST_F(Combat, TheWheelAndTheDefenceShapeAHit) {
     const struct {
         int attacker, defender, attack, defense, damage;
     } cases[] = {
-        {kColorRed, kColorGreen, 101, 30, 172},    {kColorGreen, kColorBlue, 101, 0, 202},   {kColorBlue, kColorRed, 101, 0, 202},
-        {kColorRed, kColorBlue, 101, 30, 20},      {kColorBlue, kColorGreen, 101, 0, 50},    {kColorGreen, kColorRed, 101, 0, 50},
-        {kColorYellow, kColorPurple, 101, 0, 202}, {kColorPurple, kColorYellow, 101, 0, 202}, {kColorRed, kColorYellow, 101, 0, 101},
-        {kColorRed, kColorRed, 10, 30, 1},         {42, kColorRed, 101, 0, 101},
+        {kColorRed, kColorGreen, 101, 30, 172},
+        {kColorGreen, kColorBlue, 101, 0, 202},
+        {kColorBlue, kColorRed, 101, 0, 202},
+        {kColorRed, kColorBlue, 101, 30, 20},
+        {kColorBlue, kColorGreen, 101, 0, 50},
+        {kColorGreen, kColorRed, 101, 0, 50},
+        {kColorYellow, kColorPurple, 101, 0, 202},
+        {kColorPurple, kColorYellow, 101, 0, 202},
+        {kColorRed, kColorYellow, 101, 0, 101},
+        {kColorRed, kColorRed, 10, 30, 1},
+        {42, kColorRed, 101, 0, 101},
         // One point a sub-step does not drain this within the flash.
         {kColorRed, kColorRed, 39, 0, 39},
     };
@@ -172,7 +186,9 @@ TEST_F(Combat, AnEnemyAttacksWhenItsCounterRunsOutUnlessItIsBound) {
 
     std::vector<int> hp, counter;
     for (int turn = 0; turn < 4; ++turn) {
-        if (turn == 2) enemyManager().getEnemy(0)->AddStatus(UnitStatusFactory::GetInstance()->CreateBindAttack({.effectTurn = 5}, false));
+        if (turn == 2)
+            enemyManager().getEnemy(0)->AddStatus(
+                UnitStatusFactory::GetInstance()->CreateBindAttack({.effectTurn = 5}, false));
         playTurn({});
         hp.push_back(playerManager().getHp());
         counter.push_back(enemy().attackTurn);
@@ -270,7 +286,7 @@ TEST_F(Combat, TheGaugeOpensItsTargetFromLevelOneAndOnlyForAWholeTap) {
 }
 
 TEST(PartyHpBar, TurnsFromGreenOverYellowToRed) {
-    const std::pair<float, Color3> cases[] = {{100, {0, 255, 0}}, {99, {7, 255, 0}}, {67, {255, 255, 0}},
+    const std::pair<float, Color3> cases[] = {{100, {0, 255, 0}},     {99, {7, 255, 0}}, {67, {255, 255, 0}},
                                               {50.5f, {255, 131, 0}}, {34, {255, 0, 0}}, {0, {255, 0, 0}}};
     for (const auto& [percent, color] : cases) EXPECT_EQ(PlayerHpBar::gaugeColorAt(percent), color) << percent;
 }

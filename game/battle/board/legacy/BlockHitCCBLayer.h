@@ -6,7 +6,8 @@
 class BlockHitCCBLayer : public CCBILayer {
 public:
     void SetFlareTextuer(const std::string& file) {
-        if (m_pFlareSprite && m_pFlareSprite->initWithFile(file)) m_pFlareSprite->setBlendFunc(engine::BlendFunc::additive());
+        if (m_pFlareSprite && m_pFlareSprite->initWithFile(file))
+            m_pFlareSprite->setBlendFunc(engine::BlendFunc::additive());
     }
 
     bool onAssignCCBMemberVariable(const engine::LayoutMember& member) override {

@@ -42,7 +42,8 @@ void dissolve(Node* node) {
 void playChange(Node* card, Cause cause) {
     const std::string name = cause == Cause::Enemy ? "CardchangeEnemy" : "CardchangeGirl";
     spriteFrameCache().addSpriteFramesWithFile("stateless/Battle/" + name + ".plist");
-    auto* change = addBeside(card, CCAnimationSprite::create(name + "%d.png", 1, kChangeFrames, kChangeFramesPerSecond));
+    auto* change =
+        addBeside(card, CCAnimationSprite::create(name + "%d.png", 1, kChangeFrames, kChangeFramesPerSecond));
     change->setAutoClean(true);
     change->start();
     AudioManager::getInstance()->playSE("sounds/ReverseByMonsterSE");
@@ -83,7 +84,8 @@ void vanish(Node* card, int color) {
 void vanishDiffusion(Node* card, int color) {
     if (color < kColorRed || color > PuzzleCard::kSkill) return;
     spriteFrameCache().addSpriteFramesWithFile("stateless/Battle/BlockVanishEffect.plist");
-    dissolve(addBeside(card, Sprite::createWithSpriteFrameName(format("VanishEffect%s.png", kRingWords[color - kColorRed]))));
+    dissolve(addBeside(card,
+                       Sprite::createWithSpriteFrameName(format("VanishEffect%s.png", kRingWords[color - kColorRed]))));
 }
 
 void fillEnergy(Node* card, int color, Point target) {
@@ -98,7 +100,8 @@ void damage(Node* card) {
 }
 
 void reverse(Sprite* card, int color, Cause cause, bool replaced) {
-    dissolve(addBeside(card, Sprite::create(replaced ? "stateless/Battle/TargetReplace.png" : "stateless/Battle/TargetReverse.png")));
+    dissolve(addBeside(
+        card, Sprite::create(replaced ? "stateless/Battle/TargetReplace.png" : "stateless/Battle/TargetReverse.png")));
     playChange(card, cause);
     const auto showBack = [card, color] { card->setDisplayFrame(PuzzleCommon::getCardSpriteFrame(color)); };
     card->runAction(sequence(scaleTo(kMoveTime, 0, 1), call(bind(card, showBack)), scaleTo(kMoveTime, 1)));

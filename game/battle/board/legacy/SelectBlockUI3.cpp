@@ -22,7 +22,8 @@ using Ratios = std::array<float, 3>;
 constexpr std::array<Ratios, kShapeKinds> kColorRatios{{{2, 2, 2}, {0.75f, 0.95f, 1.1f}, {0.4f, 0.6f, 0.8f}}};
 
 constexpr std::array<unsigned, 10> kAbilities{
-    0, 0, 0, kAbilityAllAttack, 0, kAbilityOneWay, kAbilityCutTwice, kAbilityOneWay | kAbilityCutTwice, kAbilityHeart, 0};
+    0, 0, 0, kAbilityAllAttack, 0, kAbilityOneWay, kAbilityCutTwice, kAbilityOneWay | kAbilityCutTwice, kAbilityHeart,
+    0};
 
 int drawColor(const SelectBlockData& mark) {
     const Ratios& ratios = kColorRatios.at(mark.shapeKind);
@@ -60,7 +61,8 @@ void SelectBlockUI3::DestroySelectList() {
 
 void SelectBlockUI3::SetSelectBlock() {
     while (marks_.size() < kMarkCount) {
-        MenuItem* item = MenuItemImage::create("SelectorIcon.png", "SelectorIcon.png", bind(this, &SelectBlockUI3::take));
+        MenuItem* item =
+            MenuItemImage::create("SelectorIcon.png", "SelectorIcon.png", bind(this, &SelectBlockUI3::take));
         marks_.push_back({item, drawMark()});
         item->setColor(attributeColor(marks_.back().shot.color));
         menu_->addChild(item);

@@ -226,7 +226,8 @@ void SelectBlockUI4::SetSwipeDirection(int step) {
 void SelectBlockUI4::UpdateSwipeCount() {
     TutorialBattleState& lesson = battle().tutorialState;
     if (!lesson.swipeLesson) return;
-    if (lesson.swipeForward ? firstSelected > prevFirstSelected : firstSelected < prevFirstSelected) ++lesson.swipeCount;
+    if (lesson.swipeForward ? firstSelected > prevFirstSelected : firstSelected < prevFirstSelected)
+        ++lesson.swipeCount;
     prevFirstSelected = firstSelected;
 }
 

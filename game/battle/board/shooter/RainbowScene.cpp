@@ -33,7 +33,8 @@ bool RainbowScene::init() {
     dimmer_->setVisible(false);
     scheduleUpdate();
 
-    CCBILayer* animation = CCBManager::getInstance()->readFile("view/BattleEffect/Cutin/LuckyRainbow/LuckyRainbow.ccbi");
+    CCBILayer* animation =
+        CCBManager::getInstance()->readFile("view/BattleEffect/Cutin/LuckyRainbow/LuckyRainbow.ccbi");
     if (!animation) {
         scheduleOnce(bind(this, &RainbowScene::finished));
         return true;

@@ -76,8 +76,7 @@ void TestComboLayer::SetPosOfUI() {
 
 void TestComboLayer::rotateCriticalCounter() {
     if (counterLayout) counterLayout->removeFromParent();
-    counterLayout =
-        holderLayer->add(readLayout(battle().isPortrait() ? kPortraitLayout : kLandscapeLayout), {});
+    counterLayout = holderLayer->add(readLayout(battle().isPortrait() ? kPortraitLayout : kLandscapeLayout), {});
     SetCriticalLevel(levelOf(criticalComboCount));
     SetCombo(criticalComboCount);
 }
