@@ -10,6 +10,9 @@
 #include "server/home/Startup.h"
 #include "server/home/Village.h"
 #include "server/script/Stories.h"
+#include "server/shop/Gifts.h"
+#include "server/shop/Purchases.h"
+#include "server/shop/Spending.h"
 
 namespace server {
 
@@ -25,6 +28,9 @@ Routes allRoutes() {
     addSortieRoutes(routes);
     addShootLogRoutes(routes);
     addCompendiumRoutes(routes);
+    addGiftRoutes(routes);
+    addPurchaseRoutes(routes);
+    addSpendingRoutes(routes);
     return routes;
 }
 

@@ -56,6 +56,11 @@ Json checkVersion(Request& request) {
         {"invitation", true},
         {"reward", true},
         {"promotion", true},
+        {"review", request.world.master.value("review_reward").integer()},
+        {"review_writed", request.world.master.value("review_waits")["written"].integer()},
+        {"review_after", request.world.master.value("review_waits")["reminded"].integer()},
+        {"review_cancel", request.world.master.value("review_waits")["canceled"].integer()},
+        {"review_message", request.localized(request.world.master.value("review_message"), "text")},
         {"versionup", request["version"].real() < request.world.release.oldestClient},
     }));
 }

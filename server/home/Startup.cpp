@@ -4,6 +4,7 @@
 #include "server/player/Grimoires.h"
 #include "server/player/UserInformation.h"
 #include "server/script/Stories.h"
+#include "server/shop/LoginBonus.h"
 
 namespace server {
 
@@ -43,7 +44,9 @@ Json logIn(Request& request) {
     const bool isNewDay = player.loginDays == 0 || dayOf(request.world.now) > dayOf(player.lastLogin);
     if (isNewDay) ++player.loginDays;
     player.lastLogin = request.world.now;
-    return Json::array({Json::object({{"materials_spots_appearance", spotRates(request.world.master)}})});
+    Json login = Json::object({{"materials_spots_appearance", spotRates(request.world.master)}});
+    if (isNewDay) login.set("bonus", grantLoginBonus(request, player));
+    return Json::array({login});
 }
 
 Json ownedGrimoires(Request& request) {

@@ -4,6 +4,7 @@
 
 #include "server/player/Stamina.h"
 #include "server/player/Swords.h"
+#include "server/shop/Gifts.h"
 
 namespace server {
 
@@ -76,6 +77,7 @@ Json describeUser(const Request& request, Player& player) {
         {"bookshelf_size", player.boxSize},
         {"arm_size", player.swordBoxSize},
         {"max_friend", player.maxFriends},
+        {"present_count", countGifts(request.world, player)},
         {"SEQ", player.selectedParty},
         {"current_scenario", player.currentScenario},
         {"current_dungeon", player.currentDungeon},

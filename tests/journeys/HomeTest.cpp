@@ -7,6 +7,7 @@
 #include "game/data/player/UserModel.h"
 #include "game/home/map/MapLayer.h"
 #include "game/home/shell/HeaderLayer.h"
+#include "game/shop/bonus/TotalLoginDialogLayer.h"
 #include "tests/support/home/Startup.h"
 
 namespace {
@@ -39,6 +40,7 @@ TEST_F(Home, NoticesComeInOrderAndHoldTheMapUntilTheLast) {
     EXPECT_EQ(game.javaCalls("addWebView").size(), pages);
 
     game.tap(dialogOk);
+    game.tap(picture("stateless/Button/OK.png").in(ofType<TotalLoginDialogLayer>()));  // the day's login bonus
     game.wait(1);
     EXPECT_THAT(game.javaCalls("addWebView").back().text(0), EndsWith(format("/?lang=en&id=%d", account.userId)));
     EXPECT_FALSE(isMapUsable());

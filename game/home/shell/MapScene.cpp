@@ -14,6 +14,7 @@
 #include "game/home/shell/TabMenuLayer.h"
 #include "game/home/village/MaterialsSpotsModel.h"
 #include "game/script/story/StoryUtil.h"
+#include "game/shop/bonus/TotalLoginDialogLayer.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/screens/MenuBackground.h"
 #include "game/ui/screens/ZQCommonLayer.h"
@@ -237,7 +238,7 @@ void MapScene::keyBackClicked() {
 
     const auto isOpen = [this](const Node* child) { return child && child->getParent() == this; };
     if (isOpen(loginBonusDialog_)) {
-        // TODO(TotalLoginDialogLayer): loginBonusDialog_->btnOkCallback(), with the field of that type.
+        loginBonusDialog_->btnOkCallback();
     } else if (isOpen(friendBoard_)) {
         // TODO(MapFriendDialog): friendBoard_->btnDecisionCallback(), with the field of that type.
     } else if (isOpen(resultLayer_)) {

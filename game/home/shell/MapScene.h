@@ -8,6 +8,7 @@ class DungeonFloorModel;
 class HeaderLayer;
 class MapLayer;
 class TabMenuLayer;
+class TotalLoginDialogLayer;
 class ZQCommonLayer;
 
 /// The home scene: the world map in a view that scrolls and zooms, with the header, the event layer and the tab menu.
@@ -137,7 +138,7 @@ private:
     void setEnableHome(bool enable);
 
     engine::Weak<engine::Layer> resultLayer_;
-    engine::Weak<engine::Node> loginBonusDialog_;
+    engine::Weak<TotalLoginDialogLayer> loginBonusDialog_;
     engine::Weak<engine::Node> friendBoard_;
 };
 

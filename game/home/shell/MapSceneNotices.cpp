@@ -5,6 +5,8 @@
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
 #include "game/home/shell/TabMenuLayer.h"
+#include "game/shop/bonus/TotalLoginDialogLayer.h"
+#include "game/shop/bonus/TotalLoginModel.h"
 #include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
@@ -30,15 +32,15 @@ void MapScene::presentCheck() {
 }
 
 void MapScene::dispLoginBounas() {
-    // TODO(TotalLoginDialogLayer): when TotalLoginModel's getGetMessage() is not empty, loginBonusDialog_ =
-    // TotalLoginDialogLayer::create(this), with setDidOkSelector(bind(this, &MapScene::showDailyGachaDialog)).
-    if (!loginBonusDialog_) return showDailyGachaDialog();
+    if (TotalLoginModel::getInstance()->getGetMessage().empty()) return showDailyGachaDialog();
+    loginBonusDialog_ = TotalLoginDialogLayer::create(this);
+    loginBonusDialog_->setDidOkSelector(bind(this, &MapScene::showDailyGachaDialog));
     addChild(loginBonusDialog_, kLoginBonusZ);
     setEnableHome(false);
 }
 
 void MapScene::showDailyGachaDialog() {
-    const int totalDays = 0;  // TODO(TotalLoginModel): its total login days.
+    const int totalDays = TotalLoginModel::getInstance()->getTotalDays();
     const int offeredDays = userDefaults().getInt(kDailyGachaDaysKey);
     userDefaults().set(kDailyGachaDaysKey, totalDays);
     userDefaults().flush();

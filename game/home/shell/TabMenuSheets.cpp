@@ -13,6 +13,9 @@
 #include "game/home/shell/TabMenuItemLayer.h"
 #include "game/home/shell/TabMenuLayer.h"
 #include "game/home/village/VillageLayer.h"
+#include "game/shop/spending/FriendsExpansionDialogLayer.h"
+#include "game/shop/spending/StaminaRecoveryDialogLayer.h"
+#include "game/shop/store/ShopLayer.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/text/LocalizedString.h"
 
@@ -162,12 +165,14 @@ void TabMenuLayer::presentMenu_Tapped() {
 void TabMenuLayer::buyMenu_Tapped() {
     GAIWrapper::sendEvent("Crystal_View", "tap", "TabMenu");
     leaveSheet(shopTab);
-    // TODO(ShopLayer): create(this), enable its banners, then openScreen(screen, kZQMenuIndex::Shop);
+    ShopLayer* shop = ShopLayer::create();
+    shop->enableBanner();
+    openScreen(shop, kZQMenuIndex::Shop);
 }
 
 void TabMenuLayer::staminaMenu_Tapped() {
     leaveSheet(shopTab);
-    // TODO(StaminaRecoveryDialogLayer): openScreen(StaminaRecoveryDialogLayer::create(this), kZQMenuIndex::Shop);
+    openScreen(StaminaRecoveryDialogLayer::create(), kZQMenuIndex::Shop);
 }
 
 void TabMenuLayer::expandMenu_Tapped() {
@@ -177,7 +182,7 @@ void TabMenuLayer::expandMenu_Tapped() {
 
 void TabMenuLayer::friendExpandMenu_Tapped() {
     leaveSheet(shopTab);
-    // TODO(FriendsExpansionDialogLayer): openScreen(FriendsExpansionDialogLayer::create(), kZQMenuIndex::Shop);
+    openScreen(FriendsExpansionDialogLayer::create(), kZQMenuIndex::Shop);
 }
 
 // ---- Friend

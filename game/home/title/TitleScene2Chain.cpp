@@ -21,6 +21,7 @@
 #include "game/home/title/StoredLogin.h"
 #include "game/home/title/TitleScene2.h"
 #include "game/home/title/TutorialFlag.h"
+#include "game/shop/bonus/TotalLoginModel.h"
 #include "game/ui/text/LocalizedString.h"
 #include "game/ui/text/StringUtil.h"
 
@@ -199,8 +200,7 @@ void TitleScene2::login() {
 void TitleScene2::successLogin(TransferDataModel* reply) {
     if (reply->getHeader() == ResultCode::LoginRequired) return usesSocialNetwork(user_) ? convertUser() : login();
     if (refused(reply)) return setVisibleLoginButtons(true);
-    // TODO(TotalLoginModel): createTotalLoginModel: fill the record from reply->getValue(0, "bonus") when that is a
-    // dictionary with entries, else reset it with TotalLoginModel::init().
+    TotalLoginModel::getInstance()->initWithLoginReply(reply);
     if (!LocalDBUtil::updateMaterialsAppearance(reply)) return showGachiErrorDialog(ResultCode::Fatal);
     OSPurchaseWrapper::PurchaseWrapper::sharedInstance()->consumeRemainingProducts(
         bind(this, &TitleScene2::gearsDownload));

@@ -27,8 +27,11 @@ public:
 
     void keyBackClicked() override;
     void onEnterTransitionDidFinish() override;
-    void setPortraitLayout() override { rebuildList(); }
-    void setLandscapeLayout() override { rebuildList(); }
+    void setPortraitLayout() override { reflashShopLabelList(); }
+    void setLandscapeLayout() override { reflashShopLabelList(); }
+
+    /// Null until the products have arrived.
+    ShopLabelList* getList() const { return list_; }
 
 private:
     void initialize() override;
@@ -37,8 +40,9 @@ private:
     void failReadProduct(int code);
     void successProducts(const std::vector<PurchaseItem>& storeProducts);
     void failProducts();
-    void rebuildList();
+    /// Builds the list again from the products that were read, between the header and the tab menu.
     void reflashShopLabelList();
+    void showFailure(DialogLayer* dialog);
 
     ShopLabelList* list_ = nullptr;
     std::vector<PurchaseItem> products_;

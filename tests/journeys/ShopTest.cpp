@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "game/data/player/UserModel.h"
+#include "game/shop/review/ReviewDialogLayer.h"
+#include "game/shop/spending/FriendsExpansionDialogLayer.h"
+#include "game/shop/spending/StaminaRecoveryDialogLayer.h"
+#include "game/shop/store/ShopLabelList.h"
+#include "game/shop/store/ShopLayer.h"
+#include "game/ui/text/LocalizedString.h"
+#include "tests/support/home/Home.h"
+#include "tests/support/home/Startup.h"
+
+using namespace support;
+using server::Fault;
+
+namespace {
+
+class Shop : public PlayerTest {
+protected:
+    /// The crystals of the player state and of the server agree.
+    void expectBalance(Game& game, int crystals) {
+        game.settle();
+        EXPECT_EQ(player().crystals, crystals);
+        EXPECT_EQ(UserModel::getInstance()->getChoco(), crystals);
+    }
+};
+
+constexpr char kCredit[] = "purchase/achoco/";
+constexpr char kRefill[] = "shop/recovery/";
+const Query buyButton = picture("Button/Buy001.png"), yesButton = picture("Button/Yes.png");
+
+/// The n-th product from the top, as the server lists them: 1, 6, 13, 30 and 85 crystals.
+Query product(int index) {
+    return buyButton.nth(index);
+}
+
+void openShop(Game& game) {
+    openTab(game, Tab::Shop);
+    openSheetItem(game, Tab::Shop, "MenuBuy.png");
+    game.waitFor(product(0));
+}
+
+void shootBothWays(Game& game, const std::string& name) {
+    for (const char* orientation : {"_portrait", "_landscape"}) {
+        game.screenshot(name + orientation);
+        game.rotate();
+        game.step(2);
+    }
+}
+
+TEST_F(Shop, APurchaseIsCreditedOnceAndTheShopStays) {
+    editPlayer([](server::World&, server::Player& player) { player.crystals = 2; });
+    Game& game = launchToMap();
+    openShop(game);
+    shootBothWays(game, "shop");
+
+    game.tap(product(1));
+    expectBalance(game, 8);
+    EXPECT_EQ(server().requests(kCredit).size(), 1u);
+    EXPECT_TRUE(game.shows(ofType<ShopLayer>()));
+
+    // A second tap while the store has not answered shows the platform's notice, and buys nothing.
+    game.choose(Service::Purchase, Outcome::Wait);
+    game.tap(product(2));
+    game.touch(product(3));
+    game.answer(Outcome::Success);
+    expectBalance(game, 21);
+    EXPECT_EQ(server().requests(kCredit).size(), 2u);
+
+    game.back();
+    waitForMap(game);
+}
+
+TEST_F(Shop, AReceiptThatDoesNotReachTheServerIsCreditedAtTheNextLogin) {
+    editPlayer([](server::World&, server::Player& player) { player.crystals = 0; });
+    liveAndKill([&] {
+        Game& game = launchToMap();
+        openShop(game);
+        server().inject(kCredit, Fault::drop());
+        game.tap(product(0));
+        game.settle();
+        EXPECT_EQ(UserModel::getInstance()->getChoco(), 0);
+        EXPECT_EQ(player().crystals, 0);
+    });
+    Game& game = launchToMap();
+    expectBalance(game, 1);
+
+    // The receipt, posted again, credits nothing more.
+    server().clearFaults();
+    game.visitBackground();
+    EXPECT_EQ(player().crystals, 1);
+}
+
+TEST_F(Shop, AnInterruptedPurchaseIsFinishedAtOnceAndMaintenanceKeepsTheShop) {
+    editPlayer([](server::World&, server::Player& player) { player.crystals = 0; });
+    Game& game = launchToMap();
+    openShop(game);
+    game.choose(Service::Purchase, Outcome::Interrupted);
+    game.tap(product(1));
+    expectBalance(game, 6);
+
+    game.choose(Service::Purchase, Outcome::Success);
+    server().inject(kCredit, Fault::reply(-2000), 1);
+    game.tap(product(0));
+    game.waitFor(localized("MESSAGE_TITLE_MAINTENANCE"));
+    game.screenshot("shop_maintenance");
+    game.tap(dialogOk);
+    EXPECT_TRUE(game.shows(ofType<ShopLayer>()));
+
+    // The purchase that met the maintenance was paid, and the next failure finishes it.
+    game.choose(Service::Purchase, Outcome::Cancel);
+    game.tap(product(3));
+    expectBalance(game, 7);
+}
+
+TEST_F(Shop, StaminaIsRefilledForTenCrystals) {
+    editPlayer([](server::World& world, server::Player& player) {
+        player.crystals = 12;
+        player.stamina = 0;
+        player.staminaTime = world.now;
+    });
+    Game& game = launchToMap();
+    openTab(game, Tab::Shop);
+    openSheetItem(game, Tab::Shop, "MenuRecoveryStamina.png");
+    shootBothWays(game, "stamina");
+    game.tap(yesButton.in(ofType<StaminaRecoveryDialogLayer>()));
+    game.waitFor(localized("MESSAGE_END_RECOVERY_STAMINA"));
+    game.tap(dialogOk);
+    game.waitUntilGone(ofType<StaminaRecoveryDialogLayer>());
+    expectBalance(game, 2);
+    EXPECT_EQ(UserModel::getInstance()->getCurrent_stamina(), UserModel::getInstance()->getMax_stamina());
+
+    // Full stamina asks nothing of the server.
+    openTab(game, Tab::Shop);
+    openSheetItem(game, Tab::Shop, "MenuRecoveryStamina.png");
+    game.tap(yesButton.in(ofType<StaminaRecoveryDialogLayer>()));
+    game.waitFor(localized("MESSAGE_MAX_STAMINA"));
+    EXPECT_EQ(server().requests(kRefill).size(), 1u);
+    game.tap(dialogOk);
+    waitForMap(game);
+}
+
+TEST_F(Shop, ShortOfCrystalsTheRefillLeadsThroughTheReviewToTheShopAndBack) {
+    editPlayer([](server::World& world, server::Player& player) {
+        player.crystals = 3;
+        player.stamina = 0;
+        player.staminaTime = world.now;
+    });
+    Game& game = launchToMap();
+    openTab(game, Tab::Shop);
+    openSheetItem(game, Tab::Shop, "MenuRecoveryStamina.png");
+    game.tap(yesButton.in(ofType<StaminaRecoveryDialogLayer>()));
+    game.waitFor(ofType<ReviewDialogLayer>());
+    game.screenshot("review_prompt");
+    game.tap(picture("Button/ButtonLater.png"));
+    game.waitFor(localized("MESSAGE_GACHA_BUY_CHOCO"));
+    game.tap(dialogYes);
+    game.waitFor(product(0));
+    game.tap(product(2));
+    expectBalance(game, 16);
+
+    // Leaving the shop asks for the refill again.
+    game.back();
+    game.waitFor(localized("MESSAGE_END_RECOVERY_STAMINA"));
+    game.tap(dialogOk);
+    waitForMap(game);
+    expectBalance(game, 6);
+    EXPECT_EQ(server().requests(kRefill).size(), 2u);
+}
+
+TEST_F(Shop, TheFriendLimitRisesByFive) {
+    editPlayer([](server::World&, server::Player& player) {
+        player.crystals = 10;
+        player.maxFriends = 20;
+    });
+    Game& game = launchToMap();
+    openTab(game, Tab::Shop);
+    openSheetItem(game, Tab::Shop, "MenuExpandfriendlimit.png");
+    game.waitFor(text(localizedFormat("MESSAGE_START_EXPAND_FRIENDS", 5, 20)));
+    game.tap(yesButton.in(ofType<FriendsExpansionDialogLayer>()));
+    game.waitFor(text(localizedFormat("MESSAGE_END_EXPAND_FRIENDS", 25)));
+    game.tap(dialogOk);
+    waitForMap(game);
+    expectBalance(game, 0);
+    EXPECT_EQ(player().maxFriends, 25);
+    EXPECT_EQ(UserModel::getInstance()->getMax_friend(), 25);
+}
+
+}  // namespace

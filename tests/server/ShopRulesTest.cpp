@@ -1,0 +1,69 @@
+#include "server/shop/Gifts.h"
+#include "server/shop/Spending.h"
+#include "tests/server/ServerFixture.h"
+
+namespace server {
+namespace {
+
+using ShopRules = ServerFixture;
+
+TEST_F(ShopRules, AnOrderIsCreditedOnceAndAnswersItsWorthEachTime) {
+    const Json receipt = Json::object({{"product_id", "zarkenfall.crystal.6"}, {"order_id", "A1"}});
+    const int before = player().crystals;
+    EXPECT_EQ(detailOf("purchase/achoco/", receipt)["qty"].integer(), 6);
+    EXPECT_EQ(detailOf("purchase/achoco/", receipt)["qty"].integer(), 6);
+    EXPECT_EQ(player().crystals, before + 6);
+    EXPECT_EQ(codeOf("purchase/achoco/", Json::object({{"product_id", "nothing"}, {"order_id", "A2"}})),
+              Code::BadRequest);
+    EXPECT_EQ(codeOf("purchase/achoco/", Json::object({{"product_id", "zarkenfall.crystal.6"}})), Code::BadRequest);
+}
+
+TEST_F(ShopRules, SpendingTakesTenCrystalsOnlyWhenItCanBeDone) {
+    editPlayer([](World& world, Player& player) {
+        player.crystals = 15;
+        player.stamina = 0;
+        player.staminaTime = world.now;
+        player.maxFriends = 95;
+    });
+    EXPECT_EQ(codeOf("shop/recovery/"), Code::Success);
+    EXPECT_EQ(codeOf("shop/recovery/"), Code::StaminaFull);
+    EXPECT_EQ(player().crystals, 5);
+    editPlayer([](World& world, Player& player) {
+        player.stamina = 0;
+        player.staminaTime = world.now;
+    });
+    EXPECT_EQ(codeOf("shop/recovery/"), Code::NotEnoughCrystals);
+    EXPECT_EQ(codeOf("shop/ex_friend_size/"), Code::NotEnoughCrystals);
+    editPlayer([](World&, Player& player) { player.crystals = 30; });
+    EXPECT_EQ(detailOf("shop/ex_friend_size/")["size"].integer(), 100);
+    EXPECT_EQ(codeOf("shop/ex_friend_size/"), Code::OwnFriendsFull);
+    EXPECT_EQ(player().crystals, 20);
+}
+
+TEST_F(ShopRules, AReviewIsRewardedOnceAndOnlyWithItsCheckDigit) {
+    const std::string id = std::to_string(playerId);
+    const auto withDigit = [&](int digit) { return Json::object({{"user_id", id + std::to_string(digit)}}); };
+    int right = 0;
+    while (!hasCheckDigit(id + std::to_string(right))) ++right;
+    EXPECT_EQ(codeOf("shop/thx4review/", withDigit((right + 1) % 10)), Code::BadRequest);
+    EXPECT_EQ(codeOf("shop/thx4review/", withDigit(right)), Code::Success);
+    EXPECT_EQ(codeOf("shop/thx4review/", withDigit(right)), Code::Success);
+    const Json gifts = detailOf("shop/present_list/");
+    ASSERT_EQ(gifts.items().size(), 1u);
+    EXPECT_EQ(gifts.items()[0]["type"].text(), "chocolate");
+}
+
+TEST_F(ShopRules, CheckDigitsFollowTheRetailRule) {
+    for (const char* checked : {"48", "123457", "4006381333931"}) EXPECT_TRUE(hasCheckDigit(checked)) << checked;
+    for (const char* wrong : {"", "4", "40", "12345x", "4006381333932"}) EXPECT_FALSE(hasCheckDigit(wrong)) << wrong;
+}
+
+TEST_F(ShopRules, ACodeGivesItsGiftsOncePerPlayer) {
+    EXPECT_EQ(codeOf("promotion/accept/", Json::object({{"code", "welcome2026"}})), Code::Success);
+    EXPECT_EQ(codeOf("promotion/accept/", Json::object({{"code", "WELCOME2026"}})), Code::BadInvitationCode);
+    EXPECT_EQ(codeOf("promotion/accept/", Json::object({{"code", "NOSUCHCODE"}})), Code::BadInvitationCode);
+    EXPECT_EQ(detailOf("shop/present_list/").items().size(), 2u);
+}
+
+}  // namespace
+}  // namespace server
