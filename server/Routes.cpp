@@ -2,6 +2,7 @@
 
 #include "server/app/ErrorReports.h"
 #include "server/battle/board/ShootLog.h"
+#include "server/battle/flow/Outcomes.h"
 #include "server/battle/flow/Sortie.h"
 #include "server/collection/Compendium.h"
 #include "server/data/VersionCheck.h"
@@ -26,6 +27,7 @@ Routes allRoutes() {
     addVillageRoutes(routes);
     addStoryRoutes(routes);
     addSortieRoutes(routes);
+    addOutcomeRoutes(routes);
     addShootLogRoutes(routes);
     addCompendiumRoutes(routes);
     addGiftRoutes(routes);

@@ -1,5 +1,6 @@
 #include "server/home/Startup.h"
 
+#include "server/battle/flow/Outcomes.h"
 #include "server/player/Accounts.h"
 #include "server/player/Grimoires.h"
 #include "server/player/UserInformation.h"
@@ -55,7 +56,9 @@ Json ownedGrimoires(Request& request) {
 }
 
 Json getUserInformation(Request& request) {
-    return userInformation(request, request.authenticatedPlayer());
+    Player& player = request.authenticatedPlayer();
+    noteOwnedItemsSent(request.world, player);
+    return userInformation(request, player);
 }
 
 Json crystals(Request& request) {

@@ -6,6 +6,7 @@
 #include "game/battle/board/shooter/RainbowScene.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/BattleMusic.h"
+#include "game/battle/flow/end/ClearScene.h"
 #include "game/battle/flow/manager/BattleLayers.h"
 #include "game/battle/flow/manager/LessonStories.h"
 #include "game/battle/flow/model/BattleModel.h"
@@ -160,7 +161,7 @@ void BattleScene::handleRequests() {
 Scene* BattleScene::createOverlay(SystemFlag request) {
     switch (request) {
         // TODO(BattleOptionMenuScene): case SystemFlag::PauseMenu: return BattleOptionMenuScene::scene();
-        // TODO(ClearScene): case SystemFlag::StageClear: return ClearScene::scene();
+        case SystemFlag::StageClear: return ClearScene::scene();
         // TODO(ContinueScene): case SystemFlag::Continue: return ContinueScene::scene();
         // TODO(GameOverScene): case SystemFlag::GameOver: return GameOverScene::scene();
         case SystemFlag::Rainbow: return RainbowScene::scene();

@@ -1,5 +1,7 @@
 // The home scene after a battle: the result screen, the map's advance and the achievement events.
 
+#include "game/battle/flow/end/BattleResultModel.h"
+#include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/home/map/MapLayer.h"
 #include "game/home/shell/MapScene.h"
 #include "game/home/shell/TabMenuLayer.h"
@@ -11,13 +13,19 @@ namespace {
 
 /// Far enough to the right to be out of sight.
 constexpr float kEventLayerAside = 1000;
+/// A dungeon that a win has unlocked, which the event board announces.
+constexpr int kAchievementDungeonType = 92;
 
 }  // namespace
 
-void MapScene::showBattleResult([[maybe_unused]] BattleResultModel* result) {
-    // TODO(BattleResultLayer): resultLayer_ = BattleResultLayer::createBattleResult(then, result); where `then` is
-    // battleResultProc or, for the result's typeId 92, achieveBattleResultProc with the dictionary of its typeId,
-    // dungeonId and treasureFirst. Drop the [[maybe_unused]].
+void MapScene::showBattleResult(BattleResultModel* result) {
+    BattleResultLayer::Closed then = bind(this, [this](BattleResultLayer*) { battleResultProc(); });
+    if (result->typeId == kAchievementDungeonType) {
+        const Dictionary achievement{
+            {"type", result->typeId}, {"dungeon_id", result->dungeonId}, {"first", result->treasureFirst}};
+        then = bind(this, [this, achievement](BattleResultLayer*) { achieveBattleResultProc(achievement); });
+    }
+    resultLayer_ = BattleResultLayer::createBattleResult(then, result);
     if (!resultLayer_) return battleResultProc();
     addChild(resultLayer_, kResultZ);
     setEventLayerAside(true);

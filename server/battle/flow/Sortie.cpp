@@ -1,6 +1,7 @@
 #include "server/battle/flow/Sortie.h"
 
 #include "server/battle/flow/Floors.h"
+#include "server/battle/flow/Outcomes.h"
 #include "server/home/Map.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Stamina.h"
@@ -64,6 +65,7 @@ Json outbreak(Request& request) {
         for (const Json& enemy : wave.items()) noteEnemy(sortie, player, enemy);
     }
     storeSortie(world, player, sortie);
+    forgetOutcome(world, player);
     player.selectedParty = sortie.partySeq;
     if (sortie.dungeonId != tutorialDungeon && !player.findProgress(sortie.dungeonId, sortie.layerId)) {
         player.progress.push_back({sortie.dungeonId, sortie.layerId});

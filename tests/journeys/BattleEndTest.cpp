@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "game/battle/flow/end/BattleResultModel.h"
+#include "game/battle/flow/result/BattleResultLayer.h"
+#include "game/battle/flow/result/TresureDialog.h"
+#include "game/battle/units/party/PlayerManager.h"
+#include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/player/UserModel.h"
+#include "game/home/shell/MapScene.h"
+#include "tests/support/battle/Battles.h"
+#include "tests/support/battle/Strokes.h"
+#include "tests/support/home/Startup.h"
+
+using namespace engine;
+using namespace support;
+using testing::Contains;
+
+namespace {
+
+class BattleEnd : public PlayerTest {
+protected:
+    /// The one whom the game has signed in.
+    server::Player serverPlayer() { return server().player(UserModel::getInstance()->getUid()); }
+};
+
+const Columns dropper{{"hp", 1}, {"drop_grimoire_id", 101}, {"drop_rate", 100}};
+
+void cutUntilWon(Game& game) {
+    constexpr int kMostTurns = 30;
+    for (int turn = 0; waitForTurn(game, 60), battle().getWavesLeft() > 0; ++turn) {
+        if (turn == kMostTurns || playerManager().getHp() <= 0) game.fail("The party does not win");
+        startTurn(game);
+        cutEveryBlock(game);
+    }
+}
+
+/// Taps the result screen as an impatient player would, until it hands out the treasure or closes.
+void tapThroughResult(Game& game) {
+    for (int taps = 0; game.find<BattleResultLayer>() && !game.find<TresureDialog>(); ++taps) {
+        if (taps == 60) game.fail("The result screen does not come to an end");
+        game.touch(winCenter());
+        game.wait(1);
+    }
+}
+
+int ownedCopies(int grimoireId) {
+    return static_cast<int>(DaoHolderGrimoires::create()->getHolderGrimoires(grimoireId).size());
+}
+
+TEST_F(BattleEnd, AWonFloorShowsItsClearAndResultAndComesBackToTheMap) {
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.waves = {{dropper}, {weakling}}});
+    const int copiesBefore = ownedCopies(101);
+    cutUntilWon(game);
+
+    game.waitFor(ofClass("ClearScene"));
+    game.screenshot("battle-clear");
+    game.tap(dialogOk, 60);
+    auto* result = game.waitFor<BattleResultLayer>(30);
+    EXPECT_EQ(server().requests("battle/save_win").size(), 1u);
+    EXPECT_EQ(result->getModel()->rankExp, 60);
+    EXPECT_EQ(result->getModel()->acquisitionMana, 100);
+    game.wait(5);
+    game.screenshot("battle-result");
+    EXPECT_THAT(game.texts(ofType<BattleResultLayer>()), Contains("60"));
+    EXPECT_THAT(game.texts(ofType<BattleResultLayer>()), Contains("100"));
+
+    tapThroughResult(game);
+    game.waitFor("MESSAGE_RESULT_CLEAR_MONSTER_DUNGEON_BONUS_MANA");
+    game.screenshot("battle-result-treasure");
+    game.tap(dialogOk);
+    game.waitUntilGone(ofType<BattleResultLayer>());
+    game.settle();
+
+    server::Player player = serverPlayer();
+    const UserModel* user = UserModel::getInstance();
+    EXPECT_EQ(user->getMana(), player.mana);
+    EXPECT_EQ(user->getExperience(), player.experience);
+    EXPECT_EQ(user->getRank(), player.rank);
+    EXPECT_EQ(ownedCopies(101), copiesBefore + 1);
+    EXPECT_TRUE(player.findProgress(1, 1)->cleared);
+    EXPECT_FALSE(BattleModel::canLoad());
+}
+
+}  // namespace
