@@ -27,7 +27,8 @@ std::string withoutLineBreaks(std::string text) {
 
 /// Writes each entry of the list in one transaction of the table.
 template <class Dao, class Dto, class Record>
-bool insertInOneTransaction(const Array& list, Record* (*read)(const Dictionary&), void (*adjust)(Dto&, const Dictionary&)) {
+bool insertInOneTransaction(const Array& list, Record* (*read)(const Dictionary&),
+                            void (*adjust)(Dto&, const Dictionary&)) {
     if (list.empty()) return true;
     Dao* table = Dao::create();
     if (!table) return false;
@@ -109,7 +110,8 @@ void BattleResultModel::readTreasure(const Value& treasure) {
         case TreasureGrimoires: {
             const Array& won = treasure["value"].asArray();
             insertGrimoireListToLocalDB(won);
-            for (const Value& grimoire : won) tresureGrimoires.push_back(GrimoireModel::createWidthData(grimoire.asDictionary()));
+            for (const Value& grimoire : won)
+                tresureGrimoires.push_back(GrimoireModel::createWidthData(grimoire.asDictionary()));
             break;
         }
         case TreasureCrystals:
@@ -149,7 +151,7 @@ bool BattleResultModel::insertGrimoireListToLocalDB(const Array& list) {
 
 bool BattleResultModel::insertArmsDataToLocalDB(const Array& list) {
     return insertInOneTransaction<DaoHolderArms, DtoHolderArms, SwordModel>(list, &SwordModel::createWidthData,
-                                                                           &keepAsRead);
+                                                                            &keepAsRead);
 }
 
 std::vector<std::string> BattleResultModel::getUserExperienceProgress() const {

@@ -13,7 +13,13 @@ class GrimoireModel;
 class BattleResultModel : public engine::Object {
 public:
     /// The kinds of a floor's clear treasure.
-    enum TreasureType { NoTreasure = 0, TreasureGrimoires = 1, TreasureCrystals = 2, TreasureMana = 3, TreasureFriendPoints = 4 };
+    enum TreasureType {
+        NoTreasure = 0,
+        TreasureGrimoires = 1,
+        TreasureCrystals = 2,
+        TreasureMana = 3,
+        TreasureFriendPoints = 4
+    };
 
     static BattleResultModel* create() { return engine::make<BattleResultModel>(); }
 

@@ -65,11 +65,10 @@ void ClearScene::startSaveWin() {
     LoadingLayer::showLoadingLayer();
     removeChildByTag(kDialogTag);
     UserModel* user = UserModel::getInstance();
-    NetworkManager::send("battle/save_win",
-                         {{"user_id", user->getGameUserId()},
-                          {"fb", "0"},
-                          {"SEQ", std::to_string(user->getSelectedParty())}},
-                         bind(this, &ClearScene::successSaveWin), bind(this, &ClearScene::onNoReply));
+    NetworkManager::send(
+        "battle/save_win",
+        {{"user_id", user->getGameUserId()}, {"fb", "0"}, {"SEQ", std::to_string(user->getSelectedParty())}},
+        bind(this, &ClearScene::successSaveWin), bind(this, &ClearScene::onNoReply));
     board().SendBlockPatternLog(BlockManager::LogStatus::Win);
 }
 
@@ -91,7 +90,8 @@ void ClearScene::successSaveWin(TransferDataModel* reply) {
                                                                       spot.value.asInt());
     }
     // Without the player's figures the rank and the road stay as they are.
-    if (reply->getValue("users").isDictionary()) user->setCurrent_scenario(reply->getValue("users")["scenario"].asInt());
+    if (reply->getValue("users").isDictionary())
+        user->setCurrent_scenario(reply->getValue("users")["scenario"].asInt());
     for (const Value& achievement : reply->getValue("achieves").asArray()) {
         GPlusSupport::GPlusWrapper::sharedInstance()->unlockAchievement(achievement.asString());
     }

@@ -45,9 +45,8 @@ bool BattleResultFriendDialogLayer::init(Size size, Callback<void(Node*)> done, 
 void BattleResultFriendDialogLayer::setLayer() {
     board = add(SpriteUtil::createScalableSprite(FrameType::BBlack, boardSize), winCenter(), kFrontBoardZ);
     inner_ = contentLayer->add(Layer::create(), {0, 0}, kInnerZ, kInnerTag);
-    title_ = inner_->add(LabelFactory::create(CCLocalizedString("MESSAGE_RESULT_FRIEND_TITLE"), 34, {400, 50},
-                                              TextAlign::Center),
-                         {});
+    title_ = inner_->add(
+        LabelFactory::create(CCLocalizedString("MESSAGE_RESULT_FRIEND_TITLE"), 34, {400, 50}, TextAlign::Center), {});
 
     const BattleHelperModel* helper = model_->helperModel;
     const bool known = helper && helper->getHelperId() != 0;
@@ -73,9 +72,10 @@ void BattleResultFriendDialogLayer::setLayer() {
     const std::string name = known ? helper->getHelperName() : "no name";
     helperFrame_->add(LabelFactory::create(name, 46, {400, 70}, TextAlign::Left), {160, f * 0.63f}, kTextZ)
         ->setAnchorPoint(anchor::Left);
-    helperFrame_->add(LabelFactory::create(localizedFormat("WORD_PLAYER_RANK", known ? helper->getRank() : 0), 36,
-                                           {400, 70}, TextAlign::Left),
-                      {160, f * 0.19f}, kTextZ)
+    helperFrame_
+        ->add(LabelFactory::create(localizedFormat("WORD_PLAYER_RANK", known ? helper->getRank() : 0), 36, {400, 70},
+                                   TextAlign::Left),
+              {160, f * 0.19f}, kTextZ)
         ->setAnchorPoint(anchor::Left);
 
     explanation_ = inner_->add(
@@ -108,10 +108,11 @@ void BattleResultFriendDialogLayer::yesButtonTapped() {
     LoadingLayer::showLoadingLayer();
     DialogLayer::setEnableChildLayers(this, false);
     const int friendId = model_->helperModel ? model_->helperModel->getHelperId() : 0;
-    NetworkManager::send("friend/send_app/",
-                         {{"user_id", UserModel::getInstance()->getGameUserId()}, {"friend_id", std::to_string(friendId)}},
-                         bind(this, &BattleResultFriendDialogLayer::successDemandFriend),
-                         bind(this, &BattleResultFriendDialogLayer::failDemandFriend));
+    NetworkManager::send(
+        "friend/send_app/",
+        {{"user_id", UserModel::getInstance()->getGameUserId()}, {"friend_id", std::to_string(friendId)}},
+        bind(this, &BattleResultFriendDialogLayer::successDemandFriend),
+        bind(this, &BattleResultFriendDialogLayer::failDemandFriend));
 }
 
 void BattleResultFriendDialogLayer::noButtonTapped() {
@@ -123,9 +124,10 @@ void BattleResultFriendDialogLayer::successDemandFriend(TransferDataModel* reply
     setVisible(false);
     const int code = reply->getHeader();
     if (code == ResultCode::Success) {
-        return showAnswer(DialogLayer::createOneButtonDialog(kStandardSize, CCLocalizedString("MESSAGE_END_APP_FRIEND"),
-                                                             bind(this, &BattleResultFriendDialogLayer::friendApplicated)),
-                          kAnswerTag);
+        return showAnswer(
+            DialogLayer::createOneButtonDialog(kStandardSize, CCLocalizedString("MESSAGE_END_APP_FRIEND"),
+                                               bind(this, &BattleResultFriendDialogLayer::friendApplicated)),
+            kAnswerTag);
     }
     if (code == ResultCode::OwnFriendLimit) {
         DialogLayer::setEnableChildLayers(this, true);
@@ -135,8 +137,8 @@ void BattleResultFriendDialogLayer::successDemandFriend(TransferDataModel* reply
         const std::string text = CCLocalizedString("MESSAGE_OVERLIMIT_FRIEND") + "\n\n" +
                                  localizedFormat("MESSAGE_START_EXPAND_FRIENDS", kExtraFriendsStep,
                                                  UserModel::getInstance()->getMax_friend());
-        return showAnswer(DialogLayer::createOneButtonDialog(kStandardSize, text,
-                                                             bind(this, &BattleResultFriendDialogLayer::errorDialogTapped)),
+        return showAnswer(DialogLayer::createOneButtonDialog(
+                              kStandardSize, text, bind(this, &BattleResultFriendDialogLayer::errorDialogTapped)),
                           kErrorTag);
     }
     if (code == ResultCode::OtherFriendLimit) {
@@ -145,8 +147,9 @@ void BattleResultFriendDialogLayer::successDemandFriend(TransferDataModel* reply
                                                bind(this, &BattleResultFriendDialogLayer::errorDialogTapped)),
             kErrorTag);
     }
-    showAnswer(ErrorDialogLayer::createOneButtonDialog(code, bind(this, &BattleResultFriendDialogLayer::errorDialogTapped)),
-               kErrorTag);
+    showAnswer(
+        ErrorDialogLayer::createOneButtonDialog(code, bind(this, &BattleResultFriendDialogLayer::errorDialogTapped)),
+        kErrorTag);
 }
 
 void BattleResultFriendDialogLayer::failDemandFriend() {

@@ -13,8 +13,8 @@ public:
     static constexpr int kAnswerTag = 100, kErrorTag = 2501;
 
     static BattleResultFriendDialogLayer* createBattleResultFriendDialog(engine::Size size,
-                                                                        engine::Callback<void(engine::Node*)> done,
-                                                                        BattleResultModel* model) {
+                                                                         engine::Callback<void(engine::Node*)> done,
+                                                                         BattleResultModel* model) {
         return engine::make<BattleResultFriendDialogLayer>(size, std::move(done), model);
     }
     using DialogLayer::init;

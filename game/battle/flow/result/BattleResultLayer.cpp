@@ -111,7 +111,8 @@ void BattleResultLayer::addDropIcons() {
     if (!drops_.frame) return;
     std::vector<GrimoireModel*> unclaimed(model_->newGrimoires.begin(), model_->newGrimoires.end());
     const auto claimNew = [&](int id) -> GrimoireModel* {
-        const auto found = std::ranges::find_if(unclaimed, [id](const GrimoireModel* g) { return g->getTargetId() == id; });
+        const auto found =
+            std::ranges::find_if(unclaimed, [id](const GrimoireModel* g) { return g->getTargetId() == id; });
         if (found == unclaimed.end()) return nullptr;
         GrimoireModel* grimoire = *found;
         unclaimed.erase(found);
@@ -169,8 +170,8 @@ void BattleResultLayer::advance() {
             UserModel* user = UserModel::getInstance();
             user->setMax_stamina(model_->getAfterMaxStamina());
             user->setCurrent_stamina(model_->getAfterMaxStamina());
-            auto* dialog = RankUpDialogLayer::create(
-                kRankUpSize, bind(this, [this](MenuItem*) { rankupDialogChecked(); }), model_);
+            auto* dialog = RankUpDialogLayer::create(kRankUpSize,
+                                                     bind(this, [this](MenuItem*) { rankupDialogChecked(); }), model_);
             content_->addChild(dialog, kDialogZ);
             layOut();
             tapsOn_ = false;
@@ -246,16 +247,15 @@ void BattleResultLayer::revealPanel(Panel& panel, float wait, float next, float 
     if (!panel.value) return;
     const Point home = panel.value->getPosition();
     panel.value->setPosition(home - Point(kValueSlide, 0));
-    panel.value->runAction(
-        sequence(delay(valueWait), easeInOut(spawn(fadeTo(0.1f, 255), moveTo(0.1f, home)), 2),
-                 call(bind(this, [this, sound, reflectRank] {
-                     soundSelect(sound);
-                     if (reflectRank) {
-                         rankReflection();
-                     } else {
-                         manaReflection();
-                     }
-                 }))));
+    panel.value->runAction(sequence(delay(valueWait), easeInOut(spawn(fadeTo(0.1f, 255), moveTo(0.1f, home)), 2),
+                                    call(bind(this, [this, sound, reflectRank] {
+                                        soundSelect(sound);
+                                        if (reflectRank) {
+                                            rankReflection();
+                                        } else {
+                                            manaReflection();
+                                        }
+                                    }))));
 }
 
 void BattleResultLayer::showEndState(Panel& panel) {
@@ -380,9 +380,9 @@ void BattleResultLayer::showBoastDialog() {
         tapsOn_ = true;
         return;
     }
-    // TODO(BoastDialog): BoastDialog::create(boastDialogChecked, MESSAGE_GACHA_GOOD_LUCK of the post name, the post name
-    // MESSAGE_DROP_RARE_POSTNAME of the grimoire's rarity and name, the post message MESSAGE_DROP_RARE_POSTMSG of the
-    // player's name, and the link) with kBoastTag in content_ at kDialogZ. Until then nothing is shared.
+    // TODO(BoastDialog): BoastDialog::create(boastDialogChecked, MESSAGE_GACHA_GOOD_LUCK of the post name, the post
+    // name MESSAGE_DROP_RARE_POSTNAME of the grimoire's rarity and name, the post message MESSAGE_DROP_RARE_POSTMSG of
+    // the player's name, and the link) with kBoastTag in content_ at kDialogZ. Until then nothing is shared.
     boastDialogChecked();
 }
 
@@ -408,7 +408,8 @@ void BattleResultLayer::chocoJudge() {
             break;
         case BattleResultModel::TreasureFriendPoints:
             dialog = TresureDialog::createTresureBox(
-                closed, localizedFormat("MESSAGE_RESULT_CLEAR_MONSTER_DUNGEON_BONUS_FRIENDPT", model_->getTresureValue()));
+                closed,
+                localizedFormat("MESSAGE_RESULT_CLEAR_MONSTER_DUNGEON_BONUS_FRIENDPT", model_->getTresureValue()));
             break;
         default: break;
     }

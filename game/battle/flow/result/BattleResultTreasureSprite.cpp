@@ -31,7 +31,7 @@ bool BattleResultTreasureSprite::init(BATTLE_RESULT_TREASURE_TYPE kind, int id, 
 
     thumbnail_ = ThumbImageLayer::create(kSide, kSide);
     thumbnail_->setForegroundImage(kind == BATTLE_RESULT_TREASURE_TYPE::Grimoire ? ImageStore::getThumbGirlImage(id)
-                                                                                  : ImageStore::getThumbSwordImage(id));
+                                                                                 : ImageStore::getThumbSwordImage(id));
     thumbnail_->setFooterLabelHidden(true);
     thumbnail_->setBorderImage(color);
     thumbnail_->setEnabled(false);
@@ -62,10 +62,12 @@ void BattleResultTreasureSprite::startAnimation() {
     cover_->runAction(sequence(delay(0.5f), spawn(scaleTo(0.4f, 0), rotateBy(0.4f, 540)), fadeTo(0, 0),
                                isNew_ ? call(bind(this, [this] { newGetAnimation(model_); })) : nullptr));
     if (!isNew_) {
-        pivot->runAction(sequence(delay(0.87f), call(bind(this, [pivot] {
-                                      pivot->setScale(0);
-                                      pivot->setOpacity(0);
-                                  })),
+        pivot->runAction(sequence(delay(0.87f),
+                                  call(bind(this,
+                                            [pivot] {
+                                                pivot->setScale(0);
+                                                pivot->setOpacity(0);
+                                            })),
                                   spawn(fadeTo(0.3f, 255), scaleTo(0.3f, 1)),
                                   call(bind(this, [this] { soundSelect("sounds/ChainSE09"); })),
                                   call(bind(this, &BattleResultTreasureSprite::AnimationFinish))));

@@ -14,8 +14,8 @@ public:
     static constexpr float kSide = 106;
 
     /// `model` is the owned record of a new item, or null.
-    static BattleResultTreasureSprite* create(BATTLE_RESULT_TREASURE_TYPE kind, int id, int color, bool gold, bool isNew,
-                                              engine::Object* model, engine::Callback<> finished);
+    static BattleResultTreasureSprite* create(BATTLE_RESULT_TREASURE_TYPE kind, int id, int color, bool gold,
+                                              bool isNew, engine::Object* model, engine::Callback<> finished);
     bool init(BATTLE_RESULT_TREASURE_TYPE kind, int id, int color, bool gold, bool isNew, engine::Object* model,
               engine::Callback<> finished);
 

@@ -45,7 +45,8 @@ TresureDialog* TresureDialog::createTresureBox(MenuCallback tapped, const RefVec
 bool TresureDialog::init(MenuCallback tapped, const std::string& text, const RefVector<GrimoireModel>& grimoires,
                          bool listsGrimoires) {
     const size_t lines = listsGrimoires ? getGrimoireMsg(grimoires).size() : 0;
-    const Size size{kBoardWidth, listsGrimoires ? kListHeight + kRowHeight * static_cast<float>(lines) : kMessageHeight};
+    const Size size{kBoardWidth,
+                    listsGrimoires ? kListHeight + kRowHeight * static_cast<float>(lines) : kMessageHeight};
     initEmpty(size, kDimColor, listsGrimoires ? kListPriority : kMessagePriority);
     board = add(SpriteUtil::createScalableSprite(FrameType::BBlack, size), winCenter(), kBoardZ);
     setTresureBox(std::move(tapped));
@@ -79,9 +80,9 @@ std::vector<std::pair<int, std::string>> TresureDialog::getGrimoireMsg(const Ref
     std::vector<std::pair<int, std::string>> lines;
     for (const auto& [kind, count] : counts) {
         const std::string name = LocalDBUtil::getGrimoireName(kind);
-        lines.emplace_back(kind, count == 1 ? localizedFormat("MESSAGE_RESULT_CLEAR_MONSTER_DUNGEON_BONUS_GRIMOIRE", name)
-                                            : localizedFormat("MESSAGE_RESULT_CLEAR_MONSTER_DUNGEON_BONUS_GRIMOIRES",
-                                                              name, count));
+        lines.emplace_back(
+            kind, count == 1 ? localizedFormat("MESSAGE_RESULT_CLEAR_MONSTER_DUNGEON_BONUS_GRIMOIRE", name)
+                             : localizedFormat("MESSAGE_RESULT_CLEAR_MONSTER_DUNGEON_BONUS_GRIMOIRES", name, count));
     }
     return lines;
 }
@@ -118,7 +119,8 @@ Node* TresureDialog::getGrimoireNode(GrimoireModel* record, const std::string& t
     ThumbImageLayer* thumbnail = getThumbnail(record);
     thumbnail->setTag(index);
     row->add(thumbnail, {0, 0}, kThumbZ);
-    auto* label = LabelFactory::create(text, 25, {(size.width - 150) * 0.9f, 106}, TextAlign::Left, VerticalAlign::Center);
+    auto* label =
+        LabelFactory::create(text, 25, {(size.width - 150) * 0.9f, 106}, TextAlign::Left, VerticalAlign::Center);
     label->setAnchorPoint(anchor::BottomLeft);
     row->add(label, {150, 0}, kLabelZ, kLabelTag);
     return row;
@@ -149,8 +151,8 @@ void TresureDialog::layOut() {
     if (picture_) picture_->setPosition(picture);
     if (message_) message_->setPosition(picture + Point(0, -kMessageBelowPicture));
     for (size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i]->setPosition({std::floor(centre.x + kRowX),
-                               picture.y - kFirstRowBelowPicture - kRowHeight * static_cast<float>(i)});
+        rows_[i]->setPosition(
+            {std::floor(centre.x + kRowX), picture.y - kFirstRowBelowPicture - kRowHeight * static_cast<float>(i)});
     }
 }
 

@@ -15,7 +15,8 @@ public:
     static constexpr int kDetailTag = 19990;
 
     static TresureDialog* createTresureBox(engine::MenuCallback tapped, const std::string& text);
-    static TresureDialog* createTresureBox(engine::MenuCallback tapped, const engine::RefVector<GrimoireModel>& grimoires);
+    static TresureDialog* createTresureBox(engine::MenuCallback tapped,
+                                           const engine::RefVector<GrimoireModel>& grimoires);
     using DialogLayer::init;
     bool init(engine::MenuCallback tapped, const std::string& text, const engine::RefVector<GrimoireModel>& grimoires,
               bool listsGrimoires);
