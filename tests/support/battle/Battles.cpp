@@ -187,8 +187,14 @@ BattleModel* setOut(Game& game, const BattlePlan& plan) {
 
 void preload(Game& game, BattleModel* model) {
     if (BattleManager::GetInstance()) {
-        director().replaceScene(Scene::create());
-        game.waitUntil("the end of the last battle", [] { return !BattleManager::GetInstance(); });
+        // As an overlay that ends the battle does: the battle replaces itself once nothing covers it.
+        battle().leaveFor(Scene::create());
+        game.waitUntil("the end of the last battle", [] {
+            if (!BattleManager::GetInstance()) return true;
+            const RefVector<Node> children = director().getRunningScene()->getChildren();
+            if (children.empty() || !dynamic_cast<BattleScene*>(children.front().get())) director().popScene();
+            return false;
+        });
     }
     bool loaded = false;
     const Ref<LoadingManager> loader =
