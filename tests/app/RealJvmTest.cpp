@@ -22,7 +22,7 @@ using RealJvm = support::GameTest;
 
 // A stored error report makes the library send a request at launch, and its deletion proves that the answer arrived.
 TEST_F(RealJvm, LoadsTheLibraryAndExchangesARequest) {
-    const std::filesystem::path sources = std::filesystem::path(__FILE__).parent_path() / "java/jp/orvane";
+    const std::filesystem::path sources = std::filesystem::path(ZARKENFALL_SOURCE_DIR) / "tests/app/java/jp/orvane";
     const std::filesystem::path report = files() / "📖/ErrReport/Err_stored";
     host::writeFile(report, R"({"path": "📖"})");
     const auto compiled =
