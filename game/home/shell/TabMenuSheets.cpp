@@ -13,6 +13,8 @@
 #include "game/home/shell/TabMenuItemLayer.h"
 #include "game/home/shell/TabMenuLayer.h"
 #include "game/home/village/VillageLayer.h"
+#include "game/shop/gifts/PresentLayer.h"
+#include "game/shop/promotion/SpecialFavorLayer.h"
 #include "game/shop/spending/FriendsExpansionDialogLayer.h"
 #include "game/shop/spending/StaminaRecoveryDialogLayer.h"
 #include "game/shop/store/ShopLayer.h"
@@ -159,7 +161,7 @@ void TabMenuLayer::showShopMenu() {
 
 void TabMenuLayer::presentMenu_Tapped() {
     leaveSheet(shopTab);
-    // TODO(PresentLayer): openScreen(PresentLayer::create(this), kZQMenuIndex::Shop);
+    openScreen(PresentLayer::create(this), kZQMenuIndex::Shop);
 }
 
 void TabMenuLayer::buyMenu_Tapped() {
@@ -326,7 +328,7 @@ void TabMenuLayer::renameMenu_Tapped() {
 
 void TabMenuLayer::specialMenu_Tapped() {
     leaveSheet(otherTab);
-    // TODO(SpecialFavorLayer): openScreen(SpecialFavorLayer::create(this), kZQMenuIndex::Menu);
+    openScreen(SpecialFavorLayer::create(this), kZQMenuIndex::Menu);
 }
 
 void TabMenuLayer::achievementsMenu_Tapped() {

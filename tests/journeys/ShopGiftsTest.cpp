@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/player/UserModel.h"
+#include "game/shop/bonus/TotalLoginDialogLayer.h"
+#include "game/shop/gifts/PresentCellLayer.h"
+#include "game/shop/gifts/PresentLayer.h"
+#include "game/shop/promotion/SpecialFavorLayer.h"
+#include "game/ui/text/LocalizedString.h"
+#include "server/shop/Gifts.h"
+#include "tests/support/home/Home.h"
+#include "tests/support/home/Startup.h"
+
+using namespace support;
+using server::Gift;
+
+namespace {
+
+constexpr char kReceive[] = "shop/receive_presents/";
+constexpr char kCode[] = "promotion/accept/";
+const Query receiveButton = picture("Button/Receive.png");
+constexpr int kGiftGrimoire = 106;
+
+class ShopGifts : public PlayerTest {
+protected:
+    /// A grimoire, 5 crystals and 300 mana wait, besides the login bonus of the first day.
+    void fillBox() {
+        editPlayer([](server::World& world, server::Player& player) {
+            server::giveGift(world, player, Gift::grimoire(kGiftGrimoire), "operators");
+            server::giveGift(world, player, {Gift::Kind::Crystals, 5}, "operators");
+            server::giveGift(world, player, {Gift::Kind::Mana, 300}, "event");
+        });
+    }
+
+    void openBox(Game& game) {
+        openTab(game, Tab::Shop);
+        openSheetItem(game, Tab::Shop, "MenuPresent.png");
+    }
+
+    /// What the player has by the device's count agrees with the server's.
+    void expectSameAsServer() {
+        const server::Player held = player();
+        UserModel* user = UserModel::getInstance();
+        EXPECT_EQ(user->getChoco(), held.crystals);
+        EXPECT_EQ(user->getMana(), held.mana);
+        EXPECT_EQ(user->getFriend_point(), held.friendPoints);
+        EXPECT_EQ(DaoHolderGrimoires::create()->getHolderGrimoires().size(), held.grimoires.size());
+    }
+
+    int waitingGifts() {
+        int count = 0;
+        server().edit([&](server::World& world) { count = server::countGifts(world, world.player(account.userId)); });
+        return count;
+    }
+};
+
+TEST_F(ShopGifts, OneGiftThenAllThenTheEmptyBoxCloses) {
+    fillBox();
+    Game& game = launchToMap();
+    const size_t grimoires = player().grimoires.size();
+    openBox(game);
+    game.waitFor(receiveButton.nth(3));
+    EXPECT_EQ(game.count(ofType<PresentCellLayer>()), 4);
+    for (const char* orientation : {"gifts_portrait", "gifts_landscape"}) {
+        game.screenshot(orientation);
+        game.rotate();
+        game.step(2);
+    }
+
+    game.tap(receiveButton.nth(0));
+    game.waitFor(localized("MESSAGE_PRESENT_GET_GRIMOIRE"));
+    game.tap(dialogOk);
+    EXPECT_EQ(player().grimoires.size(), grimoires + 1);
+    EXPECT_EQ(UserModel::getInstance()->getPresent_count(), 3);
+    expectSameAsServer();
+
+    game.tap(picture("Button/ReceiveLump.png"));
+    game.waitFor(text(localizedFormat("MESSAGE_PRESENT_RECEIVE_LUMP", 3)));
+    const auto sent = server().requests(kReceive).back().parameters["receives"].text();
+    EXPECT_THAT(sent, testing::MatchesRegex("[0-9]+,[0-9]+,[0-9]+"));
+    game.tap(dialogOk);
+    game.waitFor(localized("MESSAGE_NO_PRESENT"));
+    game.tap(dialogOk);
+    waitForMap(game);
+    EXPECT_EQ(waitingGifts(), 0);
+    EXPECT_EQ(UserModel::getInstance()->getPresent_count(), 0);
+    expectSameAsServer();
+}
+
+TEST_F(ShopGifts, AFullBookshelfKeepsTheGiftAndOffersRoom) {
+    fillBox();
+    editPlayer(
+        [](server::World&, server::Player& player) { player.boxSize = static_cast<int>(player.grimoires.size()); });
+    Game& game = launchToMap();
+    openBox(game);
+    game.tap(receiveButton.nth(0));
+    game.waitFor(textWith(CCLocalizedString("MESSAGE_OVERLIMIT_BOOK_GACHA")));
+    game.tap(dialogClose);
+    EXPECT_EQ(waitingGifts(), 4);
+
+    // Receiving all is refused as a whole.
+    game.tap(picture("Button/ReceiveLump.png"));
+    game.tap(dialogClose);
+    EXPECT_EQ(waitingGifts(), 4);
+    expectSameAsServer();
+
+    game.tap(receiveButton.nth(1));
+    game.waitFor(text(localizedFormat("MESSAGE_PRESENT_GET_CHOCOLATE", 5)));
+    game.tap(dialogOk);
+    EXPECT_EQ(waitingGifts(), 3);
+    expectSameAsServer();
+
+    game.tap(receiveButton.nth(0));
+    game.tap(dialogYes.in(ofType<DialogLayer>()));
+    game.waitUntilGone(ofType<PresentLayer>());
+}
+
+TEST_F(ShopGifts, APromotionCodeIsCheckedThenTakenOnce) {
+    Game& game = launchToMap();
+    openTab(game, Tab::Menu);
+    openSheetItem(game, Tab::Menu, "MenuSpecial.png");
+    game.screenshot("promotion");
+    const Query codeBox = ofType<engine::EditBox>();
+    game.type(codeBox, "WELCOME 2026");
+    game.tap(picture("Button/Send.png"));
+    game.waitFor(localized("MESSAGE_ONLY_EN"));
+    game.tap(dialogOk);
+    EXPECT_TRUE(server().requests(kCode).empty());
+
+    const int before = waitingGifts();
+    game.type(codeBox, "welcome2026");
+    game.tap(picture("Button/Send.png"));
+    game.waitFor(localized("MESSAGE_SERIAL_PRESENTGET"));
+    game.tap(dialogOk);
+    EXPECT_EQ(waitingGifts(), before + 2);
+
+    game.tap(picture("Button/Send.png"));
+    game.waitFor(localized("MESSAGE_SERIAL_INVALID"));
+    game.tap(dialogOk);
+    EXPECT_EQ(server().requests(kCode).size(), 2u);
+    EXPECT_EQ(waitingGifts(), before + 2);
+}
+
+TEST_F(ShopGifts, TheFirstLoginOfADayBringsItsBonus) {
+    Game& game = launchToTitle();
+    game.tap(startButton);
+    game.waitFor(textWith(localizedFormat("MESSAGE_LOGIN_EXIST_PRESENT_TITLE", 1)));
+    game.tap(dialogOk);
+    game.waitFor(ofType<TotalLoginDialogLayer>());
+    game.step(20);
+    game.screenshot("login_bonus");
+    game.tap(picture("stateless/Button/OK.png").in(ofType<TotalLoginDialogLayer>()));
+    waitForMap(game);
+    EXPECT_EQ(waitingGifts(), 1);
+    EXPECT_EQ(player().loginDays, 1);
+}
+
+}  // namespace
