@@ -5,6 +5,7 @@
 #include "server/battle/flow/Outcomes.h"
 #include "server/battle/flow/Sortie.h"
 #include "server/collection/Compendium.h"
+#include "server/collection/SwordWorkshop.h"
 #include "server/data/VersionCheck.h"
 #include "server/home/Map.h"
 #include "server/home/Profile.h"
@@ -33,6 +34,7 @@ Routes allRoutes() {
     addGiftRoutes(routes);
     addPurchaseRoutes(routes);
     addSpendingRoutes(routes);
+    addSwordWorkshopRoutes(routes);
     return routes;
 }
 

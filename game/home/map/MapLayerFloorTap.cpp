@@ -1,5 +1,6 @@
 // From a tap on a floor to the helper choice, or to the reason why the player cannot go.
 
+#include "game/collection/swords/SwordListLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
 #include "game/data/player/UserModel.h"
@@ -88,9 +89,9 @@ void MapLayer::showBoxFull() {
 }
 
 void MapLayer::showTooManySwords() {
-    const auto chosen = [](int button) {
-        if (button != DialogButton::Second) return;
-        // TODO(SwordListLayer): getMapScene()->openScreen(SwordListLayer::create());
+    const auto chosen = [this](int button) {
+        MapScene* home = getMapScene();
+        if (home && button == DialogButton::Second) home->openScreen(SwordListLayer::create());
     };
     helperRefusal_ = modal::showChoice(
         this,

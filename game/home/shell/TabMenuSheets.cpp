@@ -4,6 +4,7 @@
 #include "game/app/platform/BrowserLauncher.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/app/social/GPlusWrapper.h"
+#include "game/collection/swords/SwordListLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
 #include "game/data/player/UserModel.h"
@@ -122,7 +123,7 @@ void TabMenuLayer::book_Tapped() {
 
 void TabMenuLayer::SwordList_Tapped() {
     leaveSheet(grimoireTab);
-    // TODO(SwordListLayer): openScreen(SwordListLayer::create(), kZQMenuIndex::Grimoire);
+    openScreen(SwordListLayer::create(), kZQMenuIndex::Grimoire);
 }
 
 void TabMenuLayer::MaterialSell_Tapped() {
