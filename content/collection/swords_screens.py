@@ -38,6 +38,5 @@ def build_pictures():
         emblem(ELEMENT_ICONS[colour], 40, ELEMENTS[colour]).save(f"stateless/Base/attr_{name}.png")
     emblem("swords", 36, BLUE).save("stateless/Base/IconEquipment.png")
     icon("unlock", 36).shadowed().save("stateless/Grimoire/IconUnlocked.png")
-    round_button("cross", 56, RED).save("stateless/Map/CloseNoticeButton.png")
     for name, words in BUTTONS.items():
         localized(f"Button/{name}.png", words, caption, 240)
