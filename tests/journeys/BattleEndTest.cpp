@@ -83,3 +83,54 @@ TEST_F(BattleEnd, AWonFloorShowsItsClearAndResultAndComesBackToTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+const Columns killer{{"hp", 1'000'000}, {"attack", 1'000'000}, {"speed", 1}};
+
+/// Lets the enemies act until the party falls and the continue offer shows.
+void fall(Game& game) {
+    passTurn(game);
+    game.waitFor(ofClass("ContinueScene"), 60);
+}
+
+TEST_F(BattleEnd, AContinueRevivesForTenCrystalsOnceAndARefusalEndsInTheGameOver) {
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.waves = {{killer}}});
+    game.server().edit([](server::World& world) { world.player(UserModel::getInstance()->getUid()).crystals = 25; });
+    UserModel::getInstance()->setChoco(25);
+    fall(game);
+    game.screenshot("battle-continue");
+
+    game.tap(picture("Button/Yes.png").in(ofClass("ContinueScene")));
+    game.waitUntilGone(ofClass("ContinueScene"));
+    EXPECT_EQ(playerManager().getHp(), playerManager().getMaxHp());
+    EXPECT_EQ(serverPlayer().crystals, 15);
+    EXPECT_EQ(UserModel::getInstance()->getChoco(), 15);
+
+    fall(game);
+    game.tap(picture("Button/No.png").in(ofClass("ContinueScene")));
+    game.tap(dialogYes);
+    game.waitFor(ofClass("GameOverScene"));
+    game.wait(2);
+    game.screenshot("battle-game-over");
+    game.tap(dialogOk, 60);
+    game.waitFor<MapScene>(30);
+    game.settle();
+
+    EXPECT_EQ(server().requests("shop/healing/").size(), 1u);
+    EXPECT_EQ(server().requests("battle/save_lose").size(), 1u);
+    EXPECT_EQ(serverPlayer().crystals, 15);
+    EXPECT_FALSE(BattleModel::canLoad());
+}
+
+TEST_F(BattleEnd, TheCountDownRunsOutIntoTheGameOver) {
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.waves = {{killer}}});
+    fall(game);
+    game.wait(11);
+    game.waitFor(ofClass("GameOverScene"));
+    EXPECT_TRUE(server().requests("shop/healing/").empty());
+}
+
+}  // namespace

@@ -15,10 +15,10 @@ protected:
             for (Json& row : master.editTable("floor_enemies")) row.set("drop_rate", 100);
             for (Json& row : master.editTable("floors")) row.set("drop_arm_rate", 0);
         });
-        const Json waves = detailOf("battle/outbreak", Json::object({{"dungeon_id", dungeonId},
-                                                                     {"dungeon_layer_id", layerId},
-                                                                     {"helper_id", -1},
-                                                                     {"SEQ", 1}}))["monsters"];
+        const Json waves = detailOf(
+            "battle/outbreak",
+            Json::object(
+                {{"dungeon_id", dungeonId}, {"dungeon_layer_id", layerId}, {"helper_id", -1}, {"SEQ", 1}}))["monsters"];
         detailOf("battle/consume_stamina");
         return waves;
     }

@@ -7,6 +7,8 @@
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/BattleMusic.h"
 #include "game/battle/flow/end/ClearScene.h"
+#include "game/battle/flow/end/ContinueScene.h"
+#include "game/battle/flow/end/GameOverScene.h"
 #include "game/battle/flow/manager/BattleLayers.h"
 #include "game/battle/flow/manager/LessonStories.h"
 #include "game/battle/flow/model/BattleModel.h"
@@ -86,7 +88,6 @@ bool BattleScene::init(BattleModel* model) {
     srand48(Clock::seed());
     scheduleUpdate();
     playMusic();
-    CCBManager::getInstance()->addLoader("game_over", CCBILayerLoader<CCBILayer>::loader());
     SingletonCCBITransition::GetInstance()->play(this, "out", bind(this, &BattleScene::afterTransition));
     findStory();
 
@@ -162,8 +163,8 @@ Scene* BattleScene::createOverlay(SystemFlag request) {
     switch (request) {
         // TODO(BattleOptionMenuScene): case SystemFlag::PauseMenu: return BattleOptionMenuScene::scene();
         case SystemFlag::StageClear: return ClearScene::scene();
-        // TODO(ContinueScene): case SystemFlag::Continue: return ContinueScene::scene();
-        // TODO(GameOverScene): case SystemFlag::GameOver: return GameOverScene::scene();
+        case SystemFlag::Continue: return ContinueScene::scene();
+        case SystemFlag::GameOver: return GameOverScene::scene();
         case SystemFlag::Rainbow: return RainbowScene::scene();
         case SystemFlag::Story: return createStoryOverlay();
         default: return nullptr;
