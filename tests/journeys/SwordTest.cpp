@@ -311,12 +311,19 @@ TEST_F(Swords, ALimitBreakNeedsAFreeCopyAtTheSameLimit) {
                     {.swordId = 103, .level = 5, .limitLevel = 5},
                     {.swordId = 103, .level = 3, .limitLevel = 5},
                     {.swordId = 105, .level = 5, .limitLevel = 5},
+                    {.swordId = 112, .level = 15, .limitLevel = 15},
                     {.swordId = 106, .level = 5, .limitLevel = 5},
                     {.swordId = 106, .level = 5, .limitLevel = 5},
                     {.swordId = 106, .level = 5, .limitLevel = 5}});
     });
     Game& game = launchToMap();
     openSwordList(game);
+    game.tap(row("Prism Sovereign"));
+    EXPECT_FALSE(isEnabled(game, "Button/OverTheLimit.png"));
+    EXPECT_FALSE(isEnabled(game, "Button/Powerup.png"));
+    EXPECT_TRUE(isEnabled(game, "Button/Sell.png"));
+    game.back();
+
     const std::pair<const char*, const char*> refusals[] = {{"Briar", "MESSAGE_ERROR_UNCONBINABLE_ARM"},
                                                             {"Brookblade", "MESSAGE_OVERLIMIT_MATERIAL_LV_UNACHIEVED"},
                                                             {"Sunsliver", "MESSAGE_OVERLIMIT_REQ_MATERIAL"}};
@@ -340,7 +347,21 @@ TEST_F(Swords, ALimitBreakNeedsAFreeCopyAtTheSameLimit) {
     game.waitFor<SwordListLayer>();
     EXPECT_THAT(localSwords(), testing::IsSupersetOf({Owned{nightpicks[0].seq, 106, 5, 7, false},
                                                       Owned{nightpicks[1].seq, 106, 5, 5, false}}));
-    EXPECT_EQ(localSwords().size(), 8u);
+    EXPECT_EQ(localSwords().size(), 9u);
+}
+
+TEST_F(Swords, WithoutASwordTheListSaysSoAndCloses) {
+    editPlayer([](server::World& world, server::Player& player) {
+        giveSwords(world, player, {});
+        player.swords.clear();
+        for (server::Party& party : player.parties) party.sword = 0;
+    });
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuSwordList.png");
+    game.waitFor(text("剣を所持していません。"));
+    game.tap(dialogOk);
+    EXPECT_FALSE(game.shows(ofType<SwordListLayer>()));
+    waitForMap(game);
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "game/collection/records/SwordModel.h"
+#include "game/collection/swords/SwordUtil.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+using namespace support;
+using testing::ElementsAreArray;
+
+namespace {
+
+using SwordLabels = StageTest;
+
+/// Each label as its icon and its figure: "Green +5.0%".
+std::vector<std::string> describe(const RefVector<Node>& labels) {
+    std::vector<std::string> described;
+    for (const Node* label : labels) {
+        std::string icon, figure;
+        for (const Node* part : label->getChildren()) {
+            if (const std::string picture = pictureOf(part); !picture.empty()) icon = picture;
+            if (const std::string text = textOf(part); !text.empty()) figure = text;
+        }
+        EXPECT_EQ(label->getContentSize(), Size(180, 38));
+        described.push_back(icon.substr(icon.find("attr_") + 5, icon.find(".png") - icon.find("attr_") - 5) + figure);
+    }
+    return described;
+}
+
+TEST_F(SwordLabels, ListTheLargestBonusesUntilOneIsZero) {
+    struct Case {
+        std::array<float, 6> adjusts;
+        unsigned long maxCount;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0, 0}, 6, {}},
+        {{3, 0, -2, 0, 0, 0}, 6, {"Red +3.0%"}},
+        {{1, -2, 5, 0.5f, 2, 3},
+         6,
+         {"Green +5.0%", "Hp +3.0%", "Purple +2.0%", "Red +1.0%", "Yellow +0.5%", "Blue -2.0%"}},
+        {{1, -2, 5, 0.5f, 2, 3}, 2, {"Green +5.0%", "Hp +3.0%"}},
+        {{-1, -2, -3, -4, -5, -6}, 3, {"Red -1.0%", "Blue -2.0%", "Green -3.0%"}},
+    };
+    for (const Case& test : cases) {
+        SwordModel* sword = SwordModel::create();
+        std::tie(sword->redAdjust, sword->blueAdjust, sword->greenAdjust, sword->yellowAdjust, sword->purpleAdjust,
+                 sword->hpAdjust) = std::tuple_cat(test.adjusts);
+        EXPECT_THAT(describe(SwordUtil::createSwordStatusLabels(sword, test.maxCount)),
+                    ElementsAreArray(test.expected));
+    }
+}
+
+}  // namespace
