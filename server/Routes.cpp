@@ -15,6 +15,9 @@
 #include "server/shop/Gifts.h"
 #include "server/shop/Purchases.h"
 #include "server/shop/Spending.h"
+#include "server/social/Friends.h"
+#include "server/social/Helpers.h"
+#include "server/social/Networks.h"
 
 namespace server {
 
@@ -35,6 +38,9 @@ Routes allRoutes() {
     addPurchaseRoutes(routes);
     addSpendingRoutes(routes);
     addSwordWorkshopRoutes(routes);
+    addHelperRoutes(routes);
+    addFriendRoutes(routes);
+    addNetworkRoutes(routes);
     return routes;
 }
 

@@ -5,6 +5,7 @@
 #include "server/player/Stamina.h"
 #include "server/player/Swords.h"
 #include "server/shop/Gifts.h"
+#include "server/social/Friends.h"
 
 namespace server {
 
@@ -53,7 +54,7 @@ Json describeSpots(const World& world, const Player& player) {
 Json describeUser(const Request& request, Player& player) {
     const World& world = request.world;
     const Json& rank = rankRow(world.master, player);
-    return Json::object({
+    Json figures = Json::object({
         {"user_id", player.id},
         {"user_name", player.name},
         {"invite_code", player.id},
@@ -83,6 +84,8 @@ Json describeUser(const Request& request, Player& player) {
         {"current_dungeon", player.currentDungeon},
         {"my_materials_spots", describeSpots(world, player)},
     });
+    describeFriendCounts(request.world, player, figures);
+    return figures;
 }
 
 Json userInformation(const Request& request, Player& player) {

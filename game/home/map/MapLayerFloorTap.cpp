@@ -7,6 +7,7 @@
 #include "game/home/map/MapLayer.h"
 #include "game/home/shell/MapScene.h"
 #include "game/script/story/StoryUtil.h"
+#include "game/social/helpers/SelectHelperLayer.h"
 #include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
@@ -49,8 +50,9 @@ void MapLayer::successGetHelper(TransferDataModel* reply) {
     switch (reply->getHeader()) {
         case ResultCode::Success:
             StoryUtil::retrieveStoryInfo(reply, UserModel::getInstance());
-            // TODO(SelectHelperLayer): getMapScene()->openScreen(SelectHelperLayer::create(floor, reply,
-            // floor->getFieldId(), floor->getDugeonModel()->getDungeonName()), MapScene::kHelperChoiceZ);
+            getMapScene()->openScreen(
+                SelectHelperLayer::create(floor, reply, floor->getFieldId(), floor->getDugeonModel()->getDungeonName()),
+                MapScene::kHelperChoiceZ);
             break;
         case ResultCode::BookshelfFull: return showBoxFull();
         case ResultCode::TooManySwords: return showTooManySwords();
