@@ -1,4 +1,5 @@
-"""The friend screens, the helper choice, the invitations and the greetings on the map: their buttons, boards and words."""
+"""The friend screens, the helper choice, the invitations and the greetings on the map: their buttons, boards and
+words. The invitations' banner and the notices' close button are the shop's."""
 
 from kit.art import *
 from kit.texts import texts
@@ -37,20 +38,15 @@ def build_buttons():
 
 
 def build_boards():
-    localized("Friend/SNSFriendBanner.png", ("友達をゲームに招待しよう", "Invite your friends to the game",
-                                             "친구를 게임에 초대하세요", "邀請朋友一起玩"),
-              lambda text: banner(text, backdrop("library", 560, 90, "night", 7), "mail"))
     localized("Map/Board_SNSGreeting.png", ("ここにいる友達", "Friends on this floor", "이곳에 있는 친구",
                                             "在這裡的朋友"),
               lambda text: panel(560, 190, ornate=True).put(label(text, 24, GOLD.light, (400, 30)), 280, 22))
     button("", 70, 53, GREEN, "hand").save("stateless/Map/aisatu01.png")
     Picture(6, 60).fill(rect(2, 4, 2, 52), GOLD.mid).save("stateless/Map/FriendSeparator.png")
-    round_button("cross", 44).save("stateless/Map/CloseNoticeButton.png")
 
 
 def build_texts():
     texts(
-        WORD_PLAYER_RANK=("ランク %d", "Rank %d", "랭크 %d", "等級 %d"),
         WORD_FRIEND=("フレンド", "Friend", "친구", "好友"),
         WORD_ADVENTURERS=("冒険者", "Adventurer", "모험가", "冒險者"),
         MESSAGE_HELPER_FRINED_POINT=("友情pt +%d", "Friend pts +%d", "우정pt +%d", "友情點數 +%d"),
@@ -98,8 +94,6 @@ def build_texts():
         MESSAGE_PLAYER_NAME_LENGTH=("（10文字以内）", "(up to 10 letters)", "(10자 이내)", "（10個字以內）"),
         MESSAGE_FRIEND_NOT_FOUND=("該当するプレイヤーが見つかりませんでした。", "No player by that name was found.",
                                   "해당하는 플레이어를 찾지 못했습니다.", "找不到符合的玩家。"),
-        MESSAGE_END_APP_FRIEND=("フレンド申請を送りました。", "Your request has been sent.", "친구 신청을 보냈습니다.",
-                                "已送出好友申請。"),
     )
     texts(
         MESSAGE_SNS_LOGIN_DETAIL=(
