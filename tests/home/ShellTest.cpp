@@ -96,6 +96,7 @@ TEST_F(TabMenu, TheGachaBadgeCountsWholeDraws) {
         int points, cost;
         std::vector<std::string> shown;
     } cases[] = {{1399, 200, {"6"}}, {199, 200, {}}, {250000, 200, {"999"}}, {500, 0, {}}};
+    user.setPresent_count(0);  // the day's login bonus waits in the gift box, and the shop's badge says so
     for (const auto& [points, cost, shown] : cases) {
         user.setFriendGachaCost(cost);
         user.setFriend_point(points);
