@@ -18,6 +18,7 @@
 #include "server/social/Friends.h"
 #include "server/social/Helpers.h"
 #include "server/social/Networks.h"
+#include "server/tutorial/FirstRun.h"
 
 namespace server {
 
@@ -41,6 +42,7 @@ Routes allRoutes() {
     addHelperRoutes(routes);
     addFriendRoutes(routes);
     addNetworkRoutes(routes);
+    addFirstRunRoutes(routes);
     return routes;
 }
 

@@ -22,6 +22,7 @@
 #include "game/home/title/TitleScene2.h"
 #include "game/home/title/TutorialFlag.h"
 #include "game/shop/bonus/TotalLoginModel.h"
+#include "game/tutorial/opening/TutorialOpeningScnene.h"
 #include "game/ui/text/LocalizedString.h"
 #include "game/ui/text/StringUtil.h"
 
@@ -287,7 +288,7 @@ MenuCallback TitleScene2::completionRetry() {
 
 void TitleScene2::navigateTutorial(int flag) {
     user_->setTutorial_flg(std::to_string(flag));
-    // TODO(TutorialOpeningScnene): goToNextScene(TutorialOpeningScnene::scene());
+    goToNextScene(TutorialOpeningScnene::scene());
 }
 
 void TitleScene2::offerSavedBattle() {

@@ -6,6 +6,8 @@ namespace TutorialFlag {
 constexpr int Finished = 0;
 /// From here on the opening runs, without a login.
 constexpr int Opening = 1;
+/// The name is given; the starter is still to be chosen.
+constexpr int StarterChoice = 2;
 /// The opening's last step, at which the player owns grimoires.
 constexpr int OpeningWithParty = 3;
 constexpr int FirstMapLesson = 4, LastMapLesson = 5;
