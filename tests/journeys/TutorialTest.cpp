@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "game/battle/flow/BattleManager.h"
+#include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/download/DownloadLayer.h"
+#include "game/data/player/UserModel.h"
+#include "game/tutorial/battle/TutorialBattleScene.h"
+#include "game/tutorial/opening/GrimoiresPagerSelectorLayer.h"
+#include "game/tutorial/opening/TutorialContactScene.h"
+#include "game/tutorial/opening/TutorialGrimoiresSelectionScene.h"
+#include "game/tutorial/opening/TutorialScene.h"
+#include "game/tutorial/opening/TutorialSnsLoginScene.h"
+#include "server/tutorial/FirstRun.h"
+#include "tests/support/home/Startup.h"
+#include "tests/support/script/Reading.h"
+
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+
+const Query nextButton = picture("Button/ButtonNext.png");
+const Query nameBox = ofType<engine::EditBox>().nth(0);
+
+/// A player whose account the server has just made: the first run lies ahead, from the naming on.
+class Tutorial : public PlayerTest {
+protected:
+    Tutorial() {
+        editPlayer([](server::World&, server::Player& player) {
+            player.tutorialFlag = server::firstRun::naming;
+            player.grimoires.clear();
+            player.swords.clear();
+            player.parties.clear();
+        });
+    }
+
+    /// The first start downloads, and tells the prologue meanwhile.
+    Game& launchToTutorial(bool firstStart = true) {
+        Game& game = launchToTitle();
+        game.tap(startButton);
+        if (firstStart) {
+            readOn(game, 60);
+            game.waitUntilGone(ofType<DownloadLayer>(), 60);
+        }
+        return game;
+    }
+
+    static void readUntilPaused(Game& game) { readOn(game, 60); }
+
+    void giveName(Game& game, const std::string& name) {
+        game.waitFor<TutorialScene>(60);
+        readUntilPaused(game);
+        game.type(nameBox, name);
+        game.tap(nextButton);
+    }
+
+    void skipTheLink(Game& game) {
+        game.waitFor<TutorialSnsLoginScene>();
+        game.tap(nextButton.in(ofType<TutorialSnsLoginScene>()));
+    }
+
+    /// Turns the carousel to the starter and takes it.
+    void chooseStarter(Game& game, int page) {
+        game.waitFor<TutorialGrimoiresSelectionScene>();
+        readUntilPaused(game);
+        auto* carousel = game.waitFor<GrimoiresPagerSelectorLayer>();
+        game.waitUntil("the starters are shown", [&] { return carousel->getPageCount() == 3; });
+        carousel->setSelectedIndex(page, false);
+        game.settle();
+        game.tap(tagged(GrimoiresPagerSelectorLayer::kPortraitTag).where("in front", [](engine::Node* node) {
+            return std::abs(node->getWorldBoundingBox().midX() - engine::winSize().width / 2) < 40;
+        }));
+        // Any touch of the detail asks whether to take it.
+        game.waitFor<BookDetailLayerTutorial>();
+        game.settle();
+        game.touch(engine::winCenter());
+        game.tap(dialogYes);
+    }
+
+    int flag() { return player().tutorialFlag; }
+};
+
+TEST_F(Tutorial, FromTheNameToTheFirstBattle) {
+    Game& game = launchToTutorial();
+    giveName(game, "Mira");
+    skipTheLink(game);
+    EXPECT_EQ(flag(), server::firstRun::starterChoice);
+    EXPECT_EQ(UserModel::getInstance()->getSns(), Sns::Guest);
+    game.screenshot("tutorial_starters");
+
+    // The carousel shows the first, the third and the second candidate.
+    chooseStarter(game, 2);
+    game.waitFor<TutorialContactScene>();
+    EXPECT_EQ(flag(), server::firstRun::tutorialBattle);
+    ASSERT_FALSE(player().grimoires.empty());
+    EXPECT_EQ(player().grimoires.front().grimoireId, 5);
+    EXPECT_FALSE(DaoHolderGrimoires::create()->getHolderGrimoires(5).empty());
+    game.screenshot("tutorial_contact");
+
+    readUntilPaused(game);
+    readUntilPaused(game);
+    game.waitFor<TutorialBattleScene>(60);
+    const auto sorties = server().requests("battle/outbreak");
+    ASSERT_EQ(sorties.size(), 1u);
+    EXPECT_EQ(sorties[0].parameters["dungeon_id"].text(), "0");
+    EXPECT_EQ(sorties[0].parameters["helper_id"].text(), "-1");
+    EXPECT_EQ(server().requests("tutorial/create_name/").at(0).parameters["user_name"].text(), "Mira");
+}
+
+TEST_F(Tutorial, ANameThatTheFormRefusesIsNeverSent) {
+    Game& game = launchToTutorial();
+    game.waitFor<TutorialScene>(60);
+    readUntilPaused(game);
+    game.type(nameBox, "   ");
+    game.tap(nextButton);
+    game.waitFor(localized("MESSAGE_PROF_NONAME"));
+    EXPECT_FALSE(game.shows(nameBox));
+    game.tap(dialogOk);
+    game.type(nameBox, "Mira");
+    game.type(ofType<engine::EditBox>().nth(1), "not-a-code");
+    game.tap(nextButton);
+    game.waitFor(localized("MESSAGE_TUTORIAL_INPUT_INVITATION_FAIL"));
+    game.tap(dialogOk);
+    EXPECT_TRUE(server().requests("tutorial/create_name/").empty());
+    EXPECT_EQ(flag(), server::firstRun::naming);
+}
+
+TEST_F(Tutorial, KilledAtEachStepItGoesOnFromThere) {
+    liveAndKill([&] {
+        Game& game = launchToTutorial();
+        giveName(game, "Mira");
+        game.waitFor<TutorialSnsLoginScene>();
+    });
+    liveAndKill([&] {
+        Game& game = launchToTutorial(false);
+        // The name is given, so the first run goes on at the starters.
+        chooseStarter(game, 0);
+        game.waitFor<TutorialContactScene>();
+    });
+    Game& game = launchToTutorial(false);
+    game.waitFor<TutorialContactScene>(60);
+    readUntilPaused(game);
+    readUntilPaused(game);
+    game.waitFor<TutorialBattleScene>(60);
+    EXPECT_EQ(server().requests("tutorial/create_party/").size(), 1u);
+    ASSERT_FALSE(player().grimoires.empty());
+    EXPECT_EQ(player().grimoires.front().grimoireId, 1);
+}
+
+}  // namespace
