@@ -22,6 +22,7 @@
 #include "game/script/story/StoryHandler.h"
 #include "game/script/story/StorySelector.h"
 #include "game/script/story/StoryUtil.h"
+#include "game/tutorial/battle/TutorialBattleLayer.h"
 #include "game/tutorial/battle/TutorialBattleSendRecvManager.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/graphics/GraphicManager.h"
@@ -173,9 +174,7 @@ Scene* BattleScene::createOverlay(SystemFlag request) {
 
 Scene* BattleScene::createStoryOverlay() {
     battle_->tutorialState.storyPending = false;
-    // TODO(TutorialBattleLayer): TutorialBattleLayer::scene() with tutorialState.storyHandler and this as its
-    // delegator.
-    return nullptr;
+    return TutorialBattleLayer::scene(battle_->tutorialState.storyHandler, this);
 }
 
 void BattleScene::leave() {

@@ -12,6 +12,7 @@
 #include "game/battle/units/party/TestComboLayer.h"
 #include "game/script/layout/CCBManager.h"
 #include "game/script/story/StoryHandler.h"
+#include "game/tutorial/battle/TutorialBattleSlashLayer.h"
 #include "game/ui/text/StringUtil.h"
 
 using namespace engine;
