@@ -114,7 +114,7 @@ TEST_F(Tutorial, ANameThatTheFormRefusesIsNeverSent) {
     game.type(nameBox, "   ");
     game.tap(nextButton);
     game.waitFor(localized("MESSAGE_PROF_NONAME"));
-    EXPECT_FALSE(game.shows(nameBox));
+    EXPECT_EQ(game.count(ofType<engine::EditBox>()), 1);  // the name's box waits behind the dialog
     game.tap(dialogOk);
     game.type(nameBox, "Mira");
     game.type(ofType<engine::EditBox>().nth(1), "not-a-code");
