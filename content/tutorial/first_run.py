@@ -4,15 +4,11 @@ first contact."""
 from kit.art import *
 from kit.texts import texts
 
-COLOURS = {1: "Red", 2: "Blue", 3: "Green", 4: "Yellow", 5: "Purple"}
-
 
 def build_pictures():
     localized("Button/ButtonNext.png", ("次へ", "Next", "다음", "下一步"), caption, 170)
     localized("Text/Title/TtlGrimoireChoice.png", ("最初の仲間を選ぼう", "Choose Your First Partner", "첫 동료를 고르자",
                                                    "選擇第一個夥伴"), title, 46, box=(600, 80), rim=NIGHT)
-    for number, name in COLOURS.items():
-        emblem(ELEMENT_ICONS[number], 48, ELEMENTS[number]).save(f"stateless/Base/attr_{name}.png")
 
 
 def build_frames():

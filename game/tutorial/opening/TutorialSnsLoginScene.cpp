@@ -15,6 +15,7 @@
 #include "game/home/title/StoredLogin.h"
 #include "game/home/title/TitleScene2.h"
 #include "game/home/title/TutorialFlag.h"
+#include "game/shop/bonus/TotalLoginModel.h"
 #include "game/tutorial/opening/OpeningLook.h"
 #include "game/tutorial/opening/TutorialGrimoiresSelectionScene.h"
 #include "game/ui/audio/AudioManager.h"
@@ -214,8 +215,7 @@ void TutorialSnsLoginScene::didLogin() {
 
 void TutorialSnsLoginScene::successLogin(TransferDataModel* reply) {
     if (!reply->succeeded()) return showRetryDialog(reply, &TutorialSnsLoginScene::serverAccessForGetUserInfo);
-    // TODO(TotalLoginModel): createTotalLoginModel: fill the record from the first dictionary of reply's values when
-    // it has entries, else reset it.
+    TotalLoginModel::getInstance()->initWithLoginReply(reply);
     if (!LocalDBUtil::updateMaterialsAppearance(reply)) {
         LoadingLayer::hideLoadingLayer();
         return void(showModalError(ResultCode::Fatal));
