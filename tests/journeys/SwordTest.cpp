@@ -350,6 +350,33 @@ TEST_F(Swords, ALimitBreakNeedsAFreeCopyAtTheSameLimit) {
     EXPECT_EQ(localSwords().size(), 9u);
 }
 
+TEST_F(Swords, AnAnswerThatTheTablesCannotFollowWritesNothing) {
+    editPlayer([](server::World& world, server::Player& player) {
+        giveSwords(world, player, {{.swordId = 102, .level = 1, .limitLevel = 5}});
+        player.materials = {{1, 10}};
+    });
+    Game& game = launchToMap();
+    openSwordList(game);
+    const int seq = player().swords.back().seq;
+
+    server().inject(kPowerup, Fault::reply(0, server::Json::object({{"arm_id", 102}})), 1);
+    act(game, row("Kindling"), "Button/Powerup.png");
+    game.tap("Button/Yes.png");
+    game.tap(dialogOk);
+    game.waitFor<SwordListLayer>();
+    EXPECT_FALSE(game.shows(ofType<PowerupSwordLayer>()));
+    expectInStep(game);
+
+    // The sword has gone from the table meanwhile: the stock stays as it is.
+    act(game, row("Kindling"), "Button/Powerup.png");
+    DaoHolderArms::create()->deleteHolderArm(seq);
+    game.tap("Button/Yes.png");
+    game.tap(dialogOk);
+    game.waitFor<SwordListLayer>();
+    EXPECT_EQ(player().findSword(seq)->level, 2);
+    EXPECT_EQ(localMaterials(), (std::map<int, int>{{1, 10}}));
+}
+
 TEST_F(Swords, WithoutASwordTheListSaysSoAndCloses) {
     editPlayer([](server::World& world, server::Player& player) {
         giveSwords(world, player, {});

@@ -127,6 +127,8 @@ void PowerupSwordLayer::showShortlabel() {
 
 void PowerupSwordLayer::recvPowerUp(int code, TransferDataModel* reply) {
     if (code == ResultCode::Success && reply) {
+        // Without the new level the stock cannot be lowered either, or the two would disagree.
+        if (reply->getValue("arm_level").isNull()) return showMirrorFailure();
         const Value& armId = reply->getValue("arm_id");
         const auto apply = [reply](DtoHolderArms& row) {
             for (const auto& [key, field] : kLevelFields) {
