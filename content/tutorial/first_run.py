@@ -22,7 +22,6 @@ def build_frames():
 def build_texts():
     texts(
         MESSAGE_TUTORIAL_INPUT_NAME=("あなたの名前", "Your name", "당신의 이름", "你的名字"),
-        MESSAGE_PLAYER_NAME_LENGTH=("10文字まで", "Up to 10 letters", "10자까지", "最多10個字"),
         MESSAGE_TUTORIAL_INPUT_NAME_INFO=(
             "名前はフレンドにも表示されます。あとから変えられます。",
             "Your friends will see this name. You can change it later.",
@@ -43,11 +42,6 @@ def build_texts():
         WORD_HN_MAX_LENGTH_INVITATION_ID=("英数字のみ", "Letters and digits only", "영문과 숫자만", "僅限英文與數字"),
         MESSAGE_PLEASE_SNS_LOGIN=("アカウントを連携しますか？", "Link your account?", "계정을 연동할까요?",
                                   "要連結帳號嗎？"),
-        MESSAGE_SNS_LOGIN_DETAIL=(
-            "連携すると、機種を変えても続きから遊べます。あとからでも連携できます。",
-            "A linked account keeps your progress when you change phones. You can also link it later.",
-            "연동하면 기기를 바꿔도 이어서 플레이할 수 있어요. 나중에 연동할 수도 있어요.",
-            "連結後，即使換手機也能接著玩。之後也可以再連結。"),
         TUTORIAL_GOSANKE_001_DESCRIPTION=(
             "火の魔導書。攻撃が得意で、森の敵に強い。",
             "A fire grimoire. It hits hard, and burns through leaf enemies.",
