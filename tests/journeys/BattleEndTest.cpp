@@ -5,8 +5,10 @@
 #include "game/battle/flow/result/TresureDialog.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/network/ErrorDialogLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
+#include "game/ui/text/LocalizedString.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
 #include "tests/support/home/Startup.h"
@@ -131,6 +133,80 @@ TEST_F(BattleEnd, TheCountDownRunsOutIntoTheGameOver) {
     game.wait(11);
     game.waitFor(ofClass("GameOverScene"));
     EXPECT_TRUE(server().requests("shop/healing/").empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleEnd, ThePauseMenuOpensTheOptionsAndGivesUpThroughAFailedRequest) {
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.waves = {{sandbag}, {sandbag}}});
+    game.back();
+    game.waitFor(ofClass("BattleOptionMenuScene"));
+    EXPECT_THAT(game.texts(), Contains(CCLocalizedString("MESSAGE_BATTLE_TOTAL_BATTLE") + "   1/  2"));
+    game.screenshot("battle-pause");
+
+    game.tap(picture("Button/SettingOption.png"));
+    game.waitFor(ofClass("BattleOptionLayer"));
+    game.screenshot("battle-pause-options");
+    game.back();
+    game.waitUntilGone(ofClass("BattleOptionLayer"));
+
+    game.tap(picture("Button/GiveupOption.png"));
+    game.tap(dialogNo);
+    game.tap(picture("Button/GiveupOption.png"));
+    server().inject("battle/save_giveup", server::Fault::drop(), 1);
+    game.tap(dialogYes);
+    game.waitFor("MESSAGE_NET_SERVER_ERROR");
+    game.back();
+    game.waitUntilGone(ofClass("BattleOptionMenuScene"));
+    EXPECT_TRUE(battle().is(BattleState::Wait));
+
+    game.back();
+    game.tap(picture("Button/GiveupOption.png"));
+    server().inject("battle/save_giveup", server::Fault::reply(-1000), 1);
+    game.tap(dialogYes);
+    game.tap(dialogOk);
+    game.waitFor<MapScene>(30);
+    game.settle();
+    EXPECT_EQ(server().requests("battle/save_giveup").size(), 3u);
+    EXPECT_FALSE(BattleModel::canLoad());
+}
+
+TEST_F(BattleEnd, AKillDuringTheWinRequestResumesIntoTheClearWithoutGrantingTwice) {
+    liveAndKill([&] {
+        Game& game = launch({.emptyScene = true});
+        startBattle(game, {.waves = {{dropper}}});
+        cutUntilWon(game);
+        game.waitFor(ofClass("ClearScene"));
+        server().inject("battle/save_win", server::Fault::loseReply(), 1);
+        game.tap(dialogOk, 60);
+        game.waitFor(text(ErrorDialogLayer::createErrorMessage(ResultCode::Disconnected)));
+    });
+    const server::Player won = player();
+
+    Game& game = launchToTitle();
+    game.tap(startButton);
+    game.waitFor("MESSAGE_RESTART_BATTLE", 120);
+    game.tap(dialogYes);
+    game.waitFor(ofClass("ClearScene"), 60);
+    game.tap(dialogOk, 60);
+    game.waitFor<BattleResultLayer>(30);
+    // The treasure came with the user information at the start, so it is not handed out again.
+    tapThroughResult(game);
+    EXPECT_FALSE(game.shows(ofType<TresureDialog>()));
+    game.waitUntilGone(ofType<BattleResultLayer>());
+    game.settle();
+
+    server::Player after = player();
+    EXPECT_EQ(after.mana, won.mana);
+    EXPECT_EQ(after.grimoires.size(), won.grimoires.size());
+    EXPECT_EQ(UserModel::getInstance()->getMana(), after.mana);
+    EXPECT_EQ(ownedCopies(101), static_cast<int>(std::ranges::count_if(
+                                    after.grimoires, [](const auto& grimoire) { return grimoire.grimoireId == 101; })));
+    EXPECT_EQ(server().requests("battle/save_win").size(), 2u);
+    EXPECT_EQ(server().requests("battle/consume_stamina").size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/battle/board/shooter/RainbowScene.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/BattleMusic.h"
+#include "game/battle/flow/end/BattleOptionMenuScene.h"
 #include "game/battle/flow/end/ClearScene.h"
 #include "game/battle/flow/end/ContinueScene.h"
 #include "game/battle/flow/end/GameOverScene.h"
@@ -162,7 +163,7 @@ void BattleScene::handleRequests() {
 
 Scene* BattleScene::createOverlay(SystemFlag request) {
     switch (request) {
-        // TODO(BattleOptionMenuScene): case SystemFlag::PauseMenu: return BattleOptionMenuScene::scene();
+        case SystemFlag::PauseMenu: return BattleOptionMenuScene::scene();
         case SystemFlag::StageClear: return ClearScene::scene();
         case SystemFlag::Continue: return ContinueScene::scene();
         case SystemFlag::GameOver: return GameOverScene::scene();

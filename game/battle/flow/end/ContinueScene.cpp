@@ -267,6 +267,7 @@ void ContinueScene::restoreMusic() {
 
 void ContinueScene::keyBackClicked() {
     if (LoadingLayer::isShowing()) return;
+    // Menu screens take no keys of their own. Coming back from the shop runs the continue again.
     if (ShopLayer* shop = shop_) return shop->keyBackClicked();
     if (DialogLayer::passBackKeyToTopDialog()) return;
     if (!ended_ && noMenu_->isEnabled()) noTapped();
