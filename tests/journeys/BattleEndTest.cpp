@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "game/battle/flow/end/BattleResultModel.h"
+#include "game/battle/flow/result/BattleResultFriendDialogLayer.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
+#include "game/battle/flow/result/BattleResultTreasureSprite.h"
+#include "game/battle/flow/result/RankUpDialogLayer.h"
 #include "game/battle/flow/result/TresureDialog.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/data/database/DaoHolderGrimoires.h"
@@ -207,6 +210,83 @@ TEST_F(BattleEnd, AKillDuringTheWinRequestResumesIntoTheClearWithoutGrantingTwic
                                     after.grimoires, [](const auto& grimoire) { return grimoire.grimoireId == 101; })));
     EXPECT_EQ(server().requests("battle/save_win").size(), 2u);
     EXPECT_EQ(server().requests("battle/consume_stamina").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleEnd, ARankUpANewGrimoireAFriendRequestAndAGrimoireTreasure) {
+    int helperId = 0;
+    server().edit([&](server::World& world) {
+        server::Player& helper = world.addPlayer();
+        helper.name = "Aldo";
+        helper.rank = 12;
+        helper.maxFriends = 30;
+        helperId = helper.id;
+    });
+    editPlayer([](server::World&, server::Player& player) { player.experience = 79; });
+    const auto lendHelper = [&](BattleModel& model) {
+        BattleHelperModel* helper = BattleHelperModel::create();
+        helper->setHelperId(helperId);
+        helper->setHelperName("Aldo");
+        helper->setRank(12);
+        helper->setGrimoireId(5);
+        helper->setGrimoireColor(2);
+        helper->setCurrentLv(8);
+        helper->setMaxLv(20);
+        model.setHelperModel(helper);
+    };
+    const Columns newKind{{"hp", 1}, {"drop_grimoire_id", 122}, {"drop_rate", 100}};
+
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.dungeonId = 1, .layerId = 2, .waves = {{newKind, dropper}}, .editModel = lendHelper});
+    cutUntilWon(game);
+    game.waitFor(ofClass("ClearScene"));
+    game.tap(dialogOk, 60);
+
+    auto* result = game.waitFor<BattleResultLayer>(30);
+    ASSERT_EQ(result->getModel()->newGrimoires.size(), 1u);
+    game.waitFor(ofType<RankUpDialogLayer>());
+    game.wait(1.5);
+    game.screenshot("battle-result-rank-up");
+    EXPECT_EQ(UserModel::getInstance()->getRank(), 2);
+    EXPECT_EQ(UserModel::getInstance()->getMax_stamina(), 21);
+    game.tap(dialogOk.in(ofType<RankUpDialogLayer>()));
+
+    game.waitUntil("the drops", [&] { return game.count(ofType<BattleResultTreasureSprite>()) == 2; });
+    game.wait(4);
+    game.screenshot("battle-result-drops");
+    const std::vector<Node*> icons = ofType<BattleResultTreasureSprite>().all();
+    EXPECT_EQ(std::ranges::count_if(
+                  icons, [](Node* icon) { return static_cast<BattleResultTreasureSprite*>(icon)->isNewDrop(); }),
+              1);
+
+    while (!game.shows(ofType<BattleResultFriendDialogLayer>())) {
+        game.touch(winCenter());
+        game.wait(1);
+    }
+    game.wait(1);
+    game.screenshot("battle-result-friend");
+    EXPECT_THAT(game.texts(ofType<BattleResultFriendDialogLayer>()), Contains("Aldo"));
+    game.tap(picture("Button/Yes.png").in(ofType<BattleResultFriendDialogLayer>()));
+    game.waitFor("MESSAGE_END_APP_FRIEND");
+    game.tap(dialogOk);
+
+    game.waitFor(ofType<TresureDialog>());
+    game.screenshot("battle-result-treasure-grimoire");
+    EXPECT_EQ(game.find<TresureDialog>()->getShownGrimoires().size(), 1u);
+    game.tap(dialogOk.in(ofType<TresureDialog>()));
+    game.waitUntilGone(ofType<BattleResultLayer>());
+    game.settle();
+
+    EXPECT_EQ(server().requests("friend/send_app/").size(), 1u);
+    EXPECT_EQ(server().requests("friend/send_app/").front().parameters["friend_id"].integer(), helperId);
+    const server::Player after = player();
+    EXPECT_EQ(UserModel::getInstance()->getExperience(), after.experience);
+    EXPECT_EQ(UserModel::getInstance()->getMana(), after.mana);
+    EXPECT_EQ(ownedCopies(411), 1);
+    EXPECT_EQ(ownedCopies(122), 1);
 }
 
 }  // namespace

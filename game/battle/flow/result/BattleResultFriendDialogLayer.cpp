@@ -7,6 +7,7 @@
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
 #include "game/data/player/UserModel.h"
+#include "game/shop/spending/FriendsExpansionDialogLayer.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "game/ui/labels/LabelFactory.h"
 #include "game/ui/screens/LayerUtill.h"
@@ -43,10 +44,12 @@ bool BattleResultFriendDialogLayer::init(Size size, Callback<void(Node*)> done, 
 }
 
 void BattleResultFriendDialogLayer::setLayer() {
-    board = add(SpriteUtil::createScalableSprite(FrameType::BBlack, boardSize), winCenter(), kFrontBoardZ);
+    board =
+        contentLayer->add(SpriteUtil::createScalableSprite(FrameType::BBlack, boardSize), winCenter(), kFrontBoardZ);
     inner_ = contentLayer->add(Layer::create(), {0, 0}, kInnerZ, kInnerTag);
-    title_ = inner_->add(
-        LabelFactory::create(CCLocalizedString("MESSAGE_RESULT_FRIEND_TITLE"), 34, {400, 50}, TextAlign::Center), {});
+    title_ = inner_->add(LabelFactory::create(CCLocalizedString("MESSAGE_RESULT_FRIEND_TITLE"), 34, {400, 50},
+                                              TextAlign::Center, VerticalAlign::Center),
+                         {});
 
     const BattleHelperModel* helper = model_->helperModel;
     const bool known = helper && helper->getHelperId() != 0;
@@ -70,16 +73,19 @@ void BattleResultFriendDialogLayer::setLayer() {
     helperFrame_->add(thumbnail, {30, f / 2 - ThumbImageLayer::kSide / 2}, kTextZ);
 
     const std::string name = known ? helper->getHelperName() : "no name";
-    helperFrame_->add(LabelFactory::create(name, 46, {400, 70}, TextAlign::Left), {160, f * 0.63f}, kTextZ)
+    helperFrame_
+        ->add(LabelFactory::create(name, 46, {400, 70}, TextAlign::Left, VerticalAlign::Center), {160, f * 0.63f},
+              kTextZ)
         ->setAnchorPoint(anchor::Left);
     helperFrame_
         ->add(LabelFactory::create(localizedFormat("WORD_PLAYER_RANK", known ? helper->getRank() : 0), 36, {400, 70},
-                                   TextAlign::Left),
+                                   TextAlign::Left, VerticalAlign::Center),
               {160, f * 0.19f}, kTextZ)
         ->setAnchorPoint(anchor::Left);
 
-    explanation_ = inner_->add(
-        LabelFactory::create(CCLocalizedString("MESSAGE_FRIEND_MERIT"), 27, {550, 400}, TextAlign::Center), {});
+    explanation_ = inner_->add(LabelFactory::create(CCLocalizedString("MESSAGE_FRIEND_MERIT"), 27, {550, 400},
+                                                    TextAlign::Center, VerticalAlign::Center),
+                               {});
 
     auto* yes = CCMenuItemSpriteWithTapSE::createLocalized("Button/Yes.png", kAnswerSize,
                                                            bind(this, &BattleResultFriendDialogLayer::yesButtonTapped));
@@ -131,15 +137,15 @@ void BattleResultFriendDialogLayer::successDemandFriend(TransferDataModel* reply
     }
     if (code == ResultCode::OwnFriendLimit) {
         DialogLayer::setEnableChildLayers(this, true);
-        // TODO(FriendsExpansionDialogLayer): create() with setMessage of MESSAGE_OVERLIMIT_FRIEND, two line breaks and
-        // MESSAGE_START_EXPAND_FRIENDS formatted with 5 and UserModel::getMax_friend(); replaceLayer(this) and add it
-        // to the parent at z 99999. Until then the limit is told in a message.
         const std::string text = CCLocalizedString("MESSAGE_OVERLIMIT_FRIEND") + "\n\n" +
                                  localizedFormat("MESSAGE_START_EXPAND_FRIENDS", kExtraFriendsStep,
                                                  UserModel::getInstance()->getMax_friend());
-        return showAnswer(DialogLayer::createOneButtonDialog(
-                              kStandardSize, text, bind(this, &BattleResultFriendDialogLayer::errorDialogTapped)),
-                          kErrorTag);
+        FriendsExpansionDialogLayer* expansion = FriendsExpansionDialogLayer::create();
+        expansion->setMessage(text);
+        // Closing it brings this dialog back, to try again or to decline.
+        expansion->replaceLayer(this);
+        if (getParent()) getParent()->addChild(expansion, kAnswerZ);
+        return;
     }
     if (code == ResultCode::OtherFriendLimit) {
         return showAnswer(

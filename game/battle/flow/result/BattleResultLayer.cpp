@@ -12,6 +12,7 @@
 #include "game/home/shell/HeaderLayer.h"
 #include "game/home/shell/MapScene.h"
 #include "game/home/shell/TabMenuLayer.h"
+#include "game/shop/review/ReviewDialogLayer.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/screens/MenuBackground.h"
@@ -219,8 +220,15 @@ void BattleResultLayer::advance() {
         const bool boast = std::ranges::any_of(model_->acquisitionGrimoire,
                                                [](const BattleDrop& drop) { return drop.rare == kBoastRare; });
         if (!boast) return;
-        // TODO(ReviewDialogLayer): when UserModel::canReview(), open ReviewDialogLayer::create() here at z 99999 with
-        // showBoastDialog as its reminded and canceled targets, instead of showing the boast at once.
+        if (UserModel::canReview()) {
+            ReviewDialogLayer* review = ReviewDialogLayer::create();
+            review->setRemindedTarget(bind(this, [this](ReviewDialogLayer*) { showBoastDialog(); }));
+            review->setCanceledTarget(bind(this, [this](ReviewDialogLayer*) { showBoastDialog(); }));
+            review->setReviewedTarget(bind(this, [this](ReviewDialogLayer*) { boastDialogChecked(); }));
+            tapsOn_ = false;
+            addChild(review, kDialogZ);
+            return;
+        }
         showBoastDialog();
         return;
     }
