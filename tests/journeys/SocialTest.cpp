@@ -8,6 +8,7 @@
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
+#include "game/shop/spending/StaminaRecoveryDialogLayer.h"
 #include "game/social/cells/FriendSNSCellLayer.h"
 #include "game/social/friends/FriendModel.h"
 #include "game/social/helpers/HelperContentsLayer.h"
@@ -60,6 +61,31 @@ TEST_F(Social, AFriendLendsTheLeaderForTheBattleOfAFloor) {
     EXPECT_EQ(model->getHelperModel()->getHelperName(), name);
     EXPECT_TRUE(model->getHelperModel()->getIsFriend());
     EXPECT_TRUE(model->getGrimoireList().back()->isHelper);
+}
+
+TEST_F(Social, TooLittleStaminaIsRefilledAndTheSortieSentAgain) {
+    editPlayer([](server::World& world, server::Player& player) {
+        player.crystals = 12;
+        player.stamina = 0;
+        player.staminaTime = world.now;
+    });
+    Game& game = launchToMap();
+    openHelpers(game);
+    game.tap(noHelperRow);
+    game.waitFor(ofType<StaminaRecoveryDialogLayer>());
+    EXPECT_EQ(lastSortie()["current_stamina"].text(), "0");
+    game.tap(picture("Button/Yes.png").in(ofType<StaminaRecoveryDialogLayer>()));
+    game.waitFor(localized("MESSAGE_END_RECOVERY_STAMINA"));
+    game.tap(dialogOk);
+    game.waitFor<BattleScene>(60);
+
+    const auto sorties = server().requests("battle/outbreak");
+    ASSERT_EQ(sorties.size(), 2u);
+    EXPECT_EQ(sorties[1].parameters["current_stamina"].text(),
+              std::to_string(UserModel::getInstance()->getMax_stamina()));
+    for (const char* key : {"dungeon_id", "dungeon_layer_id", "helper_id", "helper_seq", "SEQ"}) {
+        EXPECT_EQ(sorties[1].parameters[key], sorties[0].parameters[key]) << key;
+    }
 }
 
 TEST_F(Social, SettingOutAloneSendsNoHelper) {

@@ -13,6 +13,7 @@
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/collection/records/GrimoireModel.h"
 #include "game/collection/records/PartyModel.h"
+#include "game/collection/swords/SwordListLayer.h"
 #include "game/data/database/DaoMst.h"
 #include "game/data/database/DaoParties.h"
 #include "game/data/network/LoadingLayer.h"
@@ -27,6 +28,7 @@
 #include "game/script/player/ScriptPlayer.h"
 #include "game/script/story/StorySelector.h"
 #include "game/script/story/StoryUtil.h"
+#include "game/shop/spending/StaminaRecoveryDialogLayer.h"
 #include "game/social/accounts/AccountConversion.h"
 #include "game/social/accounts/SnsConnectLayer.h"
 #include "game/social/friends/FriendModel.h"
@@ -53,6 +55,7 @@ constexpr int kScrollViewZ = 100;
 constexpr int kToggleZ = 110;
 constexpr int kConnectZ = 120;
 constexpr int kReviewZ = 9000;
+constexpr int kRefillZ = 5000;
 constexpr int kFailDialogZ = 99999;
 constexpr int kStoryZ = 995000;
 constexpr Size kChoiceSize{600, 500};
@@ -442,12 +445,14 @@ void SelectHelperLayer::successRequest(TransferDataModel* reply) {
     const int code = reply->getHeader();
     switch (code) {
         case ResultCode::Success: return buildBattle(reply);
-        case ResultCode::StaminaShortage:
-            // TODO(StaminaRecoveryDialogLayer): create(this) with setCallBack(bind(this,
-            // &SelectHelperLayer::retryOutBreak)), replaceLayer(this) through it, add it to the parent at z 5000 and
-            // call its setEnableMapScene(false). The kept parameters stay for the retry.
-            showFailDialog(code);
+        case ResultCode::StaminaShortage: {
+            // The kept parameters stay for the retry.
+            StaminaRecoveryDialogLayer* refill = StaminaRecoveryDialogLayer::create();
+            refill->setCallBack(bind(this, &SelectHelperLayer::retryOutBreak));
+            openOver(refill, kRefillZ);
+            refill->setEnableMapScene(false);
             break;
+        }
         case ResultCode::BookshelfFull: showBoxFull(); break;
         case ResultCode::TooManySwords: showTooManySwords(); break;
         case kDropOverLimit: showFailDialog(CCLocalizedString("MESSAGE_DROP_OVERLIMIT")); break;
@@ -494,8 +499,7 @@ void SelectHelperLayer::overLimitBookTapped(int button) {
 
 void SelectHelperLayer::overLimitArmsTapped(int button) {
     MapScene* home = MapScene::SearchMapScene(this);
-    if (!home || button != DialogButton::Second) return;
-    // TODO(SwordListLayer): home->openScreen(SwordListLayer::create());
+    if (home && button == DialogButton::Second) home->openScreen(SwordListLayer::create());
 }
 
 void SelectHelperLayer::showFailDialog(const std::string& text) {
