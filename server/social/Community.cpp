@@ -205,7 +205,7 @@ Json describeOtherPlayer(const Request& request, const Player& other) {
         .set("rank", other.rank)
         .set("max_friend", other.maxFriends)
         .set("last_login_date", formatTime(other.lastLogin, "%Y-%m-%d %H:%M:%S"))
-        .set("last_play", formatTime(other.lastLogin, "%Y/%m/%d %H:%M"))
+        .set("last_play", other.lastLogin ? formatTime(other.lastLogin, "%Y/%m/%d %H:%M") : "-")
         .set("last_min", minutesAway)
         .set("current_dungeon", other.currentDungeon);
 }

@@ -19,6 +19,9 @@
 #include "game/shop/spending/FriendsExpansionDialogLayer.h"
 #include "game/shop/spending/StaminaRecoveryDialogLayer.h"
 #include "game/shop/store/ShopLayer.h"
+#include "game/social/friends/FriendListLayer.h"
+#include "game/social/friends/FriendRequestListLayer.h"
+#include "game/social/friends/FriendSearchLayers.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/text/LocalizedString.h"
 
@@ -233,9 +236,10 @@ void TabMenuLayer::successGetFriendList(TransferDataModel* reply) {
         showModalError(reply->getHeader(), {}, messagePlace());
         return;
     }
-    // TODO(FriendListLayer): create(this); createVelquorFriendLayer(leaders, friends) from the reply's "friends" and
-    // createSnsFriendLayer from its "sns" (BookComModel::createWidthData and FriendModel::createWithDictionary of each
-    // entry); then openScreen(screen, kZQMenuIndex::Friend);
+    FriendListLayer* screen = FriendListLayer::create(this);
+    screen->createVelquorFriendLayer(FriendEntries::read(reply->getValue("friends")));
+    screen->createSnsFriendLayer(FriendEntries::read(reply->getValue("sns")));
+    openScreen(screen, kZQMenuIndex::Friend);
 }
 
 void TabMenuLayer::failGetFriendList() {
@@ -250,17 +254,21 @@ void TabMenuLayer::invalidAccessToken() {
 
 void TabMenuLayer::pendingMenu_Tapped() {
     leaveSheet(friendTab);
-    // TODO(FriendDemandListLayer): create(this), setFooter(this), then openScreen(screen, kZQMenuIndex::Friend);
+    FriendDemandListLayer* screen = FriendDemandListLayer::create(this);
+    screen->setFooter(this);
+    openScreen(screen, kZQMenuIndex::Friend);
 }
 
 void TabMenuLayer::approvalMenu_Tapped() {
     leaveSheet(friendTab);
-    // TODO(FriendApprovalLayer): create(this), setFooter(this), then openScreen(screen, kZQMenuIndex::Friend);
+    FriendApprovalLayer* screen = FriendApprovalLayer::create(this);
+    screen->setFooter(this);
+    openScreen(screen, kZQMenuIndex::Friend);
 }
 
 void TabMenuLayer::friendSearchMenu_Tapped() {
     leaveSheet(friendTab);
-    // TODO(FriendSearchEnterLayer): openScreen(FriendSearchEnterLayer::create(this), kZQMenuIndex::Friend);
+    openScreen(FriendSearchEnterLayer::create(this), kZQMenuIndex::Friend);
 }
 
 void TabMenuLayer::invitationMenu_Tapped() {

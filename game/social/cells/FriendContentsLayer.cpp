@@ -8,6 +8,19 @@
 
 using namespace engine;
 
+FriendEntries FriendEntries::read(const Value& list) {
+    FriendEntries entries;
+    if (!list.isArray()) return entries;
+    for (const Value& entry : list.asArray()) {
+        if (!entry.isDictionary()) continue;
+        entries.friends.push_back(FriendModel::createWithDictionary(entry.asDictionary()));
+        BookComModel* leader = BookComModel::createWidthData(entry.asDictionary());
+        leader->setCanShowDetail(true);
+        entries.grimoires.push_back(leader);
+    }
+    return entries;
+}
+
 bool FriendContentsLayer::init() {
     if (!Layer::init()) return false;
     setContentSize(winSize());
@@ -72,6 +85,11 @@ void FriendContentsLayer::deleteCellAtIndex(int index) {
     }
     for (size_t i = 0; i < cells_.size(); ++i) cells_[i]->setTag(static_cast<int>(i));
     height_ -= h;
+}
+
+void FriendContentsLayer::removeEntry(int index) {
+    if (index >= 0 && index < static_cast<int>(friends_.size())) friends_.erase(friends_.begin() + index);
+    if (index >= 0 && index < static_cast<int>(grimoires_.size())) grimoires_.erase(grimoires_.begin() + index);
 }
 
 void FriendContentsLayer::refreshCellPotision() {

@@ -8,6 +8,15 @@
 class BookComModel;
 class FriendModel;
 
+/// The players of a reply's list, each read twice: as a player and as the player's leader grimoire. A missing list is
+/// an empty one.
+struct FriendEntries {
+    engine::RefVector<FriendModel> friends;
+    engine::RefVector<BookComModel> grimoires;
+
+    static FriendEntries read(const engine::Value& list);
+};
+
 /// The rows of a friend screen inside its scroll view, one per entry of two parallel lists: the players and their
 /// leaders. Entry 0 is the top row; the rows keep the server's order.
 class FriendContentsLayer : public engine::Layer {
@@ -42,6 +51,8 @@ public:
     /// Takes the row away and moves those above it down, so that the rest keep their places on screen; the rows are
     /// numbered again. The owner then drops the entry from both lists.
     void deleteCellAtIndex(int index);
+    /// Drops an entry from both lists, after its row has gone.
+    void removeEntry(int index);
     /// Stacks the rows again from the bottom, centred in the layer's width.
     virtual void refreshCellPotision();
     const engine::RefVector<FriendCellLayer>& getCells() const { return cells_; }
