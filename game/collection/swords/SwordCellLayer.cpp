@@ -30,7 +30,7 @@ constexpr float kTapSlack = 25;
 constexpr Size kLongBorder{360, 34}, kShortBorder{140, 34};
 constexpr Size kLockButtonSize{80, 90};
 constexpr float kLockIconScale = 1.5f;
-constexpr int kUnlockedOpacity = 125;
+constexpr int kUnlockedOpacity = 125, kLockedOpacity = 255;
 constexpr int kUnlocked = 0, kLocked = 1;
 constexpr float kNameSize = 37, kNameWidth = 310, kNameOutline = 3;
 constexpr int kShownBonuses = 2;
@@ -82,9 +82,8 @@ bool SwordCellLayer::init(SwordModel* shown) {
         if (border) border->setRotation(90);
     }
 
-    ThumbImageLayer* thumb = add(tiles::create(static_cast<const ItemModel&>(*sword)), {40, 25}, kThumbZ);
-    thumb->setFavorite(false);
-    thumb->setFooterLabelText(format("Lv.%d", sword->level));
+    // The row has a lock of its own.
+    add(tiles::create(static_cast<const ItemModel&>(*sword)), {40, 25}, kThumbZ)->setFavorite(false);
 
     // A long name is set smaller, so as to end before the border.
     LabelTTF* name = LabelTTF::create(sword->name, "Thonburi", kNameSize);
@@ -116,7 +115,7 @@ void SwordCellLayer::setStatesIcon() {
 void SwordCellLayer::setToggleButton() {
     lockSwitch = SelectToggle::createWithTarget(bind(this, &SwordCellLayer::onFavorite),
                                                 {lockState("stateless/Grimoire/IconUnlocked.png", kUnlockedOpacity),
-                                                 lockState("stateless/Grimoire/IconLocked.png", 255)});
+                                                 lockState("stateless/Grimoire/IconLocked.png", kLockedOpacity)});
     lockSwitch->setSelectedIndex(sword->isFavorite ? kLocked : kUnlocked);
     lockMenu = add(make<LockMenu>(lockSwitch, hitRect), {0, 0}, kMarkZ);
     lockMenu->setTouchPriority(kLockPriority);
