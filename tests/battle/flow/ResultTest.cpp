@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "game/battle/flow/end/BattleResultModel.h"
+#include "game/battle/flow/result/TresureDialog.h"
+#include "game/collection/records/GrimoireModel.h"
+#include "game/data/network/TransferDataModel.h"
+#include "game/data/player/UserModel.h"
+#include "game/ui/text/LocalizedString.h"
+#include "tests/support/LocalDatabaseFixture.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Result : public support::LocalDatabaseFixture {
+protected:
+    static BattleResultModel* read(const std::string& detail) {
+        BattleResultModel* result = BattleResultModel::create();
+        result->setReceiveData(reply(detail)->getDictionary());
+        return result;
+    }
+};
+
+std::string percent(double value) {
+    return format("%f", value);
+}
+
+TEST_F(Result, FillsTheExperienceBarRankByRank) {
+    const struct {
+        const char* users;
+        std::vector<std::string> progress;
+    } cases[] = {
+        {R"({"before": {"rank": 5}, "after": {"rank": 5, "experience": 30, "need_exp": 120}})", {percent(25)}},
+        {R"({"before": {"rank": 5}, "after": {"rank": 7, "experience": 30, "need_exp": 120}})",
+         {percent(100), percent(100), percent(25)}},
+        // The last rank has nothing more to fill.
+        {R"({"before": {"rank": 99}, "after": {"rank": 99, "experience": 0, "need_exp": 0}})", {percent(100)}},
+    };
+    for (const auto& example : cases) {
+        const BattleResultModel* result = read(format(R"({"users": %s})", example.users));
+        EXPECT_EQ(result->getUserExperienceProgress(), example.progress) << example.users;
+    }
+}
+
+TEST_F(Result, AddsTheTreasureToThePlayerAndNamesTheNextFloor) {
+    UserModel* user = UserModel::getInstance();
+    user->setChoco(7);
+    const BattleResultModel* crystals = read(R"({"treasure": {"type": "2", "value": "5", "first": "1"},
+                 "next": {"next_dungeon": "Galecrest\nHighland", "next_layer": "Shepherd's Climb"}})");
+    EXPECT_EQ(crystals->getTresureValue(), 5);
+    EXPECT_EQ(user->getChoco(), 12);
+    EXPECT_TRUE(crystals->treasureFirst);
+    EXPECT_THAT(crystals->nextDungeonMessage, HasSubstr("GalecrestHighland, Shepherd's Climb"));
+
+    const BattleResultModel* nothing = read("{}");
+    EXPECT_EQ(nothing->getTresureType(), BattleResultModel::NoTreasure);
+    EXPECT_EQ(nothing->nextDungeonMessage, CCLocalizedString("MESSAGE_NEXT_DUNGEON"));
+    EXPECT_FALSE(nothing->hasRankedUp());
+    EXPECT_EQ(user->getChoco(), 12);
+}
+
+TEST_F(Result, WritesTheWonGrimoiresAndReadsBackOnlyTheNewOnes) {
+    const auto gear = [](int seq, int id, int isNew) {
+        return format(R"({"SEQ": "%d", "grimoire_id": "%d", "level": "1", "hp": "100", "new": "%d"})", seq, id, isNew);
+    };
+    const BattleResultModel* result =
+        read(format(R"({"get_gears": [%s, %s, %s]})", gear(901, 101, 0), gear(902, 122, 1), gear(903, 101, 0)));
+    EXPECT_EQ(query("SELECT count(*) FROM tblHolderGrimoires WHERE SEQ >= 901"), "3");
+    ASSERT_EQ(result->newGrimoires.size(), 1u);
+    EXPECT_EQ(result->newGrimoires.front()->getSeqNo(), 902);
+
+    // None new: the empty list would otherwise read back every grimoire owned.
+    EXPECT_TRUE(read(format(R"({"get_gears": [%s]})", gear(904, 101, 0)))->newGrimoires.empty());
+}
+
+TEST_F(Result, TheTreasureDialogGivesOneLineToEachKindWithItsCount) {
+    const auto grimoire = [](int id) {
+        return Ref<GrimoireModel>(GrimoireModel::createWidthData({{"grimoire_id", id}}));
+    };
+    const RefVector<GrimoireModel> three{grimoire(101), grimoire(101), grimoire(101)};
+    const auto lines = TresureDialog::getGrimoireMsg(three);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].first, 101);
+    EXPECT_THAT(lines[0].second, HasSubstr("x 3"));
+
+    const auto mixed = TresureDialog::getGrimoireMsg({grimoire(122), grimoire(101), grimoire(122)});
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_EQ(mixed[0].first, 101);
+    EXPECT_THAT(mixed[1].second, HasSubstr("x 2"));
+}
+
+}  // namespace
