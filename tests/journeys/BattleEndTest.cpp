@@ -67,12 +67,16 @@ TEST_F(BattleEnd, AWonFloorShowsItsClearAndResultAndComesBackToTheMap) {
     EXPECT_EQ(result->getModel()->acquisitionMana, 100);
     game.wait(5);
     game.screenshot("battle-result");
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
+    game.screenshot("battle-result-landscape");
     EXPECT_THAT(game.texts(ofType<BattleResultLayer>()), Contains("60"));
     EXPECT_THAT(game.texts(ofType<BattleResultLayer>()), Contains("100"));
 
     tapThroughResult(game);
     game.waitFor("MESSAGE_RESULT_CLEAR_MONSTER_DUNGEON_BONUS_MANA");
-    game.screenshot("battle-result-treasure");
+    game.wait(1.5);
+    game.screenshot("battle-result-treasure-landscape");
     game.tap(dialogOk);
     game.waitUntilGone(ofType<BattleResultLayer>());
     game.settle();
@@ -287,6 +291,30 @@ TEST_F(BattleEnd, ARankUpANewGrimoireAFriendRequestAndAGrimoireTreasure) {
     EXPECT_EQ(UserModel::getInstance()->getMana(), after.mana);
     EXPECT_EQ(ownedCopies(411), 1);
     EXPECT_EQ(ownedCopies(122), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleEnd, ShortOfCrystalsTheContinueLeadsThroughTheShopAndIsGrantedOnItsReturn) {
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.waves = {{killer}}});
+    game.server().edit([](server::World& world) { world.player(UserModel::getInstance()->getUid()).crystals = 9; });
+    UserModel::getInstance()->setChoco(9);
+    fall(game);
+
+    game.tap(picture("Button/Yes.png").in(ofClass("ContinueScene")));
+    game.waitFor("MESSAGE_CONTINUE_BUY_CHOCO");
+    game.tap(dialogYes);
+    game.tap(picture("Button/Buy001.png").nth(3));  // 30 crystals
+    game.waitUntilGone(ofClass("ContinueScene"));
+    game.settle();
+
+    EXPECT_EQ(playerManager().getHp(), playerManager().getMaxHp());
+    EXPECT_EQ(serverPlayer().crystals, 29);
+    EXPECT_EQ(UserModel::getInstance()->getChoco(), 29);
+    EXPECT_EQ(server().requests("shop/healing/").size(), 2u);
 }
 
 }  // namespace
