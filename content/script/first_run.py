@@ -72,3 +72,20 @@ def build_first_lesson():
         # The battle loads while the player waits here, and replaces the scene.
         call(),
         tidy=False)
+
+
+def build_party_lesson():
+    # Over the tutorial map, after the first battle; the finger on the Grimoire tab follows.
+    script(
+        "Demo_Tutorial_3",
+        window_at("CENTER"), music("home"), enter("smile", "CENTER"),
+        say("smile", "初めての勝利、おめでとう！　ここが私たちの拠点よ。",
+            "Your first win, well done! This is our home base.",
+            "첫 승리 축하해! 여기가 우리의 거점이야.", "恭喜你首次獲勝！這裡是我們的據點。", mark="sparkle"),
+        say("calm", "戦いの前に、連れていく魔導書を選んでおけるの。それがパーティよ。",
+            "Before a battle you choose which grimoires come along. That's your party.",
+            "싸우기 전에 데려갈 마도서를 고를 수 있어. 그게 파티야.", "出戰前可以選好要帶哪些魔導書，這就是隊伍。"),
+        say("resolve", "下の「魔導書」をタップして、パーティを組んでみましょう。",
+            "Tap Grimoire at the bottom, and let's set up your party.",
+            "아래의 '마도서'를 눌러서 파티를 짜 보자.", "點一下下方的「魔導書」，來編組隊伍吧。"),
+        keep_music=True)

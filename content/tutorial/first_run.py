@@ -63,3 +63,9 @@ def build_texts():
         WORD_TUTORIAL=("チュートリアル", "Tutorial", "튜토리얼", "教學"),
         WORD_TUTORIAL_DUNGEON=("はじめの一歩", "First Steps", "첫걸음", "最初的一步"),
     )
+
+
+def build_map_backdrop():
+    """The map behind the first lessons, tinted by the game and shown at twice its size."""
+    backdrop("library", 320, 568, "night", seed=4).save("stateless/Tutorial/TutorialMap_Portrait.png")
+    backdrop("library", 568, 320, "night", seed=4).save("stateless/Tutorial/TutorialMap_LandScape.png")

@@ -18,6 +18,9 @@ constexpr int gacha = 6;
 constexpr int gachaDrawn = 7;
 constexpr int download = 8;
 
+/// The floor of the first battle, whose win ends the step `tutorialBattle`.
+constexpr int tutorialDungeon = 0;
+
 /// The grimoires that a new player chooses the first of their party from, in the order offered.
 constexpr int starterIds[] = {1, 5, 9};
 

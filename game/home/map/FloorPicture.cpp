@@ -2,6 +2,7 @@
 
 #include "game/app/ErrorReportWrapper.h"
 #include "game/home/map/MapLayerModel.h"
+#include "game/tutorial/widgets/FingerPointerSprite.h"
 #include "game/ui/labels/NumberLabelBMFont.h"
 #include "game/ui/text/LocalizedString.h"
 
@@ -120,11 +121,13 @@ void FloorPicture::addBonus(const DungeonFloorModel& floor) {
     add(number, kind->getPosition() - Point(0, number->getContentSize().height + 10));
 }
 
-void FloorPicture::addNewMark([[maybe_unused]] const DungeonFloorModel& floor) {
+void FloorPicture::addNewMark(const DungeonFloorModel& floor) {
     Sprite* mark = add(Sprite::create("stateless/Map/NewDungeon.png"), numberPosition() - Point(0, 35));
     if (mark) mark->setAnchorPoint(anchor::Left);
-    // TODO(FingerPointerSprite): when floor.getScenarioID() is 1, add one at getContentSize().at(1, 1) with
-    // anchor::TopRight and setRotation(45); drop the [[maybe_unused]].
+    if (floor.getScenarioID() != 1) return;
+    FingerPointerSprite* finger = add(FingerPointerSprite::create(), getContentSize().at(1, 1));
+    finger->setAnchorPoint(anchor::TopRight);
+    finger->setRotation(45);
 }
 
 FloorButton::FloorButton(DungeonFloorModel* floor, FloorPicture* picture, MenuCallback tapped) : picture_(picture) {

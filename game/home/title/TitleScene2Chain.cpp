@@ -22,6 +22,7 @@
 #include "game/home/title/TitleScene2.h"
 #include "game/home/title/TutorialFlag.h"
 #include "game/shop/bonus/TotalLoginModel.h"
+#include "game/tutorial/map/TutorialMapScene.h"
 #include "game/tutorial/opening/TutorialOpeningScnene.h"
 #include "game/ui/text/LocalizedString.h"
 #include "game/ui/text/StringUtil.h"
@@ -240,8 +241,7 @@ void TitleScene2::successGetUserInfo(TransferDataModel* reply) {
     switch (StringUtil::toInt(user_->getTutorial_flg())) {
         case TutorialFlag::Download: return finishTutorialDownload();
         case TutorialFlag::FirstMapLesson:
-        case TutorialFlag::LastMapLesson:
-            // TODO(TutorialMapScene): return goToNextScene(TutorialMapScene::scene(nullptr));
+        case TutorialFlag::LastMapLesson: return goToNextScene(TutorialMapScene::scene(nullptr));
         case TutorialFlag::FirstGachaLesson:
         case TutorialFlag::LastGachaLesson:
             // TODO(TutorialPremiumGachaScene): return goToNextScene(TutorialPremiumGachaScene::scene());
@@ -317,7 +317,6 @@ void TitleScene2::openBattle() {
 
 void TitleScene2::moveToMap() {
     BattleModel::canLoad();  // Brings its restore flag up to date.
-    // TODO(TutorialMapScene): if (TutorialMapScene::checkTutorialStory()) return
-    // goToNextScene(TutorialMapScene::scene(nullptr));
+    if (TutorialMapScene::checkTutorialStory()) return goToNextScene(TutorialMapScene::scene(nullptr));
     goToNextScene(MapScene::scene(nullptr));
 }

@@ -13,6 +13,7 @@
 #include "game/script/layout/CCBManager.h"
 #include "game/script/story/StoryHandler.h"
 #include "game/tutorial/battle/TutorialBattleSlashLayer.h"
+#include "game/tutorial/battle/TutorialClearScene.h"
 #include "game/ui/text/StringUtil.h"
 
 using namespace engine;
@@ -82,8 +83,7 @@ void TutorialBattleScene::postGameUpdate() {
     if (flags.has(SystemFlag::StageClear) && !clearShown_) {
         // The base would push the clear screen of any battle.
         battle().ClearGameSystemFlag();
-        // TODO(ClearScene): director().pushScene(TutorialClearScene::scene()), TutorialClearScene being a ClearScene
-        // whose moveToMap asks "tutorial/get_flg/" and has the battle replaced by TutorialMapScene::scene(result).
+        director().pushScene(TutorialClearScene::scene());
         clearShown_ = true;
     } else if (flags.has(SystemFlag::Continue)) {
         // A wiped party hears why, rises again, and the lesson that was interrupted starts over.

@@ -9,6 +9,7 @@
 #include "server/player/Stamina.h"
 #include "server/player/Swords.h"
 #include "server/script/Stories.h"
+#include "server/tutorial/FirstRun.h"
 
 namespace server {
 
@@ -155,6 +156,7 @@ Json saveWin(Request& request) {
     if (firstClear) {
         if (std::optional<Json> next = describeNextFloor(request, floor)) reply.set("next", *next);
     }
+    if (sortie->dungeonId == firstRun::tutorialDungeon) firstRun::advanceFrom(player, firstRun::tutorialBattle);
     openStories(world, player);
     reply.set("story", Json::arrayOf(player.pendingStories));
     reply.set("users", Json::object({{"before", before},

@@ -13,6 +13,7 @@
 #include "game/home/tips/TipsManager.h"
 #include "game/home/village/MaterialSpotManager.h"
 #include "game/script/story/StoryUtil.h"
+#include "game/tutorial/map/TutorialMapScene.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/layout/CCBManager.h"
 
@@ -116,8 +117,7 @@ void ClearScene::retrySaveWin() {
 
 void ClearScene::moveToMap(BattleResultModel* result) {
     UserModel::getInstance()->setCanTimeout(true);
-    // TODO(TutorialMapScene): TutorialMapScene::scene(result) when TutorialMapScene::checkTutorialStory().
-    Scene* home = MapScene::scene(result);
+    Scene* home = TutorialMapScene::checkTutorialStory() ? TutorialMapScene::scene(result) : MapScene::scene(result);
     director().popScene();
     battle().leaveFor(home);
 }

@@ -1,6 +1,7 @@
 #include "game/battle/flow/overlays/PlayerSkillScene.h"
 
 #include "game/battle/units/party/PlayerObject.h"
+#include "game/tutorial/widgets/FingerPointerSprite.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "game/ui/text/LocalizedString.h"
 #include "game/ui/widgets/SpriteUtil.h"
@@ -90,11 +91,11 @@ void PlayerSkillLayer::addDescription() {
 }
 
 void PlayerSkillLayer::addQuestionButtons() {
-    addButton(getLocaleImagePath("Button/Yes.png"), kAnswerSize, kBoardSize.width / 4, kUseTag);
+    MenuItem* yes = addButton(getLocaleImagePath("Button/Yes.png"), kAnswerSize, kBoardSize.width / 4, kUseTag);
     MenuItem* no = addButton(getLocaleImagePath("Button/No.png"), kAnswerSize, -kBoardSize.width / 4, kCloseTag);
     if (!tutorial_) return;
     no->setEnabled(false);
-    // TODO(FingerPointerSprite): yes->add(FingerPointerSprite::create(), {60, 20}), `yes` being the first button above.
+    yes->add(FingerPointerSprite::create(), {60, 20});
 }
 
 MenuItem* PlayerSkillLayer::addButton(const std::string& words, Size size, float x, int tag) {
