@@ -17,7 +17,9 @@ include_directories("${PROJECT_SOURCE_DIR}")
 
 # Battle arithmetic must give the same figures on every machine, so multiplications and additions are never fused.
 add_compile_options(-Wall -Wextra -Wno-overloaded-virtual -Wno-missing-field-initializers -ffp-contract=off)
-add_link_options(-fuse-ld=mold)
+# Each segment starts on a page of its own: mold can otherwise begin the read-only-after-relocation range just before a
+# page boundary when a one-byte thread-local comes first, and the loader then refuses the program.
+add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 
 if(ZARKENFALL_SANITIZERS)
     add_compile_options(-fsanitize=${ZARKENFALL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -4,13 +4,19 @@
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/map/MapLayer.h"
+#include "game/home/shell/TabMenuItemLayer.h"
 #include "game/tutorial/battle/TutorialBattleScene.h"
+#include "game/tutorial/map/TutorialMapScene.h"
+#include "game/tutorial/map/TutorialTabMenuLayer.h"
 #include "game/tutorial/opening/GrimoiresPagerSelectorLayer.h"
 #include "game/tutorial/opening/TutorialContactScene.h"
 #include "game/tutorial/opening/TutorialGrimoiresSelectionScene.h"
 #include "game/tutorial/opening/TutorialScene.h"
 #include "game/tutorial/opening/TutorialSnsLoginScene.h"
+#include "game/tutorial/widgets/FingerPointerSprite.h"
 #include "server/tutorial/FirstRun.h"
+#include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
 
@@ -145,6 +151,53 @@ TEST_F(Tutorial, KilledAtEachStepItGoesOnFromThere) {
     EXPECT_EQ(server().requests("tutorial/create_party/").size(), 1u);
     ASSERT_FALSE(player().grimoires.empty());
     EXPECT_EQ(player().grimoires.front().grimoireId, 1);
+}
+
+}  // namespace
+
+namespace {
+
+/// A player who has won the first battle: the map lessons begin with the party.
+class TutorialMap : public PlayerTest {
+protected:
+    TutorialMap() {
+        editPlayer([](server::World&, server::Player& player) { player.tutorialFlag = server::firstRun::partyLesson; });
+    }
+};
+
+TEST_F(TutorialMap, ThePartyLessonPointsAtTheGrimoireTabAndThenAtTheParty) {
+    Game& game = launchToTitle();
+    game.tap(startButton);
+    readOn(game, 60);  // the prologue, while the lessons' pictures download
+    game.waitUntilGone(ofType<DownloadLayer>(), 60);
+    auto* map = game.waitFor<TutorialMapScene>(60);
+    readOn(game, 60);
+    game.screenshot("tutorial_map_party");
+
+    auto* menu = TutorialTabMenuLayer::getInstance();
+    ASSERT_TRUE(map->getFingerPointer());
+    EXPECT_EQ(map->getFingerPointer()->getParent(), static_cast<engine::Node*>(menu->getGrimoireTabMenu()));
+    // Every other tab is locked.
+    game.touch(tabButton(Tab::Shop));
+    game.settle();
+    EXPECT_FALSE(game.shows(picture("MenuPresent.png")));
+
+    game.tap(tabButton(Tab::Grimoire));
+    game.waitUntil("the sheet is open", [&] { return menu->getPartyMenuItem() != nullptr; });
+    game.settle();
+    EXPECT_TRUE(menu->getPartyMenuItem()->isEnabled());
+    EXPECT_FALSE(menu->getPowerupMenuItem()->isEnabled());
+    ASSERT_TRUE(map->getFingerPointer());
+    EXPECT_EQ(map->getFingerPointer()->getParent(), static_cast<engine::Node*>(menu->getPartyMenuItem()));
+    EXPECT_FALSE(game.shows(ofType<MapLayer>()));
+}
+
+TEST_F(TutorialMap, AFinishedRunWithNoLessonLeftGoesHome) {
+    editPlayer([](server::World&, server::Player& player) { player.tutorialFlag = server::firstRun::finished; });
+    Game& game = launchToTitle();
+    game.tap(startButton);
+    waitForMap(game);
+    EXPECT_FALSE(game.shows(ofType<TutorialMapScene>()));
 }
 
 }  // namespace
