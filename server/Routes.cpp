@@ -12,6 +12,7 @@
 #include "server/home/Startup.h"
 #include "server/home/Village.h"
 #include "server/script/Stories.h"
+#include "server/shop/Gacha.h"
 #include "server/shop/Gifts.h"
 #include "server/shop/Purchases.h"
 #include "server/shop/Spending.h"
@@ -43,6 +44,7 @@ Routes allRoutes() {
     addFriendRoutes(routes);
     addNetworkRoutes(routes);
     addFirstRunRoutes(routes);
+    addGachaRoutes(routes);
     return routes;
 }
 

@@ -3,6 +3,7 @@
 #include "game/app/Notifications.h"
 #include "game/app/bridge/Bridge.h"
 #include "game/home/title/TitleScene2.h"
+#include "game/shop/gacha/GachaLayerStrategy.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/screens/CCAndroidLayer.h"
 
@@ -39,7 +40,7 @@ void BrowserLauncher::openLayer(const std::string& link) {
         // TODO(EventLayerStrategy): EventLayerStrategy().show();
     } else if (link == "gacha") {
         closeWebView();
-        // TODO(GachaLayerStrategy): GachaLayerStrategy().show();
+        GachaLayerStrategy().show();
     }
 }
 

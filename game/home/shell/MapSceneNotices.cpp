@@ -7,6 +7,7 @@
 #include "game/home/shell/TabMenuLayer.h"
 #include "game/shop/bonus/TotalLoginDialogLayer.h"
 #include "game/shop/bonus/TotalLoginModel.h"
+#include "game/shop/gacha/DailyDialogLayer.h"
 #include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
@@ -46,7 +47,7 @@ void MapScene::showDailyGachaDialog() {
     userDefaults().flush();
     if (offeredDays >= totalDays) return closeDailyGachaDialog();
 
-    Node* dialog = nullptr;  // TODO(DailyDialogLayer): create(bind(this, &MapScene::closeDailyGachaDialog))
+    Node* dialog = DailyDialogLayer::create(bind(this, &MapScene::closeDailyGachaDialog));
     if (!dialog) return closeDailyGachaDialog();
     addChild(dialog, kDailyGachaZ, kDailyGachaTag);
     setEnableHome(false);

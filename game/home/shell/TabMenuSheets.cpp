@@ -14,6 +14,7 @@
 #include "game/home/shell/TabMenuItemLayer.h"
 #include "game/home/shell/TabMenuLayer.h"
 #include "game/home/village/VillageLayer.h"
+#include "game/shop/gacha/GachaSelectLayer.h"
 #include "game/shop/gifts/PresentLayer.h"
 #include "game/shop/promotion/SpecialFavorLayer.h"
 #include "game/shop/spending/FriendsExpansionDialogLayer.h"
@@ -70,7 +71,7 @@ bool TabMenuLayer::readyForTabScreen(int screenTag, const char* closeNotice) {
 
 void TabMenuLayer::gachaMenu_Tapped() {
     if (!readyForTabScreen(kGachaScreenTag, kCloseGacha)) return;
-    // TODO(GachaSelectLayer): openScreen(GachaSelectLayer::create(), kZQMenuIndex::Gacha, kGachaScreenTag);
+    openScreen(GachaSelectLayer::create(), kZQMenuIndex::Gacha, kGachaScreenTag);
 }
 
 void TabMenuLayer::villageMenu_Tapped() {
