@@ -1,12 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include "game/collection/detail/MonsterDetailLayer.h"
+
 #include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/files/DirectoryPath.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/shell/TabMenuLayer.h"
 #include "game/shop/gacha/BaseGachaLayer.h"
+#include "game/shop/gacha/DailyDialogLayer.h"
+#include "game/shop/gacha/FriendGachaCells.h"
 #include "game/shop/gacha/GachaCells.h"
+#include "game/shop/gacha/GachaScrollContent.h"
 #include "game/shop/gacha/GachaSelectLayer.h"
+#include "game/shop/gacha/GachaSystemLogic.h"
 #include "game/shop/gacha/PremiumGachaLayer.h"
+#include "game/ui/text/LocalizedString.h"
+#include "server/shop/Gifts.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 
@@ -17,7 +27,9 @@ namespace {
 using Gacha = PlayerTest;
 
 constexpr char kDraw[] = "gacha/draw_gacha/";
-const Query summonOnce = picture("ButtonOnce_en.png"), summonEleven = picture("ButtonEleven_en.png");
+constexpr char kOffer[] = "gacha/get_gacha_info/";
+const Query summonOnce = picture("ButtonOnce_en.png"), summonEleven = picture("ButtonEleven_en.png"),
+            summonFriend = picture("ButtonFriend_en.png");
 
 int ownedGrimoires() {
     return static_cast<int>(DaoHolderGrimoires::create()->getHolderGrimoires().size());
@@ -33,6 +45,7 @@ void shootBothWays(Game& game, const std::string& name) {
 
 /// Touches the reveal once each grimoire has shown, until the detail screen has opened.
 void watchReveal(Game& game) {
+    game.waitFor<BaseGachaLayer>();
     while (auto* reveal = game.find<BaseGachaLayer>()) {
         game.waitUntil("the grimoire has shown", [&] { return !game.find<BaseGachaLayer>() || reveal->isReady(); });
         if (game.find<BaseGachaLayer>()) game.touch(engine::winCenter());
@@ -74,6 +87,225 @@ TEST_F(Gacha, APremiumDrawIsRevealedStoredAndPaid) {
     game.back();
     waitForMap(game);
     EXPECT_FALSE(game.shows(ofType<GachaSelectLayer>()));
+}
+
+TEST_F(Gacha, AnElevenDrawThatFillsTheBoxSendsTheRestToTheGiftBoxAndSaysSo) {
+    int owned = 0;
+    editPlayer([&](server::World&, server::Player& player) {
+        player.crystals = 60;
+        owned = static_cast<int>(player.grimoires.size());
+        player.boxSize = owned + 3;
+    });
+    Game& game = launchToMap();
+    const int giftsBefore = UserModel::getInstance()->getPresent_count();
+    openTab(game, Tab::Gacha);
+    game.tap(summonEleven);
+    game.tap(dialogYes);
+    game.waitFor<PremiumGachaLayer>();
+    int shown = 0;
+    while (auto* reveal = game.find<BaseGachaLayer>()) {
+        game.waitUntil("the grimoire has shown", [&] { return reveal->isReady(); });
+        EXPECT_EQ(reveal->getCurrentIndex(), shown);
+        ++shown;
+        game.touch(engine::winCenter());
+        game.step();
+    }
+    EXPECT_EQ(shown, 11);
+    game.waitFor(localized("MESSAGE_GACHA_REPATRIATE_MONSTER"));
+    game.screenshot("gacha_gift_notice");
+    EXPECT_EQ(UserModel::getInstance()->getPresent_count(), giftsBefore + 8);
+    EXPECT_EQ(ownedGrimoires(), owned + 3);
+    EXPECT_EQ(static_cast<int>(player().grimoires.size()), owned + 3);
+    EXPECT_EQ(player().crystals, 10);
+    EXPECT_EQ(UserModel::getInstance()->getChoco(), 10);
+    game.tap(dialogOk);
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    game.back();
+    waitForMap(game);
+}
+
+TEST_F(Gacha, FriendPointsDrawTheCountThatThePlayerChooses) {
+    editPlayer([](server::World&, server::Player& player) { player.friendPoints = 1500; });
+    Game& game = launchToMap();
+    openTab(game, Tab::Gacha);
+    game.waitFor(summonFriend);
+    EXPECT_TRUE(game.shows(text("    1500 pt")));
+    game.tap(summonFriend);
+    game.waitFor<FriendConfirmDialog>();
+    game.wait(0.5);
+    game.screenshot("gacha_friend_confirm");
+    game.tap(text("7回"));
+    watchReveal(game);
+
+    const auto draws = server().requests(kDraw);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].parameters["draw_count"].text(), "7");
+    EXPECT_EQ(player().friendPoints, 100);
+    EXPECT_EQ(UserModel::getInstance()->getFriend_point(), 100);
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    game.waitFor(text("     100 pt"));
+
+    // Too few for one draw: only OK, and nothing is sent.
+    game.tap(summonFriend);
+    game.waitFor(localized("MESSAGE_GACHA_FRIEND_ZERO_CONFIRMATION"));
+    game.tap(dialogOk);
+    game.waitUntilGone(ofType<FriendConfirmDialog>());
+    EXPECT_EQ(server().requests(kDraw).size(), 1u);
+}
+
+TEST_F(Gacha, RefusedDrawsEndInTheirDialogsAndChangeNothing) {
+    editPlayer([](server::World&, server::Player& player) {
+        player.crystals = 3;
+        player.boxSize = static_cast<int>(player.grimoires.size());
+    });
+    Game& game = launchToMap();
+    const int owned = ownedGrimoires();
+    openTab(game, Tab::Gacha);
+
+    game.tap(summonOnce);
+    game.tap(dialogYes);
+    const Query boxFull = textWith(CCLocalizedString("MESSAGE_GACHA_FULL_BOOKSHELF"));
+    game.waitFor(boxFull);
+    game.screenshot("gacha_box_full");
+    game.tap(dialogClose);
+    game.waitUntilGone(boxFull);
+
+    editPlayer([](server::World&, server::Player& player) { player.boxSize += 10; });
+    game.tap(summonOnce);
+    game.tap(dialogYes);
+    const Query shortage = textWith(CCLocalizedString("MESSAGE_GACHA_BUY_CHOCO"));
+    game.waitFor(shortage);
+    game.tap(dialogOk);
+    game.waitUntilGone(shortage);
+
+    EXPECT_EQ(ownedGrimoires(), owned);
+    EXPECT_EQ(UserModel::getInstance()->getChoco(), 3);
+    EXPECT_EQ(player().crystals, 3);
+    EXPECT_FALSE(game.shows(ofType<BaseGachaLayer>()));
+    game.back();
+    waitForMap(game);
+}
+
+TEST_F(Gacha, TheRevealIgnoresTheBackKeyAndTheTabClosesWithItsSecondTap) {
+    editPlayer([](server::World&, server::Player& player) { player.crystals = 5; });
+    Game& game = launchToMap();
+    openTab(game, Tab::Gacha);
+    game.tap(summonOnce);
+    game.tap(dialogYes);
+    game.waitFor<PremiumGachaLayer>();
+    game.back();
+    game.wait(1.2);
+    EXPECT_TRUE(game.shows(ofType<PremiumGachaLayer>()));
+    game.rotate();
+    game.step(2);
+    EXPECT_FALSE(game.find<PremiumGachaLayer>()->isReady()) << "a turn starts the grimoire again";
+    game.rotate();
+    watchReveal(game);
+
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+
+    // A second tap on its tab closes the tab.
+    game.tap(tabButton(Tab::Gacha));
+    waitForMap(game);
+    EXPECT_FALSE(game.shows(ofType<GachaSelectLayer>()));
+}
+
+TEST_F(Gacha, AnOfferIsSortedByPriorityAndLeavesOutWhatItCannotShow) {
+    const auto button = [](const char* id) {
+        return server::Json::object({{"use_item", "crystal"},
+                                     {"config_id", id},
+                                     {"config_sub_id", "1"},
+                                     {"draw_cost", "5"},
+                                     {"draw_count", "1"},
+                                     {"btn_img", "ButtonOnce_en.png"}});
+    };
+    const auto cell = [&](const char* id, const char* priority, const char* kind, bool titled = true) {
+        server::Json entry = server::Json::object({{"priority", priority},
+                                                   {"view_id", id},
+                                                   {"view_img", "ViewFriend.png"},
+                                                   {"tab", "grimoires"},
+                                                   {"gacha_type", kind},
+                                                   {"frame_color", "1"},
+                                                   {"menu_list", server::Json::array({button(id)})}});
+        if (titled) entry.set("title_img", "TitleFriend_en.png");
+        return entry;
+    };
+    const server::Json noTitle = cell("untitled", "1", "daily", false);
+    const server::Json offer = server::Json::object(
+        {{"banners",
+          server::Json::array({
+              server::Json::object({{"priority", "5"}, {"tab", "none"}, {"banner_img", "BannerWelcome_en.png"}}),
+              server::Json::object({{"priority", "5"}, {"tab", "none"}, {"banner_img", "BannerWelcome_ja.png"}}),
+              server::Json::object({{"priority", "1"}, {"tab", "none"}, {"banner_img", "../../x.png"}}),
+          })},
+         {"lists", server::Json::array(
+                       {cell("b", "2", "daily"), cell("a", "1", "daily"), cell("c", "2", "daily"),
+                        cell("two", "0", "friend").set("menu_list", server::Json::array({button("x"), button("y")})),
+                        noTitle})}});
+    Game& game = launchToMap();
+    const std::string folder = DirectoryPath::getGachaLayoutDirPath();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "Stale.png") << "an offer of old";
+    server().inject(kOffer, server::Fault::reply(0, offer), 1);
+    openTab(game, Tab::Gacha);
+    game.waitFor(summonOnce);
+    auto* tab = game.find<GachaSelectLayer>();
+    ASSERT_TRUE(tab && tab->isListLoaded());
+    const auto* content = game.find<GachaScrollContent>();
+    std::vector<int> priorities;
+    for (const GachaBaseCell* shown : content->getGachaBaseCells()) priorities.push_back(shown->getPriority());
+    EXPECT_THAT(priorities, testing::ElementsAre(1, 2, 2)) << "two buttons of friend points make no cell, nor does a "
+                                                              "cell without its title";
+    EXPECT_FALSE(std::filesystem::exists(folder + "Stale.png")) << "what the offer no longer names is deleted";
+    EXPECT_TRUE(std::filesystem::exists(folder + "ViewFriend.png")) << "what it names is fetched";
+    game.screenshot("gacha_injected_offer");
+    game.back();
+    waitForMap(game);
+}
+
+TEST_F(Gacha, TheDailyPromptDrawsForFreeOnceAndClosesWhateverTheEnd) {
+    Game& game = launchToMap();
+    MapScene* home = game.find<MapScene>();
+    bool closed = false;
+    const auto open = [&] {
+        closed = false;
+        auto* prompt = DailyDialogLayer::create(engine::bind(home, [&](DailyDialogLayer* dialog) {
+            closed = true;
+            dialog->removeFromParent();
+        }));
+        home->addChild(prompt, MapScene::kDailyGachaZ, 94);
+    };
+    open();
+    game.waitFor(localized("MESSAGE_GACHA_LUNCH_TIME1"));
+    game.screenshot("gacha_daily_prompt");
+    game.tap(dialogYes);
+    EXPECT_FALSE(game.shows(localized("MESSAGE_GACHA_LUNCH_TIME1")));
+    game.waitFor<BaseGachaLayer>();
+    game.back();
+    EXPECT_FALSE(closed) << "the back key during the draw does not close the hidden prompt";
+    watchReveal(game);
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(server().requests(kDraw).size(), 1u);
+    EXPECT_EQ(server().requests(kDraw)[0].parameters["config_id"].text(), "daily");
+
+    // Drawn today: the offer has no daily gacha, and the prompt closes unseen.
+    open();
+    game.settle();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(game.shows(localized("MESSAGE_GACHA_LUNCH_TIME1")));
+
+    // The next day No closes it too.
+    game.skipTime(server::secondsPerDay);
+    open();
+    game.tap(dialogNo);
+    EXPECT_TRUE(closed);
+    waitForMap(game);
+    EXPECT_EQ(server().requests(kDraw).size(), 1u);
 }
 
 }  // namespace

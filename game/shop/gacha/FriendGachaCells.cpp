@@ -226,8 +226,10 @@ void FriendConfirmDialog::setNormalLayer() {
     std::vector<MenuItem*> items;
     if (draws >= 1) {
         message = localizedFormat("MESSAGE_GACHA_FRIEND_CONFIRMATION", price_, balance);
-        items.push_back(CCMenuItemSpriteWithTapSE::createLocalized("Button/Cancel.png", kButtonSize,
-                                                                   bind(this, &FriendConfirmDialog::onCancelTapped)));
+        MenuItem* cancel = CCMenuItemSpriteWithTapSE::createLocalized("Button/Cancel.png", kButtonSize,
+                                                                      bind(this, &FriendConfirmDialog::onCancelTapped));
+        cancel->setTag(DialogButton::Cancel);
+        items.push_back(cancel);
         MenuItem* once = CCMenuItemSpriteWithTapSE::createLocalized("Button/Challenge_1.png", kButtonSize,
                                                                     bind(this, &FriendConfirmDialog::onYesTapped));
         once->setTag(1);
@@ -254,6 +256,7 @@ void FriendConfirmDialog::setNormalLayer() {
         message = localizedFormat("MESSAGE_GACHA_FRIEND_ZERO_CONFIRMATION", price_, balance);
         MenuItem* ok = CCMenuItemSpriteWithTapSE::createLocalized("Button/OK.png", kButtonSize,
                                                                   bind(this, &FriendConfirmDialog::onNoTapped));
+        ok->setTag(DialogButton::Ok);
         ok->setPosition({kPanelSize.width / 2, buttonsY});
         items.push_back(ok);
     }

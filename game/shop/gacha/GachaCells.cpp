@@ -41,8 +41,9 @@ constexpr float kButtonAbove = 20, kButtonInset = 16;
 constexpr int kConfirmZ = 99999;
 constexpr char kDrawCountFont[] = "Font/FNT_FriendGachaNumber.fnt";
 
+/// A key that is there with null counts as missing.
 bool hasAll(const Dictionary& entry, std::initializer_list<const char*> keys) {
-    return std::ranges::all_of(keys, [&](const char* key) { return entry.has(key); });
+    return std::ranges::all_of(keys, [&](const char* key) { return !entry[key].isNull(); });
 }
 
 /// The frame of a premium cell's colour; "frame_color" 1 is blue.
@@ -186,9 +187,8 @@ bool GachaBaseCell::touchBeganInView(Node* item) const {
     const auto* view = findAncestor<ScrollView>();
     const auto* menu = item ? dynamic_cast<CCMenuEx*>(item->getParent()) : nullptr;
     if (!view || !menu) return true;
-    const Point origin =
-        view->getParent()->convertToWorldSpace(view->getPosition() - Point(view->getAnchorPointInPoints()));
-    return Rect{origin, view->getViewSize()}.contains(menu->getTouchBeginPoint());
+    // The view's own lower left corner; its content size is that of what it scrolls.
+    return Rect{view->convertToWorldSpace({0, 0}), view->getViewSize()}.contains(menu->getTouchBeginPoint());
 }
 
 void GachaBaseCell::onButtonTapped(Node* sender) {
