@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "game/battle/flow/end/BattleResultModel.h"
+#include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/battle/flow/result/TresureDialog.h"
 #include "game/collection/records/GrimoireModel.h"
 #include "game/data/network/TransferDataModel.h"
 #include "game/data/player/UserModel.h"
 #include "game/ui/text/LocalizedString.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LocalDatabaseFixture.h"
 
 using namespace engine;
@@ -89,6 +91,36 @@ TEST_F(Result, TheTreasureDialogGivesOneLineToEachKindWithItsCount) {
     ASSERT_EQ(mixed.size(), 2u);
     EXPECT_EQ(mixed[0].first, 101);
     EXPECT_THAT(mixed[1].second, HasSubstr("x 2"));
+}
+
+}  // namespace
+
+namespace {
+
+using ResultScreen = support::StageTest;
+
+TEST_F(ResultScreen, WithoutThePlayersFiguresOnlyTheManaIsAddedAndOnlyOnce) {
+    UserModel* user = UserModel::getInstance();
+    user->setRank(4);
+    user->setExperience(33);
+    user->setMana(1000);
+    BattleResultModel* model = BattleResultModel::create();
+    model->rankExp = 60;
+    model->acquisitionMana = 50;
+    bool closed = false;
+    BattleResultLayer* screen =
+        show(BattleResultLayer::createBattleResult([&](BattleResultLayer*) { closed = true; }, model));
+
+    game.wait(1);
+    EXPECT_FALSE(screen->tapsEnabled()) << "while the experience shows";
+    for (int taps = 0; !closed; ++taps) {
+        ASSERT_LT(taps, 40) << "the screen does not close";
+        game.touch(winCenter());
+        game.wait(0.5);
+    }
+    EXPECT_EQ(user->getMana(), 1050);
+    EXPECT_EQ(user->getRank(), 4);
+    EXPECT_EQ(user->getExperience(), 33);
 }
 
 }  // namespace
