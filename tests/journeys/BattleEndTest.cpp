@@ -11,6 +11,7 @@
 #include "game/data/network/ErrorDialogLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
+#include "game/ui/audio/AudioManager.h"
 #include "game/ui/text/LocalizedString.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
@@ -48,6 +49,11 @@ void tapThroughResult(Game& game) {
     }
 }
 
+void slideTo(Game& game, const Query& slider, float value) {
+    const Rect track = game.waitFor(slider)->getWorldBoundingBox();
+    game.drag({track.midX(), track.midY()}, {track.minX() + track.size.width * value, track.midY()});
+}
+
 int ownedCopies(int grimoireId) {
     return static_cast<int>(DaoHolderGrimoires::create()->getHolderGrimoires(grimoireId).size());
 }
@@ -59,6 +65,7 @@ TEST_F(BattleEnd, AWonFloorShowsItsClearAndResultAndComesBackToTheMap) {
     cutUntilWon(game);
 
     game.waitFor(ofClass("ClearScene"));
+    game.wait(1);
     game.screenshot("battle-clear");
     game.tap(dialogOk, 60);
     auto* result = game.waitFor<BattleResultLayer>(30);
@@ -154,11 +161,22 @@ TEST_F(BattleEnd, ThePauseMenuOpensTheOptionsAndGivesUpThroughAFailedRequest) {
     EXPECT_THAT(game.texts(), Contains(CCLocalizedString("MESSAGE_BATTLE_TOTAL_BATTLE") + "   1/  2"));
     game.screenshot("battle-pause");
 
+    // The back key drops a change of the volume, and OK keeps it.
+    AudioManager* sound = AudioManager::getInstance();
+    const float volume = sound->getVolumeBGM();
     game.tap(picture("Button/SettingOption.png"));
     game.waitFor(ofClass("BattleOptionLayer"));
     game.screenshot("battle-pause-options");
+    slideTo(game, ofType<Slider>().nth(0), 0.25f);
+    EXPECT_LT(sound->getVolumeBGM(), volume);
     game.back();
     game.waitUntilGone(ofClass("BattleOptionLayer"));
+    EXPECT_EQ(sound->getVolumeBGM(), volume);
+    game.tap(picture("Button/SettingOption.png"));
+    slideTo(game, ofType<Slider>().nth(0), 0.25f);
+    game.tap(picture("Button/OK.png").in(ofClass("BattleOptionLayer")));
+    game.waitUntilGone(ofClass("BattleOptionLayer"));
+    EXPECT_LT(sound->getVolumeBGM(), volume);
 
     game.tap(picture("Button/GiveupOption.png"));
     game.tap(dialogNo);
