@@ -5,6 +5,7 @@
 
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/files/DirectoryPath.h"
+#include "game/data/network/LoadingLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/TabMenuLayer.h"
 #include "game/shop/gacha/BaseGachaLayer.h"
@@ -15,6 +16,8 @@
 #include "game/shop/gacha/GachaSelectLayer.h"
 #include "game/shop/gacha/GachaSystemLogic.h"
 #include "game/shop/gacha/PremiumGachaLayer.h"
+#include "game/shop/review/ReviewDialogLayer.h"
+#include "game/shop/store/ShopLayer.h"
 #include "game/ui/text/LocalizedString.h"
 #include "server/shop/Gifts.h"
 #include "tests/support/home/Home.h"
@@ -33,6 +36,20 @@ const Query summonOnce = picture("ButtonOnce_en.png"), summonEleven = picture("B
 
 int ownedGrimoires() {
     return static_cast<int>(DaoHolderGrimoires::create()->getHolderGrimoires().size());
+}
+
+/// The review prompt is not due for a while, so that it does not stand in the way of what a test looks at.
+void putOffReview() {
+    engine::userDefaults().set("latestReviewCanceled", static_cast<int>(engine::Clock::time()));
+}
+
+/// Every premium draw gives the legend 301.
+void onlyLegends(server::Server& server) {
+    server.publish([](server::Master& master, server::Release&) {
+        std::vector<server::Json>& pool = master.editTable("gacha_pool");
+        std::erase_if(pool, [](const server::Json& row) { return row["pool"].text() == "premium"; });
+        pool.push_back(server::Json::object({{"pool", "premium"}, {"grimoire_id", 301}, {"weight", 1}}));
+    });
 }
 
 void shootBothWays(Game& game, const std::string& name) {
@@ -57,6 +74,7 @@ void watchReveal(Game& game) {
 TEST_F(Gacha, APremiumDrawIsRevealedStoredAndPaid) {
     editPlayer([](server::World&, server::Player& player) { player.crystals = 20; });
     Game& game = launchToMap();
+    putOffReview();
     const int before = ownedGrimoires();
     openTab(game, Tab::Gacha);
     game.waitFor(summonOnce);
@@ -97,6 +115,7 @@ TEST_F(Gacha, AnElevenDrawThatFillsTheBoxSendsTheRestToTheGiftBoxAndSaysSo) {
         player.boxSize = owned + 3;
     });
     Game& game = launchToMap();
+    putOffReview();
     const int giftsBefore = UserModel::getInstance()->getPresent_count();
     openTab(game, Tab::Gacha);
     game.tap(summonEleven);
@@ -125,9 +144,39 @@ TEST_F(Gacha, AnElevenDrawThatFillsTheBoxSendsTheRestToTheGiftBoxAndSaysSo) {
     waitForMap(game);
 }
 
+TEST_F(Gacha, ARareDrawAsksForAReviewOverTheDetailScreen) {
+    editPlayer([](server::World&, server::Player& player) { player.crystals = 10; });
+    onlyLegends(server());
+    Game& game = launchToMap();
+    openTab(game, Tab::Gacha);
+    game.tap(summonOnce);
+    game.tap(dialogYes);
+    watchReveal(game);
+    game.waitFor<ReviewDialogLayer>();
+    game.screenshot("gacha_review");
+    ASSERT_NE(UserModel::getInstance()->getViewGachaGrimoire(), nullptr);
+    EXPECT_EQ(UserModel::getInstance()->getViewGachaGrimoire()->getTargetId(), 301);
+    game.tap(picture("Button/ButtonLater.png"));
+    game.waitUntilGone(ofType<ReviewDialogLayer>());
+
+    // The prompt is answered: the detail screen takes touches and the key again, and the next draw asks nothing.
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    game.tap(summonOnce);
+    game.tap(dialogYes);
+    watchReveal(game);
+    game.step(5);
+    EXPECT_FALSE(game.shows(ofType<ReviewDialogLayer>()));
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    game.back();
+    waitForMap(game);
+}
+
 TEST_F(Gacha, FriendPointsDrawTheCountThatThePlayerChooses) {
     editPlayer([](server::World&, server::Player& player) { player.friendPoints = 1500; });
     Game& game = launchToMap();
+    putOffReview();
     openTab(game, Tab::Gacha);
     game.waitFor(summonFriend);
     EXPECT_TRUE(game.shows(text("    1500 pt")));
@@ -175,10 +224,24 @@ TEST_F(Gacha, RefusedDrawsEndInTheirDialogsAndChangeNothing) {
     editPlayer([](server::World&, server::Player& player) { player.boxSize += 10; });
     game.tap(summonOnce);
     game.tap(dialogYes);
-    const Query shortage = textWith(CCLocalizedString("MESSAGE_GACHA_BUY_CHOCO"));
-    game.waitFor(shortage);
-    game.tap(dialogOk);
-    game.waitUntilGone(shortage);
+    // Short of crystals: the review prompt while it is due, then the purchase prompt, and the shop over the tab.
+    game.waitFor<ReviewDialogLayer>();
+    game.tap(picture("Button/ButtonLater.png"));
+    game.waitFor(localized("MESSAGE_ERROR_SHORTFALL_CRYSTAL"));
+    game.screenshot("gacha_crystal_shortage");
+    game.tap(dialogNo);
+    game.waitUntilGone(localized("MESSAGE_ERROR_SHORTFALL_CRYSTAL"));
+    game.tap(summonOnce);
+    game.tap(dialogYes);
+    game.waitFor(localized("MESSAGE_ERROR_SHORTFALL_CRYSTAL"));
+    game.tap(dialogYes);
+    game.waitFor<ShopLayer>();
+    EXPECT_EQ(game.find<ShopLayer>()->getTag(), GachaSystemLogic::kShopTag);
+    EXPECT_FALSE(game.shows(summonOnce)) << "the shop covers the tab";
+    game.waitUntil("the shop has its products", [] { return !LoadingLayer::isShowing(); });
+    game.back();
+    game.waitUntilGone(ofType<ShopLayer>());
+    game.waitFor(summonOnce);
 
     EXPECT_EQ(ownedGrimoires(), owned);
     EXPECT_EQ(UserModel::getInstance()->getChoco(), 3);
@@ -191,6 +254,7 @@ TEST_F(Gacha, RefusedDrawsEndInTheirDialogsAndChangeNothing) {
 TEST_F(Gacha, TheRevealIgnoresTheBackKeyAndTheTabClosesWithItsSecondTap) {
     editPlayer([](server::World&, server::Player& player) { player.crystals = 5; });
     Game& game = launchToMap();
+    putOffReview();
     openTab(game, Tab::Gacha);
     game.tap(summonOnce);
     game.tap(dialogYes);
@@ -268,6 +332,7 @@ TEST_F(Gacha, AnOfferIsSortedByPriorityAndLeavesOutWhatItCannotShow) {
 
 TEST_F(Gacha, TheDailyPromptDrawsForFreeOnceAndClosesWhateverTheEnd) {
     Game& game = launchToMap();
+    putOffReview();
     MapScene* home = game.find<MapScene>();
     bool closed = false;
     const auto open = [&] {

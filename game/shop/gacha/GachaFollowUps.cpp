@@ -3,12 +3,14 @@
 #include "game/app/Settings.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
-#include "game/data/network/ErrorDialogLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/HeaderLayer.h"
 #include "game/home/shell/MapScene.h"
 #include "game/home/shell/TabMenuLayer.h"
 #include "game/shop/gacha/GachaSystemLogic.h"
+#include "game/shop/review/ReviewDialogLayer.h"
+#include "game/shop/spending/CrystalBuyDialog.h"
+#include "game/shop/store/ShopLayer.h"
 #include "game/ui/dialogs/DialogLayer.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/text/LocalizedString.h"
@@ -67,10 +69,15 @@ void GachaSystemLogic::placeOverScreen(Node* dialog) {
 }
 
 void GachaSystemLogic::showReviewDialog(bool afterShortage) {
-    // TODO(ReviewDialogLayer): a ReviewDialogLayer whose reviewed target is onCloseDialog and whose reminded and
-    // canceled targets are showCrystalBuyDialog after a shortage, else showBoastDialog; placed by placeOverScreen.
-    if (afterShortage) return showCrystalBuyDialog();
-    showBoastDialog();
+    ReviewDialogLayer* review = ReviewDialogLayer::create();
+    if (!review) return afterShortage ? showCrystalBuyDialog() : showBoastDialog();
+    review->setReviewedTarget(bind(this, &GachaSystemLogic::onCloseDialog));
+    const ReviewDialogLayer::Answered later =
+        afterShortage ? ReviewDialogLayer::Answered(bind(this, &GachaSystemLogic::showCrystalBuyDialog))
+                      : ReviewDialogLayer::Answered(bind(this, &GachaSystemLogic::showBoastDialog));
+    review->setRemindedTarget(later);
+    review->setCanceledTarget(later);
+    placeOverScreen(review);
 }
 
 void GachaSystemLogic::showBoastDialog() {
@@ -121,20 +128,26 @@ void GachaSystemLogic::showCrystalBuyDialog() {
     Node* node = host();
     if (!node) return onGachaDrawFinisid();
     removeDialog();
-    // TODO(CrystalBuyDialog): CrystalBuyDialog::create(bind(this, &GachaSystemLogic::onCrystalBuyOk),
-    // bind(this, &GachaSystemLogic::onCrystalBuyCancel)) in place of this notice.
-    DialogLayer* dialog = DialogLayer::createOneButtonDialog(
-        DialogLayer::kStandardSize, ErrorDialogLayer::createErrorMessage(ResultCode::ChocoShortage),
-        bind(this, &GachaSystemLogic::onCrystalBuyCancel));
-    node->addChild(dialog, kDialogZ, kDialogTag);
+    node->addChild(CrystalBuyDialog::create(bind(this, &GachaSystemLogic::onCrystalBuyOk),
+                                            bind(this, &GachaSystemLogic::onCrystalBuyCancel)),
+                   kDialogZ, kDialogTag);
 }
 
 void GachaSystemLogic::onCrystalBuyOk() {
+    const Ref<GachaSystemLogic> self = this;
     onGachaDrawFinisid();
     GAIWrapper::sendEvent("Crystal_View", "tap", "Gacha", pending_ ? pending_->drawCount : 0);
-    // TODO(ShopLayer): ShopLayer::create() on the map scene of the host, tag kShopTag, one depth below the lower of
-    // HeaderLayer's and TabMenuLayer's depths; mainLayer_->replaceLayer covered by the shop.
     removeDialog();
+    MapScene* home = MapScene::SearchMapScene(host());
+    ShopLayer* shop = home ? ShopLayer::create() : nullptr;
+    if (!shop) return;
+    const int depth = std::min(HeaderLayer::getInstance()->getZOrder(), TabMenuLayer::getInstance()->getZOrder()) - 1;
+    if (ZQCommonLayer* main = mainLayer_; main && main->getParent() == home) {
+        main->openOver(shop, depth);
+    } else {
+        home->openScreen(shop, depth);
+    }
+    shop->setTag(kShopTag);
 }
 
 void GachaSystemLogic::onCrystalBuyCancel() {
