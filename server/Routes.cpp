@@ -12,6 +12,7 @@
 #include "server/home/Startup.h"
 #include "server/home/Village.h"
 #include "server/script/Stories.h"
+#include "server/shop/Events.h"
 #include "server/shop/Gacha.h"
 #include "server/shop/Gifts.h"
 #include "server/shop/Purchases.h"
@@ -36,6 +37,7 @@ Routes allRoutes() {
     addOutcomeRoutes(routes);
     addShootLogRoutes(routes);
     addCompendiumRoutes(routes);
+    addEventRoutes(routes);
     addGiftRoutes(routes);
     addPurchaseRoutes(routes);
     addSpendingRoutes(routes);

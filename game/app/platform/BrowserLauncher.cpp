@@ -3,6 +3,7 @@
 #include "game/app/Notifications.h"
 #include "game/app/bridge/Bridge.h"
 #include "game/home/title/TitleScene2.h"
+#include "game/shop/events/EventLayer.h"
 #include "game/shop/gacha/GachaLayerStrategy.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/screens/CCAndroidLayer.h"
@@ -37,7 +38,7 @@ void BrowserLauncher::doClose() {
 void BrowserLauncher::openLayer(const std::string& link) {
     if (link == "event") {
         closeWebView();
-        // TODO(EventLayerStrategy): EventLayerStrategy().show();
+        EventLayerStrategy().show();
     } else if (link == "gacha") {
         closeWebView();
         GachaLayerStrategy().show();

@@ -2,6 +2,7 @@
 
 #include "game/data/database/DtoMst.h"
 #include "game/home/map/MapLayerModel.h"
+#include "game/shop/events/EventLayerFloorModel.h"
 
 using namespace engine;
 
@@ -11,6 +12,22 @@ namespace {
 constexpr int kFirstFort = 10;
 
 }  // namespace
+
+DungeonFloorModel* DungeonFloorModel::create(const EventLayerFloorModel* floor, int dungeonId) {
+    auto* model = make<DungeonFloorModel>();
+    model->dungeonId_ = dungeonId;
+    model->layerName_ = floor->getLayerName();
+    model->layerId_ = floor->getFloorId();
+    model->scenarioId_ = floor->getScenarioId();
+    model->isNew_ = floor->getIsNew();
+    model->isCleared_ = floor->getIsCleared();
+    model->stamina_ = floor->getStamina();
+    model->battles_ = floor->getBattles();
+    model->rankExp_ = floor->getRankExp();
+    model->fieldId_ = floor->getFieldId();
+    model->blockFlags_ = floor->getBlockFlags();
+    return model;
+}
 
 bool DungeonFloorModel::init(const DtoMstDungeonsLayer* row) {
     dungeonId_ = row->dungeon_id;

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 
 class DtoMstDungeonsLayer;
+class EventLayerFloorModel;
 class DungeonModel;
 
 /// A social-network friend who stands on a floor of the map.
@@ -27,9 +28,8 @@ public:
     /// A floor of the master data, new and not cleared.
     using engine::Object::init;
     bool init(const DtoMstDungeonsLayer* row);
-    // TODO(EventLayerFloorModel): static DungeonFloorModel* create(const EventLayerFloorModel* floor, int dungeonId),
-    // autoreleased: dungeonId_ from the argument; layerName_, layerId_, scenarioId_, isNew_, isCleared_, stamina_,
-    // battles_, rankExp_, fieldId_ and blockFlags_ from the event floor; everything else stays 0.
+    /// A floor of an event dungeon, which has no place on the map.
+    static DungeonFloorModel* create(const EventLayerFloorModel* floor, int dungeonId);
 
     int getDungeonId() const { return dungeonId_; }
     int getDungeonLayerID() const { return layerId_; }

@@ -15,6 +15,7 @@
 #include "game/home/village/MaterialsSpotsModel.h"
 #include "game/script/story/StoryUtil.h"
 #include "game/shop/bonus/TotalLoginDialogLayer.h"
+#include "game/shop/events/EventLayer.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/screens/MenuBackground.h"
 #include "game/ui/screens/ZQCommonLayer.h"
@@ -73,7 +74,7 @@ bool MapScene::init(BattleResultModel* result) {
     header = HeaderLayer::getInstance();
     header->init();
     addChild(header, kHeaderZ);
-    // TODO(EventLayer): eventLayer = EventLayer::create();
+    eventLayer = EventLayer::create();
     addChild(eventLayer, kEventLayerZ);
     attachTabMenu();
 
@@ -193,7 +194,7 @@ void MapScene::openScreen(Node* screen, int zOrder) {
 }
 
 bool MapScene::isEventLayerOpen() const {
-    return false;  // TODO(EventLayer): answer whether eventLayer's board is open.
+    return eventLayer && eventLayer->isOpen();
 }
 
 void MapScene::showFriendDialog([[maybe_unused]] DungeonFloorModel* floor) {
@@ -210,6 +211,7 @@ void MapScene::closeFriendDialog() {
 }
 
 bool MapScene::hasOpenChild() const {
+    if (isEventLayerOpen()) return true;
     const std::array<const Node*, 5> fixtures{background, scrollView, header, eventLayer, tabMenu};
     for (const Node* child : getChildren()) {
         if (std::find(fixtures.begin(), fixtures.end(), child) == fixtures.end()) return true;

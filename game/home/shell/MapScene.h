@@ -5,6 +5,7 @@
 
 class BattleResultModel;
 class DungeonFloorModel;
+class EventLayer;
 class HeaderLayer;
 class MapLayer;
 class TabMenuLayer;
@@ -44,8 +45,7 @@ public:
     virtual bool init(BattleResultModel* result);
 
     MapLayer* getMapLayer() const { return mapLayer; }
-    // TODO(EventLayer): make this and the field `eventLayer` an EventLayer*.
-    ZQCommonLayer* getEventLayer() const { return eventLayer; }
+    EventLayer* getEventLayer() const { return eventLayer; }
     bool isEventLayerOpen() const;
 
     /// Adds a screen and, when it is a menu screen, has it freeze the map. Null is ignored.
@@ -108,7 +108,7 @@ protected:
     OVScrollView* scrollView = nullptr;
     MapLayer* mapLayer = nullptr;
     HeaderLayer* header = nullptr;
-    ZQCommonLayer* eventLayer = nullptr;
+    EventLayer* eventLayer = nullptr;
     /// A subclass may put another menu in its place.
     TabMenuLayer* tabMenu = nullptr;
     /// Whether the end of this scene also ends the background download.

@@ -5,6 +5,7 @@
 #include "game/home/map/MapLayer.h"
 #include "game/home/shell/MapScene.h"
 #include "game/home/shell/TabMenuLayer.h"
+#include "game/shop/events/EventLayer.h"
 #include "game/ui/screens/ZQCommonLayer.h"
 
 using namespace engine;
@@ -66,12 +67,14 @@ void MapScene::SetAchieveData(int dungeonId, int type) {
     runAction(call(bind(this, [this, achievement] { OpenAchieveEventDungeon(achievement); })));
 }
 
-void MapScene::OpenAchieveEventDungeon([[maybe_unused]] const Dictionary& achievement) {
+void MapScene::OpenAchieveEventDungeon(const Dictionary& achievement) {
     MapLayerModel::getInstance()->setBattle({});
     setEnableMap(false);
     setEventLayerAside(false);
-    // TODO(EventLayer): eventLayer->openAchieveEvent with achievement's "type", "dungeon_id" and "first"; drop the
-    // [[maybe_unused]].
+    const Value record(achievement);
+    eventLayer->openAchieveEvent({.typeId = record["type"].asInt(),
+                                  .dungeonId = record["dungeon_id"].asInt(),
+                                  .justWon = record["first"].asBool()});
 }
 
 void MapScene::setEventLayerAside(bool aside) {

@@ -225,7 +225,6 @@ void ZQCommonLayer::onEnter() {
     CCAndroidLayer::onEnter();
     if (!isListedInTabMenu()) return;
     TabMenuLayer::getInstance()->pushToMenu(this);
-    // TODO(EventLayer): override isListedInTabMenu() there to answer false.
 }
 
 void ZQCommonLayer::onExit() {

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "game/shop/events/EventDetailLayer.h"
+#include "game/shop/events/EventLayer.h"
+#include "game/ui/text/LocalizedString.h"
+#include "tests/support/home/Home.h"
+#include "tests/support/home/Startup.h"
+
+using namespace support;
+using server::Fault;
+
+namespace {
+
+constexpr char kEvents[] = "map/events";
+constexpr char kHelpers[] = "map/helper";
+constexpr int kTower = 192;
+const Query eventTab = picture("TabMenuEventOn.png");
+
+Query banner(int dungeonId) {
+    return picture(engine::format("Event%04d_en.png", dungeonId));
+}
+
+class ShopEvents : public PlayerTest {
+protected:
+    /// Floors 5 and 4 of the tower are cleared, so 3 is the next and 2 and 1 are locked.
+    void climbTower(std::initializer_list<int> cleared) {
+        editPlayer([cleared](server::World&, server::Player& player) {
+            for (const int layer : cleared) player.progress.push_back({kTower, layer, true});
+        });
+    }
+
+    void shootBothWays(Game& game, const std::string& name) {
+        for (const char* orientation : {"_portrait", "_landscape"}) {
+            game.screenshot(name + orientation);
+            game.rotate();
+            game.step(10);
+        }
+    }
+};
+
+TEST_F(ShopEvents, TheListLeadsToTheFloorsAndAFloorToItsHelpers) {
+    Game& game = launchToMap();
+    game.tap(eventTab);
+    for (const int dungeon : {101, kTower, 151, 152}) game.waitFor(banner(dungeon));
+    EXPECT_TRUE(game.shows(text(localizedFormat("WORD_DROP_REMAINDER", "12,345"))));
+    EXPECT_TRUE(game.shows(picture("stateless/Map/Dungeon_Closed.png")));
+    game.step(30);
+    shootBothWays(game, "events");
+
+    // A dungeon with nothing left to drop stays shut.
+    game.tap(banner(152));
+    game.tap(dialogOk.in(ofType<DialogLayer>()), {5});
+    EXPECT_TRUE(game.shows(banner(101)));
+
+    game.tap(banner(101));
+    const Query firstFloor = text("Quiet Reading Room");
+    game.waitFor(firstFloor);
+    game.step(20);
+    game.screenshot("event_floors");
+
+    // A drag that ends on a floor is no tap.
+    const engine::Point middle = centerOf(game.waitFor(firstFloor));
+    game.drag(middle + engine::Point(0, -60), middle, 6);
+    game.settle();
+    EXPECT_TRUE(server().requests(kHelpers).empty());
+
+    server().inject(kHelpers, Fault::reply(3903), 1);
+    game.tap(firstFloor);
+    game.waitFor(textWith(CCLocalizedString("MESSAGE_OVERLIMIT_BOOK_GACHA")));
+    EXPECT_EQ(server().requests(kHelpers).back().parameters["dungeon_id"].text(), "101");
+    game.tap(dialogClose);
+
+    server().inject(kHelpers, Fault::reply(0, server::Json::object()), 1);
+    game.tap(firstFloor);
+    game.waitUntil("the event list closes", [&] { return !game.find<EventLayer>()->isOpen(); });
+    waitForMap(game);
+}
+
+TEST_F(ShopEvents, TheTowerOpensItsNextFloorAndCelebratesItsClear) {
+    climbTower({5, 4});
+    Game& game = launchToMap();
+    game.tap(eventTab);
+    game.tap(banner(kTower));
+    game.waitFor(picture("EventDetail0192_en.png"));
+    game.waitFor(picture("TowerNew.png"));
+    game.step(30);
+    shootBothWays(game, "tower");
+    game.back();
+    waitForMap(game);
+
+    // After the battle of floor 3, the home scene opens the tower on its clear.
+    climbTower({3});
+    game.find<EventLayer>()->openAchieveEvent({.typeId = 92, .dungeonId = kTower, .justWon = true});
+    game.waitFor(picture("EventDetail0192_en.png"));
+    game.waitFor(picture("TowerDefeat.png"));
+    game.wait(1);
+    game.screenshot("tower_clear");
+    game.back();
+    waitForMap(game);
+
+    climbTower({2, 1});
+    game.find<EventLayer>()->openAchieveEvent({.typeId = 92, .dungeonId = kTower, .justWon = true});
+    game.waitFor(picture("EventDetail0192_en.png"));
+    game.wait(1.5);
+    EXPECT_FALSE(game.shows(picture("TowerComplete.png"))) << "the completion waits two seconds";
+    game.waitFor(picture("TowerComplete.png"), {5});
+    game.wait(1);
+    game.screenshot("tower_complete");
+    game.back();
+    waitForMap(game);
+}
+
+TEST_F(ShopEvents, WithoutEventsTheTabSaysSoAndStaysClosed) {
+    Game& game = launchToMap();
+    server().inject(kEvents, Fault::reply(2904), 1);
+    game.tap(eventTab);
+    game.waitFor(localized("MESSAGE_MAP_EVENT_NOT_EXISTS"));
+    game.tap(dialogOk);
+    EXPECT_FALSE(game.find<EventLayer>()->isOpen());
+
+    // A reply without a single dungeon shows the empty board.
+    server().inject(kEvents, Fault::reply(0, server::Json::object({{"event", server::Json::array()}})), 1);
+    game.tap(eventTab);
+    game.waitFor(localized("MESSAGE_NO_EVENT"));
+    game.back();
+    waitForMap(game);
+    game.tap(eventTab);
+    game.waitFor(banner(101));
+}
+
+}  // namespace
