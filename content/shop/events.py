@@ -99,8 +99,6 @@ def build_texts():
         WORD_REST_HOUR=("残り%d時間", "%d hours left", "%d시간 남음", "剩餘%d小時"),
         WORD_REST_MINUTES=("残り%d分", "%d minutes left", "%d분 남음", "剩餘%d分鐘"),
         WORD_DROP_REMAINDER=("ドロップ残り%s", "Drops left: %s", "남은 드롭 %s", "剩餘掉落%s"),
-        MESSAGE_DROP_OVERLIMIT=("このダンジョンのドロップは\nなくなりました。", "This dungeon has nothing\nleft to drop.",
-                                "이 던전의 드롭이\n모두 소진되었습니다.", "此地城的掉落\n已全部領完。"),
         MESSAGE_NO_EVENT=("開催中のイベントはありません。", "No events are on at the moment.", "진행 중인 이벤트가 없습니다.",
                           "目前沒有舉辦中的活動。"),
         MASSAGE_EVENT_DIALOG_TITLE=("新しいイベントが始まりました！", "A new event has begun!", "새 이벤트가 시작되었습니다!",
