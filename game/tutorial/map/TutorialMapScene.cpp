@@ -19,6 +19,7 @@
 #include "game/script/story/StoryHandler.h"
 #include "game/script/story/StorySelector.h"
 #include "game/script/story/StoryUtil.h"
+#include "game/shop/events/EventLayer.h"
 #include "game/tutorial/map/TutorialTabMenuLayer.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
 #include "game/ui/dialogs/DialogLayer.h"
