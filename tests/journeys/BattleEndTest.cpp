@@ -309,6 +309,21 @@ TEST_F(BattleEnd, ARankUpANewGrimoireAFriendRequestAndAGrimoireTreasure) {
     EXPECT_EQ(UserModel::getInstance()->getMana(), after.mana);
     EXPECT_EQ(ownedCopies(411), 1);
     EXPECT_EQ(ownedCopies(122), 1);
+
+    // A second battle of the same floor, in landscape, has its own result and no treasure.
+    ASSERT_TRUE(game.rotate());
+    startBattle(game, {.dungeonId = 1, .layerId = 2, .waves = {{weakling}}});
+    cutUntilWon(game);
+    game.waitFor(ofClass("ClearScene"));
+    game.tap(dialogOk, 60);
+    game.waitFor<BattleResultLayer>(30);
+    game.wait(3);
+    game.screenshot("battle-second-result-landscape");
+    tapThroughResult(game);
+    EXPECT_FALSE(game.shows(ofType<TresureDialog>()));
+    game.waitUntilGone(ofType<BattleResultLayer>());
+    EXPECT_EQ(server().requests("battle/save_win").size(), 2u);
+    EXPECT_EQ(UserModel::getInstance()->getExperience(), player().experience);
 }
 
 }  // namespace
