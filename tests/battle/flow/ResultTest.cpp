@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "game/battle/flow/end/BattleResultModel.h"
+#include "game/battle/flow/result/BattleResultFriendDialogLayer.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/battle/flow/result/TresureDialog.h"
 #include "game/collection/records/GrimoireModel.h"
 #include "game/data/network/TransferDataModel.h"
 #include "game/data/player/UserModel.h"
+#include "game/shop/spending/FriendsExpansionDialogLayer.h"
 #include "game/ui/text/LocalizedString.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LocalDatabaseFixture.h"
+#include "tests/support/Query.h"
 
 using namespace engine;
+using namespace support;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -121,6 +125,41 @@ TEST_F(ResultScreen, WithoutThePlayersFiguresOnlyTheManaIsAddedAndOnlyOnce) {
     EXPECT_EQ(user->getMana(), 1050);
     EXPECT_EQ(user->getRank(), 4);
     EXPECT_EQ(user->getExperience(), 33);
+}
+
+}  // namespace
+
+namespace {
+
+using FriendRequest = support::StageTest;
+
+TEST_F(FriendRequest, AFullFriendListOffersMorePlacesAndThenTheRequestAgain) {
+    const Ref<BattleResultModel> model = BattleResultModel::create();
+    BattleHelperModel* helper = BattleHelperModel::create();
+    helper->setHelperId(42);
+    helper->setHelperName("Aldo");
+    model->helperModel = helper;
+    int declined = 0;
+    Layer* screen = show(Layer::create());
+    auto* dialog = BattleResultFriendDialogLayer::createBattleResultFriendDialog(
+        {600, 400}, [&](Node*) { ++declined; }, model);
+    screen->addChild(dialog);
+    game.step();
+
+    game.server().inject("friend/send_app/", server::Fault::reply(5903), 1);
+    game.tap(picture("Button/Yes.png").in(ofType<BattleResultFriendDialogLayer>()));
+    game.waitFor(ofType<FriendsExpansionDialogLayer>());
+    EXPECT_FALSE(game.shows(ofType<BattleResultFriendDialogLayer>()));
+    game.tap(picture("Button/Back.png").in(ofType<FriendsExpansionDialogLayer>()));
+    game.waitUntilGone(ofType<FriendsExpansionDialogLayer>());
+
+    game.server().inject("friend/send_app/", server::Fault::reply(5904), 1);
+    game.tap(picture("Button/Yes.png").in(ofType<BattleResultFriendDialogLayer>()));
+    game.waitFor("MESSAGE_OVERLIMIT_DETECTION");
+    game.tap(dialogOk);
+    game.tap(picture("Button/No.png").in(ofType<BattleResultFriendDialogLayer>()));
+    EXPECT_EQ(declined, 1);
+    EXPECT_EQ(game.server().requests("friend/send_app/").size(), 2u);
 }
 
 }  // namespace
