@@ -5,6 +5,7 @@
 #include "server/battle/flow/Outcomes.h"
 #include "server/battle/flow/Sortie.h"
 #include "server/collection/Compendium.h"
+#include "server/collection/Parties.h"
 #include "server/collection/SwordWorkshop.h"
 #include "server/data/VersionCheck.h"
 #include "server/home/Map.h"
@@ -47,6 +48,7 @@ Routes allRoutes() {
     addNetworkRoutes(routes);
     addFirstRunRoutes(routes);
     addGachaRoutes(routes);
+    addPartyRoutes(routes);
     return routes;
 }
 

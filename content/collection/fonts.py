@@ -22,6 +22,7 @@ STATUS_WORDS = {
 
 # Set in FNT_thumbnailFont, as a tile's header or bonus.
 TILE_WORDS = {
+    "WORD_MEMBER": ("メンバー", "Member", "멤버", "成員"),
 }
 
 

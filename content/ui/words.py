@@ -8,6 +8,7 @@ COUNT_TITLES = {
     "MESSAGE_ALL_ITEMS": ("所持数", "Owned", "보유 수", "持有數"),
     "MESSAGE_ALL_FRIENDS": ("フレンド", "Friends", "친구", "好友"),
     "WORD_PARTY": ("パーティ", "Party", "파티", "隊伍"),
+    "WORD_TOTAL_COST": ("最大コスト", "Max cost", "최대 코스트", "最大消耗"),
 }
 
 

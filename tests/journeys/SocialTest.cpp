@@ -26,6 +26,7 @@ using server::Fault;
 namespace {
 
 const Query noHelperRow = picture("Map/UnselectLabel.png");
+const Query reviewStartButton = picture("Button_StartDungeon.png");
 
 class Social : public PlayerTest {
 protected:
@@ -36,6 +37,12 @@ protected:
 
     static std::string firstHelperName(const SelectHelperLayer& screen) {
         return screen.getFriendContents()->getFriendList().front()->getUserName();
+    }
+
+    /// Chooses a row and sets out with the current party from the review that follows.
+    static void setOut(Game& game, const Query& row) {
+        game.tap(row);
+        game.tap(reviewStartButton);
     }
 
     server::Json lastSortie() { return server().requests("battle/outbreak").back().parameters; }
@@ -179,7 +186,7 @@ TEST_F(Social, AFriendLendsTheLeaderForTheBattleOfAFloor) {
 
     const std::string name = firstHelperName(*screen);
     const int helperId = static_cast<int>(helpers.front()->getUserId());
-    game.tap(text(name));
+    setOut(game, text(name));
     game.waitFor<BattleScene>(60);
 
     EXPECT_EQ(lastSortie()["helper_id"].text(), std::to_string(helperId));
@@ -219,7 +226,7 @@ TEST_F(Social, TooLittleStaminaIsRefilledAndTheSortieSentAgain) {
 TEST_F(Social, SettingOutAloneSendsNoHelper) {
     Game& game = launchToMap();
     openHelpers(game);
-    game.tap(noHelperRow);
+    setOut(game, noHelperRow);
     game.waitFor<BattleScene>(60);
     EXPECT_EQ(lastSortie()["helper_id"].text(), "-1");
     EXPECT_EQ(lastSortie()["helper_seq"].text(), "-1");
@@ -237,7 +244,7 @@ TEST_F(Social, ARefusedSortieLeavesTheChoiceOpen) {
     };
     for (const auto& [fault, dialog, kept] : refusals) {
         server().inject("battle/outbreak", fault, 1);
-        game.tap(noHelperRow);
+        setOut(game, noHelperRow);
         game.waitFor(dialog);
         EXPECT_FALSE(LoadingLayer::isShowing());
         game.back();
@@ -248,7 +255,7 @@ TEST_F(Social, ARefusedSortieLeavesTheChoiceOpen) {
     // A party that the device does not have starts nothing.
     UserModel::getInstance()->setSelectedParty(9);
     server().inject("battle/outbreak", Fault::reply(ResultCode::Success, server::Json::object()), 1);
-    game.tap(noHelperRow);
+    setOut(game, noHelperRow);
     game.waitFor(ofType<ErrorDialogLayer>());
     game.wait(1);
     EXPECT_FALSE(game.find<BattleScene>());

@@ -4,6 +4,7 @@
 #include "game/app/platform/BrowserLauncher.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/app/social/GPlusWrapper.h"
+#include "game/collection/party/GrimoirePartyFormationLayer.h"
 #include "game/collection/swords/SwordListLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
@@ -97,7 +98,7 @@ void TabMenuLayer::showGrimoireMenu() {
 
 void TabMenuLayer::partyMenu_Tapped() {
     leaveSheet(grimoireTab);
-    // TODO(GrimoirePartyFormationLayer): openScreen(GrimoirePartyFormationLayer::create(), kZQMenuIndex::Grimoire);
+    openScreen(GrimoirePartyFormationLayer::create(), kZQMenuIndex::Grimoire);
 }
 
 void TabMenuLayer::powerMenu_Tapped() {

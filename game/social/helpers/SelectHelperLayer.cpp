@@ -11,6 +11,7 @@
 #include "game/battle/flow/scene/LoadingManager.h"
 #include "game/battle/flow/scene/SingletonCCBITransition.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
+#include "game/collection/party/PartySkillDialog.h"
 #include "game/collection/records/GrimoireModel.h"
 #include "game/collection/records/PartyModel.h"
 #include "game/collection/swords/SwordListLayer.h"
@@ -411,12 +412,11 @@ void SelectHelperLayer::unSelectTapped() {
     openReview(nullptr);
 }
 
-void SelectHelperLayer::openReview([[maybe_unused]] const BookComModel* helperLeader) {
-    // TODO(PartySkillDialog): create(), setYesTappedHandler(bind(this, &SelectHelperLayer::outbreak)), and, with a
-    // helper, setHelperInfo(helperLeader, chosenHelper_->isFriend); replaceLayer(this) through it and add it to the
-    // parent at kReviewZ. Its Go stores the party and calls outbreak. Until then the current party sets out at once.
-    static_cast<void>(kReviewZ);
-    outbreak();
+void SelectHelperLayer::openReview(BookComModel* helperLeader) {
+    PartySkillDialog* review = PartySkillDialog::create();
+    review->setYesTappedHandler(bind(this, &SelectHelperLayer::outbreak));
+    if (helperLeader && chosenHelper_) review->setHelperInfo(helperLeader, chosenHelper_->isFriend);
+    openOver(review, kReviewZ);
 }
 
 // ---- The sortie
@@ -582,7 +582,7 @@ void SelectHelperLayer::onEnter() {
 
 void SelectHelperLayer::onExit() {
     ZQCommonLayer::onExit();
-    // TODO(PartySkillDialog): PartySkillDialog::clearCache();
+    PartySkillDialog::clearCache();
 }
 
 void SelectHelperLayer::scriptCheckAndPlay() {

@@ -76,7 +76,7 @@ private:
     void thumb_Tapped(int index);
     void snsThumb_Tapped(int index);
     void showDetail(const TabLists& lists, int index);
-    void openReview(const BookComModel* helperLeader);
+    void openReview(BookComModel* helperLeader);
 
     void successRequest(TransferDataModel* reply);
     void failRequest();
