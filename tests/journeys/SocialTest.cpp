@@ -4,7 +4,7 @@
 #include "game/battle/flow/BattleScene.h"
 #include "game/battle/flow/model/BattleHelperModel.h"
 #include "game/battle/flow/model/BattleModel.h"
-#include "game/data/network/ErrorDialogLayer.h"
+#include "game/data/database/DaoParties.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
@@ -252,13 +252,15 @@ TEST_F(Social, ARefusedSortieLeavesTheChoiceOpen) {
         EXPECT_EQ(screen->getOutbreakParameters().empty(), !kept);
     }
 
-    // A party that the device does not have starts nothing.
-    UserModel::getInstance()->setSelectedParty(9);
-    server().inject("battle/outbreak", Fault::reply(ResultCode::Success, server::Json::object()), 1);
+    // Without a party on the device the review has no page, and its start button sends nothing.
+    ASSERT_TRUE(DaoParties::create()->deleteParties());
+    game.expectErrorReport("Party Count is Zero!");
+    const std::size_t sorties = server().requests("battle/outbreak").size();
     setOut(game, noHelperRow);
-    game.waitFor(ofType<ErrorDialogLayer>());
     game.wait(1);
+    EXPECT_EQ(server().requests("battle/outbreak").size(), sorties);
     EXPECT_FALSE(game.find<BattleScene>());
+    game.back();
     EXPECT_TRUE(screen->isVisible());
 }
 
