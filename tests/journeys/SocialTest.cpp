@@ -109,7 +109,7 @@ TEST_F(Social, FriendsAreFoundAskedAcceptedLentAndRemoved) {
     SelectHelperLayer* helpers = openHelpers(game);
     const auto& offered = helpers->getFriendContents()->getFriendList();
     EXPECT_TRUE(std::ranges::any_of(offered, [&](auto& person) { return person->getUserName() == "Wren"; }));
-    game.tap(text("Wren"));
+    setOut(game, text("Wren"));
     game.waitFor<BattleScene>(60);
     EXPECT_EQ(lastSortie()["helper_id"].text(), std::to_string(wrenId));
 }
@@ -206,7 +206,7 @@ TEST_F(Social, TooLittleStaminaIsRefilledAndTheSortieSentAgain) {
     });
     Game& game = launchToMap();
     openHelpers(game);
-    game.tap(noHelperRow);
+    setOut(game, noHelperRow);
     game.waitFor(ofType<StaminaRecoveryDialogLayer>());
     EXPECT_EQ(lastSortie()["current_stamina"].text(), "0");
     game.tap(picture("Button/Yes.png").in(ofType<StaminaRecoveryDialogLayer>()));
