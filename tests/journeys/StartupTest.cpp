@@ -65,8 +65,11 @@ TEST_F(Startup, AGuestGetsAnAccountThatTheNextStartFindsAgain) {
         game.screenshot("title_first");
         game.tap(guestButton);
         waitForMap(game);
-        EXPECT_THAT(chain(game), ElementsAre("user/ver/", "tutorial/create_user/", "tutorial/get_flg/", "user/login/",
-                                             "grimoire/gears", "user/get_user_info/", "map/expansion"));
+        // The map may ask for more of its own once it shows, such as the day's free draw.
+        std::vector<std::string> startup = chain(game);
+        startup.resize(std::min<size_t>(startup.size(), 7));
+        EXPECT_THAT(startup, ElementsAre("user/ver/", "tutorial/create_user/", "tutorial/get_flg/", "user/login/",
+                                         "grimoire/gears", "user/get_user_info/", "map/expansion"));
         return UserModel::getInstance()->getGameUserId();
     });
     const std::string password = server().requests("tutorial/create_user/").at(0).parameters["pw"].text();
