@@ -21,10 +21,10 @@ def build_first_cuts():
                 "Here it comes! When a turn starts, blocks fly up from below.",
                 "온다! 턴이 시작되면 아래에서 블록이 날아올라.", "來了！回合開始時，方塊會從下方飛上來。", mark="!"),
             call("CCBI, POINTER_SHOOT, Modal"),
-            say("calm", "飛んできたブロックを、指でなぞって斬って。一つ斬るごとに、仲間が攻撃するわ。",
-                "Swipe across a block to cut it. Every block you cut becomes an attack by your party.",
-                "날아온 블록을 손가락으로 그어서 베어. 블록 하나를 벨 때마다 동료가 공격해.",
-                "用手指劃過飛來的方塊就能斬開它。每斬一個，夥伴就會發動一次攻擊。"))
+            say("calm", "最初はよく見ていて。斬ったブロックの数だけ、仲間が攻撃するの。",
+                "Just watch this first one. Every block you cut becomes an attack by your party.",
+                "처음엔 잘 보고 있어. 벤 블록 수만큼 동료가 공격해.",
+                "第一次先仔細看著。斬開幾個方塊，夥伴就會攻擊幾次。"))
     _lesson(5,
             say("smile", "上手！　次はもっと落ち着いて。", "Nicely done! Now, more calmly.",
                 "잘했어! 이번엔 좀 더 침착하게.", "做得好！這次冷靜一點。"),

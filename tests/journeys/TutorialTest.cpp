@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "game/battle/board/BlockManager.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/map/MapLayer.h"
 #include "game/home/shell/TabMenuItemLayer.h"
+#include "game/tutorial/battle/LessonBoard.h"
+#include "game/tutorial/battle/TutorialBattleLayer.h"
 #include "game/tutorial/battle/TutorialBattleScene.h"
+#include "game/tutorial/battle/TutorialBattleSlashLayer.h"
 #include "game/tutorial/map/TutorialMapScene.h"
 #include "game/tutorial/map/TutorialTabMenuLayer.h"
 #include "game/tutorial/opening/GrimoiresPagerSelectorLayer.h"
@@ -15,7 +19,10 @@
 #include "game/tutorial/opening/TutorialScene.h"
 #include "game/tutorial/opening/TutorialSnsLoginScene.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
+#include "server/player/Accounts.h"
 #include "server/tutorial/FirstRun.h"
+#include "tests/support/battle/Battles.h"
+#include "tests/support/battle/Strokes.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
@@ -198,6 +205,120 @@ TEST_F(TutorialMap, AFinishedRunWithNoLessonLeftGoesHome) {
     game.tap(startButton);
     waitForMap(game);
     EXPECT_FALSE(game.shows(ofType<TutorialMapScene>()));
+}
+
+}  // namespace
+
+namespace {
+
+const Query lessonOverlay = ofType<TutorialBattleLayer>();
+
+/// A player who has chosen a starter: the first battle lies ahead.
+class TutorialBattle : public Tutorial {
+protected:
+    TutorialBattle() {
+        editPlayer([](server::World& world, server::Player& player) {
+            player.tutorialFlag = server::firstRun::tutorialBattle;
+            server::giveStarterSet(world, player, 1);
+        });
+    }
+
+    Game& enterBattle() {
+        Game& game = launchToTutorial();
+        game.waitFor<TutorialContactScene>(60);
+        readUntilPaused(game);
+        readUntilPaused(game);
+        battleScene = game.waitFor<TutorialBattleScene>(60);
+        return game;
+    }
+
+    /// Puts a finger down where no block is, and keeps it there until `lift` answers true.
+    void holdUntil(Game& game, const std::function<bool()>& lift, double seconds) {
+        const engine::Point spot = engine::winSize().at(0.9f, 0.55f);
+        game.fingerDown(spot);
+        game.waitUntil("the hold ends", lift, seconds);
+        game.fingerUp(spot);
+    }
+
+    /// Taps through the lesson that shows, or that comes within the time, until its overlay has gone. Stops at a
+    /// dialog, which the caller answers.
+    void readLesson(Game& game, double within = 30) {
+        game.waitFor(lessonOverlay, within);
+        while (game.shows(lessonOverlay)) {
+            if (game.shows(dialogYes)) return;
+            if (!currentLine().empty() && game.shows(ofType<ScriptPlayer>().where("waiting", [](engine::Node* node) {
+                    return static_cast<ScriptPlayer*>(node)->isWaitingForTap();
+                }))) {
+                game.touch(engine::winCenter());
+            }
+            game.step();
+        }
+        game.settle();
+    }
+
+    int lessonType() const { return battleScene->getCurrentTutorialType(); }
+    void learnToCut(Game& game, bool letGoTooSoon);
+
+    TutorialBattleScene* battleScene = nullptr;
+};
+
+/// The lessons of the first wave, from the first shot to the repeat question, which it leaves open.
+void TutorialBattle::learnToCut(Game& game, bool letGoTooSoon) {
+    readLesson(game, 60);
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kOpening);
+    // The first shot flies by itself, to be watched.
+    waitForState(game, BattleState::Shoot);
+    readLesson(game);
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kHold);
+    ASSERT_TRUE(battleScene->getControlLayer());
+    if (letGoTooSoon) {
+        startTurn(game);
+        int frames = 0;
+        holdUntil(
+            game, [&] { return ++frames > 10; }, 5);
+        readLesson(game);
+        EXPECT_EQ(lessonType(), TutorialBattleScene::kHoldAgain);
+    }
+    startTurn(game);
+    // Until the blocks are high, and then for the whole countdown.
+    game.waitUntil(
+        "the blocks rise", [] { return lessonBoard::firstBlockHeight() > 20; }, 5);
+    holdUntil(
+        game, [&] { return game.shows(lessonOverlay); }, 10);
+    readLesson(game);
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kHoldPassed);
+    EXPECT_FALSE(battleScene->getControlLayer());
+
+    readLesson(game);
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kSlash);
+    ASSERT_TRUE(dynamic_cast<TutorialBattleSlashLayer*>(battleScene->getControlLayer()));
+    startTurn(game);
+    EXPECT_GE(cutEveryBlock(game), 1);
+
+    readLesson(game);
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kSlash3);
+    ASSERT_TRUE(dynamic_cast<TutorialBattleSlash3Layer*>(battleScene->getControlLayer()));
+    startTurn(game);
+    EXPECT_EQ(cutEveryBlock(game), 3);
+
+    readLesson(game);
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kRepeatQuestion);
+    game.waitFor(dialogYes);
+}
+
+TEST_F(TutorialBattle, TheFirstWaveTeachesToHoldAndToCutAndOffersItAgain) {
+    Game& game = enterBattle();
+    learnToCut(game, true);
+    game.wait(0.5);
+    game.screenshot("tutorial_battle_repeat");
+    game.tap(dialogYes);
+    readLesson(game);
+    EXPECT_EQ(battle().tutorialState.shotSelectCount, 1);
+    learnToCut(game, false);
+    game.tap(dialogNo);
+    readLesson(game);
+    EXPECT_FALSE(battle().tutorialState.hasShotName);
+    EXPECT_FALSE(battle().enemyDamageOff);
 }
 
 }  // namespace

@@ -163,9 +163,8 @@ void TutorialBattleScene::OnCloseTutorial() {
             state.holdLesson = state.holdPassed = false;
             nextType_ = kSlash;
             break;
-        case kSlash:   // TODO(TutorialBattleSlashLayer): SetControlLayer(TutorialBattleSlashLayer::create());
-        case kSlash3:  // TODO(TutorialBattleSlash3Layer): SetControlLayer(TutorialBattleSlash3Layer::create());
-            break;
+        case kSlash: SetControlLayer(TutorialBattleSlashLayer::create()); break;
+        case kSlash3: SetControlLayer(TutorialBattleSlash3Layer::create()); break;
         case kSwipe:
             state.swipeLesson = true;
             battle().getSelectBlockUI()->SetSwipeDirection(kSwipeTarget);
