@@ -2,6 +2,7 @@
 
 #include "game/shop/events/EventDetailLayer.h"
 #include "game/shop/events/EventLayer.h"
+#include "game/social/helpers/SelectHelperLayer.h"
 #include "game/ui/text/LocalizedString.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
@@ -70,9 +71,11 @@ TEST_F(ShopEvents, TheListLeadsToTheFloorsAndAFloorToItsHelpers) {
     EXPECT_EQ(server().requests(kHelpers).back().parameters["dungeon_id"].text(), "101");
     game.tap(dialogClose);
 
-    server().inject(kHelpers, Fault::reply(0, server::Json::object()), 1);
+    // The list closes behind the helper choice.
     game.tap(firstFloor);
-    game.waitUntil("the event list closes", [&] { return !game.find<EventLayer>()->isOpen(); });
+    game.waitFor(ofType<SelectHelperLayer>());
+    EXPECT_FALSE(game.find<EventLayer>()->isOpen());
+    game.back();
     waitForMap(game);
 }
 

@@ -7,6 +7,7 @@
 #include "game/shop/store/ShopLabelList.h"
 #include "game/shop/store/ShopLayer.h"
 #include "game/ui/text/LocalizedString.h"
+#include "server/shop/Gifts.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 
@@ -166,6 +167,36 @@ TEST_F(Shop, ShortOfCrystalsTheRefillLeadsThroughTheReviewToTheShopAndBack) {
     waitForMap(game);
     expectBalance(game, 6);
     EXPECT_EQ(server().requests(kRefill).size(), 2u);
+}
+
+TEST_F(Shop, AWrittenReviewIsRewardedAndOpensTheStore) {
+    editPlayer([](server::World& world, server::Player& player) {
+        player.crystals = 0;
+        player.stamina = 0;
+        player.staminaTime = world.now;
+    });
+    Game& game = launchToMap();
+    openTab(game, Tab::Shop);
+    openSheetItem(game, Tab::Shop, "MenuRecoveryStamina.png");
+    game.tap(yesButton.in(ofType<StaminaRecoveryDialogLayer>()));
+
+    // A refused send keeps the prompt and remembers nothing.
+    server().inject("shop/thx4review/", Fault::drop(), 1);
+    game.tap(picture("Button/ButtonReviewWrite.png"));
+    game.tap(dialogOk.in(ofType<ReviewDialogLayer>()));
+    EXPECT_EQ(engine::userDefaults().getInt("latestReviewWrited"), 0);
+
+    game.tap(picture("Button/ButtonReviewWrite.png"));
+    game.waitUntilGone(ofType<ReviewDialogLayer>());
+    EXPECT_EQ(game.javaCalls("launchUrl").size(), 1u);
+    EXPECT_GT(engine::userDefaults().getInt("latestReviewWrited"), 0);
+    EXPECT_FALSE(UserModel::canReview()) << "not again for a year";
+    const std::string sent = server().requests("shop/thx4review/").back().parameters["user_id"].text();
+    EXPECT_EQ(sent, ReviewDialogLayer::addCheckDigit(std::to_string(account.userId)));
+    waitForMap(game);
+    int gifts = 0;
+    server().edit([&](server::World& world) { gifts = server::countGifts(world, world.player(account.userId)); });
+    EXPECT_EQ(gifts, 2) << "the day's login bonus and the review's crystals";
 }
 
 TEST_F(Shop, TheFriendLimitRisesByFive) {

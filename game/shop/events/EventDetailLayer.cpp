@@ -14,6 +14,7 @@
 #include "game/script/layout/CCBManager.h"
 #include "game/script/story/StoryUtil.h"
 #include "game/shop/events/EventLayer.h"
+#include "game/social/helpers/SelectHelperLayer.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/audio/PlaySoundNode.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
@@ -495,8 +496,9 @@ void EventDetailLayer::successGetHelper(TransferDataModel* reply) {
             {
                 const Ref<EventDetailLayer> alive = this;
                 tab->backButton_Tapped();
-                // TODO(SelectHelperLayer): home->openScreen(SelectHelperLayer::create(floor_, reply,
-                // floor_->getFieldId(), chosen_->getDungeonName()), MapScene::kHelperChoiceZ);
+                home->openScreen(
+                    SelectHelperLayer::create(floor_.get(), reply, floor_->getFieldId(), chosen_->getDungeonName()),
+                    MapScene::kHelperChoiceZ);
             }
             return;
         case ResultCode::BookshelfFull:

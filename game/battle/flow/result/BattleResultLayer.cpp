@@ -12,6 +12,7 @@
 #include "game/home/shell/HeaderLayer.h"
 #include "game/home/shell/MapScene.h"
 #include "game/home/shell/TabMenuLayer.h"
+#include "game/shop/events/OpenEventDialogLayer.h"
 #include "game/shop/review/ReviewDialogLayer.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/screens/LayerUtill.h"
@@ -363,9 +364,11 @@ void BattleResultLayer::rankupDialogChecked() {
         }
     }
     if (model_->releaseEvent && model_->releaseDungeonId != 0) {
-        // TODO(OpenEventDialogLayer): Create(bind(this, openEventDialogChecked), model_->releaseDungeonId) at (0, 0) in
-        // content_ at kEventZ, and return when it could be made.
-        (void)kEventZ;
+        if (auto* dialog = OpenEventDialogLayer::Create(bind(this, &BattleResultLayer::openEventDialogChecked),
+                                                        model_->releaseDungeonId)) {
+            content_->add(dialog, {0, 0}, kEventZ);
+            return;
+        }
     }
     openEventDialogChecked();
 }
