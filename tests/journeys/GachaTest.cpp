@@ -8,6 +8,7 @@
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/TabMenuLayer.h"
+#include "game/shop/bonus/TotalLoginDialogLayer.h"
 #include "game/shop/gacha/BaseGachaLayer.h"
 #include "game/shop/gacha/DailyDialogLayer.h"
 #include "game/shop/gacha/FriendGachaCells.h"
@@ -243,6 +244,16 @@ TEST_F(Gacha, RefusedDrawsEndInTheirDialogsAndChangeNothing) {
     game.waitUntilGone(ofType<ShopLayer>());
     game.waitFor(summonOnce);
 
+    // A gacha whose period has ended: the error, then the offer again.
+    const size_t offers = server().requests(kOffer).size();
+    server().inject(kDraw, server::Fault::reply(3998), 1);
+    game.tap(summonOnce);
+    game.tap(dialogYes);
+    game.tap(dialogOk);
+    game.settle();
+    EXPECT_EQ(server().requests(kOffer).size(), offers + 1);
+    game.waitFor(summonOnce);
+
     EXPECT_EQ(ownedGrimoires(), owned);
     EXPECT_EQ(UserModel::getInstance()->getChoco(), 3);
     EXPECT_EQ(player().crystals, 3);
@@ -275,6 +286,17 @@ TEST_F(Gacha, TheRevealIgnoresTheBackKeyAndTheTabClosesWithItsSecondTap) {
     game.tap(tabButton(Tab::Gacha));
     waitForMap(game);
     EXPECT_FALSE(game.shows(ofType<GachaSelectLayer>()));
+}
+
+TEST_F(Gacha, AWebPageLinkOpensTheTab) {
+    Game& game = launchToMap();
+    game.choose(Service::WebView, Outcome::GachaLink);
+    openSheetItem(game, Tab::Menu, "MenuNotice.png");
+    game.waitFor(summonOnce);
+    EXPECT_EQ(game.javaCalls("closeWebView").size(), 1u);
+    EXPECT_EQ(game.find<GachaSelectLayer>()->getTag(), TabMenuLayer::kGachaScreenTag);
+    game.back();
+    waitForMap(game);
 }
 
 TEST_F(Gacha, AnOfferIsSortedByPriorityAndLeavesOutWhatItCannotShow) {
@@ -325,15 +347,19 @@ TEST_F(Gacha, AnOfferIsSortedByPriorityAndLeavesOutWhatItCannotShow) {
                                                               "cell without its title";
     EXPECT_FALSE(std::filesystem::exists(folder + "Stale.png")) << "what the offer no longer names is deleted";
     EXPECT_TRUE(std::filesystem::exists(folder + "ViewFriend.png")) << "what it names is fetched";
-    game.screenshot("gacha_injected_offer");
     game.back();
     waitForMap(game);
 }
 
 TEST_F(Gacha, TheDailyPromptDrawsForFreeOnceAndClosesWhateverTheEnd) {
-    Game& game = launchToMap();
+    Game& game = launchToTitle();
     putOffReview();
-    MapScene* home = game.find<MapScene>();
+    game.tap(startButton);
+    // The first login of the day: its gift, its bonus, then the prompt.
+    game.waitFor(textWith(localizedFormat("MESSAGE_LOGIN_EXIST_PRESENT_TITLE", 1)));
+    game.tap(dialogOk);
+    game.tap(picture("stateless/Button/OK.png").in(ofType<TotalLoginDialogLayer>()));
+    MapScene* home = game.waitFor<MapScene>();
     bool closed = false;
     const auto open = [&] {
         closed = false;
@@ -343,18 +369,20 @@ TEST_F(Gacha, TheDailyPromptDrawsForFreeOnceAndClosesWhateverTheEnd) {
         }));
         home->addChild(prompt, MapScene::kDailyGachaZ, 94);
     };
-    open();
     game.waitFor(localized("MESSAGE_GACHA_LUNCH_TIME1"));
+    game.wait(0.5);
     game.screenshot("gacha_daily_prompt");
     game.tap(dialogYes);
     EXPECT_FALSE(game.shows(localized("MESSAGE_GACHA_LUNCH_TIME1")));
     game.waitFor<BaseGachaLayer>();
     game.back();
-    EXPECT_FALSE(closed) << "the back key during the draw does not close the hidden prompt";
+    EXPECT_TRUE(game.shows(ofType<DailyDialogLayer>().evenIfHidden()))
+        << "the back key during the draw leaves the prompt";
     watchReveal(game);
     game.back();
     game.waitUntilGone(ofType<MonsterDetailLayer>());
-    EXPECT_TRUE(closed);
+    EXPECT_FALSE(game.shows(ofType<DailyDialogLayer>().evenIfHidden()));
+    game.waitUntil("the end of the draw gives the map back", isMapUsable);
     EXPECT_EQ(server().requests(kDraw).size(), 1u);
     EXPECT_EQ(server().requests(kDraw)[0].parameters["config_id"].text(), "daily");
 

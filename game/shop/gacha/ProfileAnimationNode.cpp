@@ -78,6 +78,10 @@ ViewInfoMonsterData* ViewInfoMonsterData::createWithDictionary(const Dictionary&
 
 bool GachaThumImageLayer::init() {
     if (!Sprite::init()) return false;
+    // The gacha tab loads these too; a card shown elsewhere needs them as well.
+    for (const char* sheet : {"stateless/Gacha/GachaRarityIcons.plist", "stateless/Gacha/GachaGrimoireFrame.plist"}) {
+        spriteFrameCache().addSpriteFramesWithFile(sheet);
+    }
     setContentSize(kSize);
     mask_ = Sprite::create("stateless/Grimoire/GrimoireFrame_mask.png");
     clipper_ = ClippingNode::create(mask_);
