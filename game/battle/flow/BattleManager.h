@@ -230,6 +230,11 @@ public:
     /// Goes on to the next wave at once; false while an enemy of the current one lives.
     bool DebugStepBattle();
     bool DebugIsStageClear() const { return waves_.empty(); }
+    // The hub's old timing and test-party switches, which the battle no longer has.
+    void MeasureFuncTime() {}
+    void CalcStartClock() {}
+    void UpdateCriticalEvent() {}
+    void CreateTestPlayers() {}
 
 private:
     // Life and sub-step

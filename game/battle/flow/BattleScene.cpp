@@ -15,6 +15,7 @@
 #include "game/battle/flow/model/BattleModel.h"
 #include "game/battle/flow/scene/ConsumeStamina.h"
 #include "game/battle/flow/scene/SingletonCCBITransition.h"
+#include "game/battle/units/debug/BattleLog.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
@@ -133,7 +134,9 @@ bool BattleScene::needsPayment() const {
 void BattleScene::update(float dt) {
     if (!std::exchange(started_, true) && needsPayment()) return director().pushScene(ConsumeStamina::scene());
     if (std::exchange(battle_->storyHandlerChanged, false)) storyHandler_ = battle_->tutorialState.storyHandler;
+    BattleLog::Perf::ins().Begin(BattleLog::Perf::kBattleFrame);
     runSubSteps(dt);
+    BattleLog::Perf::ins().End(BattleLog::Perf::kBattleFrame);
     postGameUpdate();
     handleRequests();
     checkOrientation();

@@ -7,6 +7,7 @@
 #include "game/battle/grounds/areas/BattleGroundDungeon.h"
 #include "game/battle/grounds/areas/BattleGroundForest.h"
 #include "game/battle/grounds/areas/BattleGroundHighland.h"
+#include "game/battle/units/debug/BattleLog.h"
 
 using namespace engine;
 
@@ -66,14 +67,18 @@ bool BattleGroundManager::CheckUpdate() const {
 }
 
 void BattleGroundManager::Update() {
+    BattleLog::Perf::ins().Begin(BattleLog::Perf::kGroundUpdate);
     if (GetCurrent() && CheckUpdate()) GetCurrent()->Update();
+    BattleLog::Perf::ins().End(BattleLog::Perf::kGroundUpdate);
     if (battle().flags().turned()) {
         for (const auto& ground : grounds_) ground->SetPos();
     }
 }
 
 void BattleGroundManager::Draw() {
+    BattleLog::Perf::ins().Begin(BattleLog::Perf::kGroundDraw);
     if (GetCurrent()) GetCurrent()->Draw();
+    BattleLog::Perf::ins().End(BattleLog::Perf::kGroundDraw);
 }
 
 RenderTexture* BattleGroundManager::GetGroundRenderTexture() {

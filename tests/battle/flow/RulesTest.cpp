@@ -4,6 +4,7 @@
 #include "game/battle/flow/BattleState.h"
 #include "game/battle/flow/manager/CuttingClock.h"
 #include "game/battle/flow/manager/EnemyRow.h"
+#include "game/battle/units/debug/BattleLog.h"
 
 using namespace engine;
 
@@ -100,6 +101,27 @@ TEST(EnemyRow, SharesTheWidthBySizeClass) {
             EXPECT_EQ(places[i].position.y, row.window == portrait ? 518 : 240);
             EXPECT_EQ(places[i].hpBarWidth, row.bars[i]);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameProbe, KeepsTheLastTwentySectionsOfEachKindWithEndsAfterStarts) {
+    BattleLog::Perf& perf = BattleLog::Perf::ins();
+    const int first = perf.position(BattleLog::Perf::kBoardUpdate);
+    for (int section = 0; section < BattleLog::Perf::kRecords + 1; ++section) {
+        perf.Begin(BattleLog::Perf::kBoardUpdate);
+        perf.End(BattleLog::Perf::kBoardUpdate);
+    }
+    EXPECT_EQ(perf.position(BattleLog::Perf::kBoardUpdate), (first + 1) % BattleLog::Perf::kRecords);
+    EXPECT_EQ(perf.position(BattleLog::Perf::kGroundDraw), 0) << "another kind keeps its own ring";
+    for (int index = 0; index < BattleLog::Perf::kRecords; ++index) {
+        const BattleLog::Perf::Record& record = perf.record(BattleLog::Perf::kBoardUpdate, index);
+        EXPECT_GE(record.start, 0);
+        EXPECT_LT(record.start, 1'000'000);
+        EXPECT_GE(record.end, record.start);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/battle/grounds/BackGroundLayers.h"
 #include "game/battle/grounds/BattleGroundManager.h"
 #include "game/battle/units/core/UnitData.h"
+#include "game/battle/units/debug/BattleLog.h"
 #include "game/battle/units/enemies/EnemyManager.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/battle/units/party/TestComboLayer.h"
@@ -110,9 +111,16 @@ void BattleManager::Finalize() {
 void BattleManager::Update(float dt) {
     subStepTime_ = dt;
     SystemFlagUpdate();
+    BattleLog::Perf& perf = BattleLog::Perf::ins();
+    perf.Begin(BattleLog::Perf::kPartyUpdate);
     playerManager().Update();
+    perf.End(BattleLog::Perf::kPartyUpdate);
+    perf.Begin(BattleLog::Perf::kEnemyUpdate);
     enemyManager().Update();
+    perf.End(BattleLog::Perf::kEnemyUpdate);
+    perf.Begin(BattleLog::Perf::kBoardUpdate);
     board_->Update();
+    perf.End(BattleLog::Perf::kBoardUpdate);
 
     followCriticalGauge();
     updateStoryDelay();

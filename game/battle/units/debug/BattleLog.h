@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 class SkillBase;
 class UnitStatus;
 struct UnitData;
@@ -28,6 +31,44 @@ public:
 
 private:
     static inline int m_DispLogFlag = 0;
+};
+
+/// Stamps the start and the end of the sections of a battle frame, the last 20 of each, for a profiler to read.
+class Perf {
+public:
+    enum CategoryID {
+        kGroundUpdate = 0,
+        kGroundDraw = 1,
+        kBattleFrame = 2,
+        kPartyUpdate = 3,
+        kEnemyUpdate = 4,
+        kBoardUpdate = 5,
+        kCategoryCount = 9,
+    };
+    static constexpr int kRecords = 20;
+
+    struct Record {
+        /// The microseconds within the second of the wall clock.
+        int64_t start = 0;
+        int64_t end = 0;
+    };
+
+    static Perf& ins();
+
+    void Begin(CategoryID category);
+    void End(CategoryID category);
+
+    const Record& record(CategoryID category, int index) const { return categories_[category].records[index]; }
+    /// The record that the next `Begin` writes.
+    int position(CategoryID category) const { return categories_[category].position; }
+
+private:
+    struct Category {
+        std::array<Record, kRecords> records{};
+        int position = 0;
+    };
+
+    std::array<Category, kCategoryCount> categories_{};
 };
 
 }  // namespace BattleLog
