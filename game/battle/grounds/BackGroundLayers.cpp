@@ -17,7 +17,11 @@ bool BackGround2DLayer::CheckVisible() const {
 void BackGround2DLayer::update(float) {
     if (!snapshot) return;
     if (CheckVisible()) {
-        snapshot->setPosition(winCenter());
+        if (battle().isPortrait()) {
+            PortraitLayout();
+        } else {
+            LandScapeLayout();
+        }
     } else {
         removeChild(std::exchange(snapshot, nullptr));
     }
@@ -29,6 +33,10 @@ void BackGround2DLayer::visit(Renderer& renderer) {
     if (CheckVisible() && !snapshot) {
         snapshot = add(BattleGroundManager::GetInstance()->GetGroundRenderTexture(), winCenter());
     }
+}
+
+void BackGround2DLayer::PortraitLayout() {
+    if (snapshot) snapshot->setPosition(winCenter());
 }
 
 bool BackGround3DLayer::CheckVisible() const {

@@ -18,6 +18,10 @@ public:
     void update(float dt) override;
     void visit(engine::Renderer& renderer) override;
 
+    /// Both centre the snapshot: it keeps the size of the orientation in which it was taken.
+    void PortraitLayout();
+    void LandScapeLayout() { PortraitLayout(); }
+
 private:
     engine::RenderTexture* snapshot = nullptr;
 };
