@@ -142,17 +142,34 @@ TEST_F(ShopGifts, APromotionCodeIsCheckedThenTakenOnce) {
 }
 
 TEST_F(ShopGifts, TheFirstLoginOfADayBringsItsBonus) {
-    Game& game = launchToTitle();
-    game.tap(startButton);
-    game.waitFor(textWith(localizedFormat("MESSAGE_LOGIN_EXIST_PRESENT_TITLE", 1)));
-    game.tap(dialogOk);
-    game.waitFor(ofType<TotalLoginDialogLayer>());
-    game.step(20);
-    game.screenshot("login_bonus");
-    game.tap(picture("stateless/Button/OK.png").in(ofType<TotalLoginDialogLayer>()));
-    waitForMap(game);
-    EXPECT_EQ(waitingGifts(), 1);
+    liveAndKill([&] {
+        Game& game = launchToTitle();
+        game.tap(startButton);
+        game.waitFor(textWith(localizedFormat("MESSAGE_LOGIN_EXIST_PRESENT_TITLE", 1)));
+        game.tap(dialogOk);
+        game.waitFor(ofType<TotalLoginDialogLayer>());
+        game.step(20);
+        game.screenshot("login_bonus");
+        game.tap(picture("stateless/Button/OK.png").in(ofType<TotalLoginDialogLayer>()));
+        waitForMap(game);
+        EXPECT_EQ(waitingGifts(), 1);
+        EXPECT_EQ(player().loginDays, 1);
+    });
+
+    // Later the same day there is no bonus; the next day brings the second.
+    Game& game = launchToMap();
     EXPECT_EQ(player().loginDays, 1);
+    EXPECT_EQ(waitingGifts(), 1);
+    game.skipTime(server::secondsPerDay);
+    openTab(game, Tab::Menu);
+    openSheetItem(game, Tab::Menu, "MenuReturnTitle.png");
+    game.tap(startButton);
+    game.tap(dialogOk);
+    game.waitFor(text("Friend points x100").in(ofType<TotalLoginDialogLayer>()));
+    EXPECT_TRUE(game.shows(picture("countDown_02.png")));
+    EXPECT_EQ(player().loginDays, 2);
+    EXPECT_EQ(waitingGifts(), 2);
+    waitForMap(game);
 }
 
 }  // namespace
