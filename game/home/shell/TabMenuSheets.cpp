@@ -21,9 +21,11 @@
 #include "game/shop/spending/FriendsExpansionDialogLayer.h"
 #include "game/shop/spending/StaminaRecoveryDialogLayer.h"
 #include "game/shop/store/ShopLayer.h"
+#include "game/social/accounts/BoastDialog.h"
 #include "game/social/friends/FriendListLayer.h"
 #include "game/social/friends/FriendRequestListLayer.h"
 #include "game/social/friends/FriendSearchLayers.h"
+#include "game/social/invitations/InvitationListLayer.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/text/LocalizedString.h"
 
@@ -275,8 +277,7 @@ void TabMenuLayer::friendSearchMenu_Tapped() {
 
 void TabMenuLayer::invitationMenu_Tapped() {
     leaveSheet(friendTab);
-    // TODO(InvitationListLayer): LoadingLayer::showLoadingLayer(); openScreen(InvitationListLayer::create(),
-    // kZQMenuIndex::Friend);
+    openScreen(InvitationListLayer::create(), kZQMenuIndex::Friend);
 }
 
 void TabMenuLayer::invitationCodeMenu_Tapped() {
@@ -327,9 +328,13 @@ void TabMenuLayer::optionMenu_Tapped() {
 
 void TabMenuLayer::snsMenu_Tapped() {
     leaveSheet(otherTab);
-    // TODO(SnsConnectDialog): create it with this as its target, the name "snsconnectdialog" and the text of
-    // "MESSAGE_SNS_LOGOUT" (getSns() is no guest), "MESSAGE_BRAG_NO_FACEBOOK_LOGIN" (else, hasSnsConnected()) or
-    // "MESSAGE_SNS_LOGIN_DETAIL"; getMapScene()->openScreen(dialog, MapScene::kMessageZ); setCurrentMenu(Menu).
+    const UserModel* user = UserModel::getInstance();
+    const char* text = user->getSns() != Sns::Guest ? "MESSAGE_SNS_LOGOUT"
+                       : user->hasSnsConnected()    ? "MESSAGE_BRAG_NO_FACEBOOK_LOGIN"
+                                                    : "MESSAGE_SNS_LOGIN_DETAIL";
+    if (MapScene* home = getMapScene())
+        home->openScreen(SnsConnectDialog::create({}, CCLocalizedString(text)), MapScene::kMessageZ);
+    setCurrentMenu(kZQMenuIndex::Menu);
 }
 
 void TabMenuLayer::renameMenu_Tapped() {
