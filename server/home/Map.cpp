@@ -2,32 +2,28 @@
 
 #include <cmath>
 
+#include "server/social/Community.h"
+
 namespace server {
 
 namespace {
 
-constexpr int facebook = 1;
-constexpr int googlePlus = 2;
-
 std::vector<Json> todaysBenefits(const World& world) {
     return world.master.rows("dungeon_benefits", {{"weekday", std::stoi(formatTime(world.now, "%u"))}});
-}
-
-std::string networkId(const Player& player, int network) {
-    return network == facebook ? player.facebookId : network == googlePlus ? player.googleId : "";
 }
 
 /// The stand-in cannot ask a social network, so all who are linked to the same one count as friends there.
 Json describeFriends(World& world, const Player& player, int network) {
     Json friends = Json::array();
     if (networkId(player, network).empty()) return friends;
+    const Friendships mine = hasFriendships(world, player) ? readFriendships(world, player) : Friendships();
     for (const Player* other : world.players()) {
         if (other->id == player.id || networkId(*other, network).empty()) continue;
         friends.push(Json::object({{"user_id", std::to_string(other->id)},
                                    {"sns_id", networkId(*other, network)},
                                    {"current_scenario", std::to_string(other->currentScenario)},
                                    {"pic_square", ""},
-                                   {"aisatsu_flg", "0"}}));
+                                   {"aisatsu_flg", mine.hasGreetedToday(world, other->id) ? "1" : "0"}}));
     }
     return friends;
 }

@@ -51,7 +51,8 @@ Player& addResident(World& world, const std::string& name, int grimoireId, int l
     resident.lastLogin = world.now - minutesAway * 60;
     resident.boxSize = 40;
     resident.maxFriends = 50;
-    const int seq = giveGrimoire(world.master, resident, grimoireId, level).seq;
+    const int maxLevel = grimoireRow(world.master, grimoireId)["max_level"].integer();
+    const int seq = giveGrimoire(world.master, resident, grimoireId, std::clamp(level, 1, std::max(maxLevel, 1))).seq;
     resident.parties.push_back(Party{.members = {seq}});
     resident.selectedParty = 1;
     return resident;
@@ -205,7 +206,7 @@ Json describeOtherPlayer(const Request& request, const Player& other) {
         .set("rank", other.rank)
         .set("max_friend", other.maxFriends)
         .set("last_login_date", formatTime(other.lastLogin, "%Y-%m-%d %H:%M:%S"))
-        .set("last_play", other.lastLogin ? formatTime(other.lastLogin, "%Y/%m/%d %H:%M") : "-")
+        .set("last_play", other.lastLogin ? formatTime(other.lastLogin, "%m/%d %H:%M") : "-")
         .set("last_min", minutesAway)
         .set("current_dungeon", other.currentDungeon);
 }

@@ -40,6 +40,8 @@ Json convert(Request& request) {
     const std::string id = verifiedNetworkId(request);
     const std::string& password = request["pw"].text();
     require(!password.empty());
+    // The network's friends who play are there before the map first asks for them.
+    seedCommunity(world);
 
     if (Player* owner = findByNetworkId(world, network, id)) {
         // This device may open the account from now on, whichever it used before.

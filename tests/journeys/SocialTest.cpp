@@ -8,6 +8,7 @@
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/title/AccountFile.h"
 #include "game/shop/spending/StaminaRecoveryDialogLayer.h"
 #include "game/social/cells/FriendSNSCellLayer.h"
 #include "game/social/friends/FriendListLayer.h"
@@ -16,6 +17,8 @@
 #include "game/social/friends/FriendSearchLayers.h"
 #include "game/social/helpers/HelperContentsLayer.h"
 #include "game/social/helpers/SelectHelperLayer.h"
+#include "game/social/invitations/InvitationListLayer.h"
+#include "game/social/map/MapFriendDialog.h"
 #include "server/player/Accounts.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
@@ -262,6 +265,119 @@ TEST_F(Social, ARefusedSortieLeavesTheChoiceOpen) {
     EXPECT_FALSE(game.find<BattleScene>());
     game.back();
     EXPECT_TRUE(screen->isVisible());
+}
+
+TEST_F(Social, AGuestLinksANetworkFromTheFriendListAfterAFailureAndACancel) {
+    Game& game = launchToMap();
+    openTab(game, Tab::Friend);
+    openSheetItem(game, Tab::Friend, "MenuFriendList.png");
+    FriendListLayer* list = game.waitFor<FriendListLayer>();
+    game.tap(picture("Button/TabButtonFriendActive.png"));
+    game.waitFor(localized("MESSAGE_SNS_LOGIN_DETAIL"));
+    game.settle();
+    game.screenshot("social-connect_portrait");
+
+    game.choose(Service::FacebookLogin, Outcome::Cancel);
+    game.tap(facebookButton);
+    game.settle();
+    game.choose(Service::FacebookLogin, Outcome::Failure);
+    game.tap(facebookButton);
+    game.waitFor(localized("MESSAGE_FAIL_FACEBOOK_LOGIN"));
+    game.tap(dialogOk);
+    EXPECT_EQ(UserModel::getInstance()->getSns(), Sns::Guest);
+    EXPECT_EQ(engine::userDefaults().getString("sns"), "");
+    EXPECT_TRUE(server().requests("user/convert/").empty());
+    EXPECT_TRUE(player().facebookId.empty());
+
+    game.choose(Service::FacebookLogin, Outcome::Success);
+    game.tap(facebookButton);
+    game.waitUntil("the friends on the network", [&] { return list->getSnsContents()->getFriendList().size() > 30; });
+    game.settle();
+    EXPECT_EQ(player().facebookId, "100001");
+    EXPECT_EQ(UserModel::getInstance()->getUid(), account.userId);
+    EXPECT_EQ(AccountFile::read()->userId, account.userId);
+    EXPECT_EQ(server().requests("user/convert/").back().parameters["pw"].text(), account.password);
+
+    // 35 friends make two pages; the greeting of one on the second page hides only its button.
+    FriendSNSContentsLayer* sns = list->getSnsContents();
+    EXPECT_EQ(sns->getLastPage(), 1);
+    EXPECT_EQ(game.count(picture("Button/Greet.png")), 30);
+    game.tap(picture("ArrowLastRight.png"));
+    game.waitUntil("the second page", [&] { return sns->getCurrentPage() == 1; });
+    EXPECT_EQ(sns->getCells().size(), 5u);
+    game.screenshot("social-network-friends_portrait");
+    const std::string greeted = sns->getFriendList()[30]->getUserName();
+    game.tap(rowButton("Button/Greet.png", greeted));
+    game.waitUntil("the greeting", [&] { return sns->getFriendList()[30]->getAisatsuFlg() == 1; });
+    EXPECT_EQ(game.count(picture("Button/Greet.png")), 4);
+    EXPECT_EQ(server().requests("friend/aisatsu/").back().parameters["friend_id"].text(),
+              std::to_string(sns->getFriendList()[30]->getUserId()));
+    // Back on the first page and again on the second, the greeting is remembered.
+    game.tap(picture("ArrowLastLeft.png"));
+    game.tap(picture("ArrowLastRight.png"));
+    game.waitUntil("the second page", [&] { return sns->getCurrentPage() == 1; });
+    EXPECT_EQ(game.count(picture("Button/Greet.png")), 4);
+}
+
+TEST_F(Social, ALinkedPlayerInvitesGreetsOnTheMapAndPlaysOnASecondDevice) {
+    liveAndKill([&] {
+        Game& game = launchToMap();
+        openTab(game, Tab::Friend);
+        openSheetItem(game, Tab::Friend, "MenuFriendInvitation.png");
+        game.choose(Service::GoogleLogin, Outcome::Success);
+        game.tap(googleButton);
+        InvitationListLayer* invitations = game.waitFor<InvitationListLayer>();
+        game.waitUntil("the first page", [&] { return invitations->getContents() != nullptr; });
+        EXPECT_EQ(player().googleId, "200001");
+        EXPECT_EQ(invitations->getLastPage(), 3);
+        game.settle();
+        game.screenshot("social-invitations_portrait");
+
+        game.tap(picture("ArrowRight.png"));
+        game.waitUntil("the second page", [&] { return invitations->getCurrentPage() == 2; });
+        game.settle();
+        const engine::Array& page = invitations->getContents()->getSnsFriendArray();
+        const std::string invited = page.front().asDictionary().getString("uid");
+        game.tap(picture("Button/Button_Invite.png").nth(0));
+        game.waitUntil("the invitation", [&] { return !server().requests("friend/send_request/").empty(); });
+        game.settle();
+        EXPECT_EQ(server().requests("friend/send_request/").back().parameters["target_id"].text(), invited);
+        // With Google+ linked, the Facebook credentials are those of no account.
+        EXPECT_EQ(server().requests("friend/send_request/").back().parameters["sns_id"].text(), "-1");
+        game.tap(picture("ArrowLeft.png"));
+        game.waitUntil("the first page", [&] { return invitations->getCurrentPage() == 1; });
+        game.tap(picture("ArrowRight.png"));
+        game.waitUntil("the second page again", [&] {
+            const engine::Array& again = invitations->getContents()->getSnsFriendArray();
+            return invitations->getCurrentPage() == 2 && !again.empty() &&
+                   again.front().asDictionary().getInt("sent") == 1;
+        });
+        game.back();
+        waitForMap(game);
+
+        // The network's friends stand on the map; one is greeted there.
+        // The icons of a floor overlap; the last one drawn is on top.
+        game.tap(picture("mif02.png").nth(game.count(picture("mif02.png")) - 1));
+        MapFriendDialog* board = game.waitFor<MapFriendDialog>();
+        game.settle();
+        game.screenshot("social-map-friends_portrait");
+        game.tap(picture("aisatu01.png").in(ofType<MapFriendDialog>()).nth(0));
+        game.waitUntil("the greeting", [&] { return !server().requests("friend/aisatsu/").empty(); });
+        game.settle();
+        EXPECT_FALSE(board->getFriendLayer()->getFriendMenus().front()->isEnabled());
+        board->btnDecisionCallback();
+    });
+
+    // Another device, which has never played, signs in to the same network.
+    std::filesystem::remove_all(files());
+    std::filesystem::create_directories(files());
+    Game& game = launch();
+    game.choose(Service::GoogleLogin, Outcome::Success);
+    game.tap(googleButton);
+    waitForMap(game, 120);
+    EXPECT_EQ(UserModel::getInstance()->getUid(), account.userId);
+    EXPECT_EQ(AccountFile::read()->userId, account.userId);
+    EXPECT_EQ(player().passwordHashes.size(), 2u);
 }
 
 }  // namespace

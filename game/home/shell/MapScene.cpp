@@ -16,6 +16,7 @@
 #include "game/script/story/StoryUtil.h"
 #include "game/shop/bonus/TotalLoginDialogLayer.h"
 #include "game/shop/events/EventLayer.h"
+#include "game/social/map/MapFriendDialog.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/screens/MenuBackground.h"
 #include "game/ui/screens/ZQCommonLayer.h"
@@ -197,8 +198,8 @@ bool MapScene::isEventLayerOpen() const {
     return eventLayer && eventLayer->isOpen();
 }
 
-void MapScene::showFriendDialog([[maybe_unused]] DungeonFloorModel* floor) {
-    // TODO(MapFriendDialog): friendBoard_ = MapFriendDialog::create(floor); and drop the [[maybe_unused]].
+void MapScene::showFriendDialog(DungeonFloorModel* floor) {
+    friendBoard_ = MapFriendDialog::create(floor);
     if (!friendBoard_) return;
     addChild(friendBoard_, kFriendBoardZ);
     setEnableMap(false, false);
@@ -242,7 +243,7 @@ void MapScene::keyBackClicked() {
     if (isOpen(loginBonusDialog_)) {
         loginBonusDialog_->btnOkCallback();
     } else if (isOpen(friendBoard_)) {
-        // TODO(MapFriendDialog): friendBoard_->btnDecisionCallback(), with the field of that type.
+        friendBoard_->btnDecisionCallback();
     } else if (isOpen(resultLayer_)) {
         resultLayer_->keyBackClicked();
     } else {

@@ -7,6 +7,7 @@ class BattleResultModel;
 class DungeonFloorModel;
 class EventLayer;
 class HeaderLayer;
+class MapFriendDialog;
 class MapLayer;
 class TabMenuLayer;
 class TotalLoginDialogLayer;
@@ -139,7 +140,7 @@ private:
 
     engine::Weak<engine::Layer> resultLayer_;
     engine::Weak<TotalLoginDialogLayer> loginBonusDialog_;
-    engine::Weak<engine::Node> friendBoard_;
+    engine::Weak<MapFriendDialog> friendBoard_;
 };
 
 /// An empty scene that replaces itself with a new home scene, so that the home scene before it is gone by then.

@@ -129,8 +129,7 @@ void BoastDialog::layOut() {
     if (board) board->setPosition(middle());
     if (label_) label_->setPosition(middle() + Point(0, 200));
     if (closeMenu) {
-        closeMenu->setPosition(middle() +
-                               Point(size_.width / 2 - kCloseInset, size_.height / 2 - kCloseInset));
+        closeMenu->setPosition(middle() + Point(size_.width / 2 - kCloseInset, size_.height / 2 - kCloseInset));
     }
     if (buttonMenu) buttonMenu->setPosition(middle() + Point(0, 75 - buttonDrop_));
 }
@@ -139,16 +138,17 @@ void BoastDialog::layOut() {
 
 void BoastDialog::doFBLogin() {
     LoadingLayer::showLoadingLayer();
-    FBSupport::FBWrapper::sharedInstance()->fbLogin(bind(this, [this] { successLogin(Sns::Facebook); }),
-                                                    bind(this, [this](const std::string&) {
-                                                        LoadingLayer::hideLoadingLayer();
-                                                        showFailDialog(CCLocalizedString("MESSAGE_FAIL_FACEBOOK_LOGIN"));
-                                                    }),
-                                                    bind(this, [this] {
-                                                        LoadingLayer::hideLoadingLayer();
-                                                        showFailDialog(
-                                                            CCLocalizedString("MESSAGE_CANCEL_FACEBOOK_LOGIN"));
-                                                    }));
+    FBSupport::FBWrapper::sharedInstance()->fbLogin(
+        bind(this, [this] { successLogin(Sns::Facebook); }),
+        bind(this,
+             [this](const std::string&) {
+                 LoadingLayer::hideLoadingLayer();
+                 showFailDialog(CCLocalizedString("MESSAGE_FAIL_FACEBOOK_LOGIN"));
+             }),
+        bind(this, [this] {
+            LoadingLayer::hideLoadingLayer();
+            showFailDialog(CCLocalizedString("MESSAGE_CANCEL_FACEBOOK_LOGIN"));
+        }));
 }
 
 void BoastDialog::doGPLogin() {
@@ -271,7 +271,7 @@ void SnsConnectDialog::setLabel(const std::string& text) {
 
 void SnsConnectDialog::setBoastDialog() {
     auto* logOut = CCMenuItemSpriteWithTapSE::createLocalized("Button/logout.png", kLogOutSize,
-                                                             bind(this, &SnsConnectDialog::doLogOut));
+                                                              bind(this, &SnsConnectDialog::doLogOut));
     logOut->setTag(kFirstTag);
     buttonMenu = addMenu({logOut});
 }

@@ -32,6 +32,7 @@ SnsConnectLayer* SnsConnectLayer::createWithLogin(const std::string& message, Re
 
 bool SnsConnectLayer::initWithLogin(const std::string& message, Report success, Report failure, Report cancel) {
     if (!LayerColor::initWithColor({0, 0, 0, 0}, kSize)) return false;
+    setIgnoreAnchorPointForPosition(false);
     setAnchorPoint({0.5f, 0.5f});
     setPosition(winSize().width / 2, 0);
     const Point middle = kSize.center();

@@ -116,12 +116,6 @@ void FriendListLayer::createSnsFriendLayer(FriendEntries entries) {
     toggleButton_Tapped();
 }
 
-void FriendListLayer::showCountBadge(bool visible) {
-    for (Node* part : {static_cast<Node*>(countTitleLabel), static_cast<Node*>(countNumberLabel)}) {
-        if (part) part->setVisible(visible);
-    }
-}
-
 void FriendListLayer::refreshCount() {
     setCountTitle(CCLocalizedString("MESSAGE_ALL_FRIENDS"));
     const int count = friendContents_ ? static_cast<int>(friendContents_->getFriendList().size()) : 0;
@@ -154,7 +148,7 @@ void FriendListLayer::showList(Node* list, float height) {
 void FriendListLayer::toggleButton_Tapped() {
     if (paging_) std::exchange(paging_, nullptr)->removeFromParent();
     if (getSelectedTab() == kSocialNetwork) {
-        showCountBadge(false);
+        // The badge counts the game's friends, and stays: its frame is not the screen's to hide.
         if (noFriendPanel_) noFriendPanel_->setVisible(false);
         if (snsPanel_) std::exchange(snsPanel_, nullptr)->removeFromParent();
         const bool hasFriends = snsContents_ && !snsContents_->getFriendList().empty();
@@ -177,7 +171,6 @@ void FriendListLayer::toggleButton_Tapped() {
         }
         if (snsContents_) showList(snsContents_, snsContents_->getHeight());
     } else {
-        showCountBadge(true);
         if (snsPanel_) snsPanel_->setVisible(false);
         if (friendContents_) {
             showList(friendContents_, friendContents_->getHeight());

@@ -44,7 +44,6 @@ private:
     void toggleButton_Tapped();
     void checkAndShowNoFriendMessage();
     void refreshCount();
-    void showCountBadge(bool visible);
     void layOut();
     void showList(engine::Node* list, float height);
 

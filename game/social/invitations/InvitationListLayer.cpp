@@ -101,9 +101,10 @@ void InvitationCellLayer::toggleButton_Tapped() {
 
     const UserModel* user = UserModel::getInstance();
     if (user->getSns() == Sns::Facebook) {
-        FBSupport::FBWrapper::sharedInstance()->sendRequest(
-            bind(this, &InvitationCellLayer::successSendRequest), bind(this, &InvitationCellLayer::failSendRequest),
-            bind(this, &InvitationCellLayer::cancelSendRequest), uid_, CCLocalizedString("MESSAGE_SUCCESS_SENDREQUEST"));
+        FBSupport::FBWrapper::sharedInstance()->sendRequest(bind(this, &InvitationCellLayer::successSendRequest),
+                                                            bind(this, &InvitationCellLayer::failSendRequest),
+                                                            bind(this, &InvitationCellLayer::cancelSendRequest), uid_,
+                                                            CCLocalizedString("MESSAGE_SUCCESS_SENDREQUEST"));
     } else if (user->getSns() == Sns::GooglePlus) {
         GPlusSupport::GPlusWrapper::sharedInstance()->gPlusInteractivePost(
             bind(this, &InvitationCellLayer::didInvitated), bind(this, &InvitationCellLayer::failSendRequest),
@@ -220,13 +221,15 @@ void InvitationListLayer::initialize() {
     pageMenu_->setContentSize({400, 50});
     Menu* arrows = pageMenu_->add(Menu::create(), {0, 0});
     const auto arrow = [&](const char* frame, const char* disabled, float x, MenuCallback tapped) {
-        return arrows->add(MenuItemSprite::create(Sprite::createWithSpriteFrameName(frame),
-                                                  Sprite::createWithSpriteFrameName(frame),
-                                                  Sprite::createWithSpriteFrameName(disabled), std::move(tapped)),
-                           {x, 0});
+        return arrows->add(
+            MenuItemSprite::create(Sprite::createWithSpriteFrameName(frame), Sprite::createWithSpriteFrameName(frame),
+                                   Sprite::createWithSpriteFrameName(disabled), std::move(tapped)),
+            {x, 0});
     };
-    previous_ = arrow("ArrowLeft.png", "ArrowLeftDisable.png", -kArrowX, bind(this, &InvitationListLayer::btnPrevCallback));
-    next_ = arrow("ArrowRight.png", "ArrowRightDisable.png", kArrowX, bind(this, &InvitationListLayer::btnNextCallback));
+    previous_ =
+        arrow("ArrowLeft.png", "ArrowLeftDisable.png", -kArrowX, bind(this, &InvitationListLayer::btnPrevCallback));
+    next_ =
+        arrow("ArrowRight.png", "ArrowRightDisable.png", kArrowX, bind(this, &InvitationListLayer::btnNextCallback));
     pageLabel_ = pageMenu_->add(LabelFactory::create(" ", 30), {0, 0});
     pageMenu_->setVisible(false);
     addChild(pageMenu_, kPageMenuZ);
