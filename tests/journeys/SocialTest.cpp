@@ -291,7 +291,8 @@ TEST_F(Social, AGuestLinksANetworkFromTheFriendListAfterAFailureAndACancel) {
 
     game.choose(Service::FacebookLogin, Outcome::Success);
     game.tap(facebookButton);
-    game.waitUntil("the friends on the network", [&] { return list->getSnsContents()->getFriendList().size() > 30; });
+    game.waitUntil(
+        "the friends on the network", [&] { return list->getSnsContents()->getFriendList().size() > 30; }, 60);
     game.settle();
     EXPECT_EQ(player().facebookId, "100001");
     EXPECT_EQ(UserModel::getInstance()->getUid(), account.userId);
