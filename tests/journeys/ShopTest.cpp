@@ -114,6 +114,23 @@ TEST_F(Shop, AnInterruptedPurchaseIsFinishedAtOnceAndMaintenanceKeepsTheShop) {
     expectBalance(game, 7);
 }
 
+TEST_F(Shop, WithoutItsProductsTheShopSaysSoAndLeaves) {
+    Game& game = launchToMap();
+    server().inject("purchase/get_aproduct_id/", Fault::drop(), 1);
+    openTab(game, Tab::Shop);
+    openSheetItem(game, Tab::Shop, "MenuBuy.png");
+    game.tap(dialogOk.in(ofType<ShopLayer>()));
+    waitForMap(game);
+
+    game.choose(Service::ProductList, Outcome::Failure);
+    openTab(game, Tab::Shop);
+    openSheetItem(game, Tab::Shop, "MenuBuy.png");
+    game.waitFor(localized("MESSAGE_NET_DISCONNECT"));
+    game.tap(dialogOk);
+    waitForMap(game);
+    EXPECT_FALSE(game.shows(buyButton));
+}
+
 TEST_F(Shop, StaminaIsRefilledForTenCrystals) {
     editPlayer([](server::World& world, server::Player& player) {
         player.crystals = 12;

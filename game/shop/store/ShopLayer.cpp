@@ -44,7 +44,7 @@ void ShopLayer::onEnterTransitionDidFinish() {
 void ShopLayer::readProducts() {
     LoadingLayer::showLoadingLayer();
     NetworkManager* request = NetworkManager::create();
-    request->setTarget(bind(this, &ShopLayer::successReadProduct), bind(this, [this] { failReadProduct(-1); }));
+    request->setTarget(bind(this, &ShopLayer::successReadProduct), bind(this, &ShopLayer::failProducts));
     request->asyncConnection("purchase/get_aproduct_id/");
 }
 
@@ -63,10 +63,8 @@ void ShopLayer::successReadProduct(TransferDataModel* reply) {
                                                        bind(this, &ShopLayer::failProducts), ids);
 }
 
-/// No reply at all comes here with a code below 0 that no reply carries.
 void ShopLayer::failReadProduct(int code) {
     LoadingLayer::hideLoadingLayer();
-    if (code == -1) return failProducts();
     showFailure(ErrorDialogLayer::createOneButtonDialog(code, bind(this, &ShopLayer::removeShopLayer)));
 }
 
