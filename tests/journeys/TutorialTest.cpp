@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "game/battle/board/BlockManager.h"
+#include "game/battle/board/selector/SelectBlockUI4.h"
 #include "game/battle/flow/BattleManager.h"
+#include "game/battle/units/debug/DebugSettings.h"
+#include "game/battle/units/party/PlayerManager.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/player/UserModel.h"
@@ -11,6 +14,7 @@
 #include "game/tutorial/battle/TutorialBattleLayer.h"
 #include "game/tutorial/battle/TutorialBattleScene.h"
 #include "game/tutorial/battle/TutorialBattleSlashLayer.h"
+#include "game/tutorial/battle/TutorialClearScene.h"
 #include "game/tutorial/map/TutorialMapScene.h"
 #include "game/tutorial/map/TutorialTabMenuLayer.h"
 #include "game/tutorial/opening/GrimoiresPagerSelectorLayer.h"
@@ -259,6 +263,45 @@ protected:
     int lessonType() const { return battleScene->getCurrentTutorialType(); }
     void learnToCut(Game& game, bool letGoTooSoon);
 
+    /// Cuts every block of every turn until a lesson begins.
+    void fightUntilLesson(Game& game, double seconds = 120) {
+        game.waitUntil(
+            "a lesson",
+            [&] {
+                if (game.shows(lessonOverlay)) return true;
+                if (isTurnReady()) {
+                    startTurn(game);
+                    cutEveryBlock(game);
+                }
+                return game.shows(lessonOverlay);
+            },
+            seconds);
+    }
+
+    /// Lets the enemies strike, turn after turn, until a lesson begins.
+    void passUntilLesson(Game& game, double seconds = 120) {
+        game.waitUntil(
+            "a lesson",
+            [&] {
+                if (isTurnReady()) startTurn(game);
+                return game.shows(lessonOverlay);
+            },
+            seconds);
+    }
+
+    static bool isTurnReady() {
+        return battle().getBattleLayer()->isRunning() && !engine::director().isChangingScene() &&
+               battle().canStartTurn();
+    }
+
+    /// Drags the queue one cell onwards.
+    void swipeQueue(Game& game) {
+        const engine::Node* queue = battle().getSelectBlockUI()->getBackground();
+        const engine::Point middle = queue->getWorldBoundingBox().center();
+        game.drag(middle + engine::Point(60, 0), middle - engine::Point(60, 0), 12);
+        game.wait(0.5);
+    }
+
     TutorialBattleScene* battleScene = nullptr;
 };
 
@@ -306,7 +349,7 @@ void TutorialBattle::learnToCut(Game& game, bool letGoTooSoon) {
     game.waitFor(dialogYes);
 }
 
-TEST_F(TutorialBattle, TheFirstWaveTeachesToHoldAndToCutAndOffersItAgain) {
+TEST_F(TutorialBattle, TeachesEveryLessonByDoingThemUpToTheTutorialMap) {
     Game& game = enterBattle();
     learnToCut(game, true);
     game.wait(0.5);
@@ -319,6 +362,60 @@ TEST_F(TutorialBattle, TheFirstWaveTeachesToHoldAndToCutAndOffersItAgain) {
     readLesson(game);
     EXPECT_FALSE(battle().tutorialState.hasShotName);
     EXPECT_FALSE(battle().enemyDamageOff);
+
+    // The second wave: the queue, a blow taken, and a heart.
+    fightUntilLesson(game);
+    readLesson(game);
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kSwipe);
+    EXPECT_EQ(battle().getWavesStarted(), 2);
+    for (int swipe = 0; swipe < 7 && !game.shows(lessonOverlay); ++swipe) swipeQueue(game);
+    readLesson(game);
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kPartyHit);
+    passUntilLesson(game);
+    readLesson(game);
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kHeart);
+    fightUntilLesson(game);
+    readLesson(game);
+    // The enemy can fall again, and the next lesson waits for the third wave.
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kWeakTarget);
+    EXPECT_FALSE(DebugSettings::ins().GetParam<bool>(DebugSettings::kEnemyUndeadState));
+
+    // The third: colours. The party is wiped once on the way, and the lesson goes on where it was.
+    fightUntilLesson(game);
+    readLesson(game);
+    EXPECT_EQ(battle().getWavesStarted(), 3);
+    readLesson(game);
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kStrongHit);
+    passUntilLesson(game, 300);
+    readLesson(game);
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kStrongHit);
+    EXPECT_EQ(playerManager().getHp(), playerManager().getMaxHp());
+    fightUntilLesson(game);
+    readLesson(game);
+    EXPECT_EQ(lessonType(), TutorialBattleScene::kSkill);
+
+    // The boss, and the leader's skill.
+    fightUntilLesson(game);
+    readLesson(game);
+    game.screenshot("tutorial_battle_skill");
+    game.tap(ofType<FingerPointerSprite>());
+
+    // The boss falls, and the tutorial map follows the clear.
+    game.waitUntil(
+        "the win",
+        [&] {
+            if (isTurnReady()) {
+                startTurn(game);
+                cutEveryBlock(game);
+            }
+            return game.shows(ofType<TutorialClearScene>());
+        },
+        300);
+    game.tap(dialogOk, 30);
+    game.waitFor<TutorialMapScene>(60);
+    EXPECT_EQ(flag(), server::firstRun::partyLesson);
+    EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "4");
+    EXPECT_EQ(server().requests("battle/save_win").size(), 1u);
 }
 
 }  // namespace
