@@ -90,8 +90,16 @@ TEST_F(Gacha, APremiumDrawIsRevealedStoredAndPaid) {
     EXPECT_FALSE(reveal->isReady()) << "a touch before the grimoire has shown is ignored";
     EXPECT_TRUE(game.shows(ofType<PremiumGachaLayer>()));
     game.wait(1);
-    shootBothWays(game, "gacha_reveal");
+    // A turn plays the grimoire again in the other layout.
+    game.screenshot("gacha_reveal_portrait");
+    game.rotate();
+    game.wait(1.5);
+    game.screenshot("gacha_reveal_landscape");
+    game.rotate();
+    game.wait(1.2);
     watchReveal(game);
+    EXPECT_EQ(game.find<MonsterDetailLayer>()->getZOrder(), LoadingLayer::kZOrder - 1);
+    EXPECT_EQ(game.find<MonsterDetailLayer>()->getTag(), GachaSystemLogic::kDetailTag);
     game.screenshot("gacha_detail");
 
     EXPECT_EQ(server().requests(kDraw).size(), 1u);
@@ -187,6 +195,8 @@ TEST_F(Gacha, FriendPointsDrawTheCountThatThePlayerChooses) {
     game.screenshot("gacha_friend_confirm");
     game.tap(text("7回"));
     watchReveal(game);
+    EXPECT_EQ(game.find<MonsterDetailLayer>()->getZOrder(), LoadingLayer::kZOrder - 10)
+        << "below a daily or friend reveal";
 
     const auto draws = server().requests(kDraw);
     ASSERT_EQ(draws.size(), 1u);
@@ -260,6 +270,28 @@ TEST_F(Gacha, RefusedDrawsEndInTheirDialogsAndChangeNothing) {
     EXPECT_FALSE(game.shows(ofType<BaseGachaLayer>()));
     game.back();
     waitForMap(game);
+}
+
+TEST_F(Gacha, AFullBoxLeadsToTheMenuAndAFailedOfferClosesTheTab) {
+    editPlayer([](server::World&, server::Player& player) {
+        player.crystals = 5;
+        player.boxSize = static_cast<int>(player.grimoires.size());
+    });
+    Game& game = launchToMap();
+    openTab(game, Tab::Gacha);
+    game.tap(summonOnce);
+    game.tap(dialogYes);
+    game.tap(dialogOk);  // Expand
+    game.settle();
+    EXPECT_FALSE(game.shows(textWith(CCLocalizedString("MESSAGE_GACHA_FULL_BOOKSHELF"))));
+    EXPECT_FALSE(game.shows(ofType<GachaSelectLayer>())) << "the menu's screen takes the tab's place";
+    EXPECT_EQ(player().crystals, 5);
+
+    server().inject(kOffer, server::Fault::reply(-1000), 1);
+    game.tap(tabButton(Tab::Gacha));
+    game.tap(dialogOk);
+    waitForMap(game);
+    EXPECT_FALSE(game.shows(ofType<GachaSelectLayer>()));
 }
 
 TEST_F(Gacha, TheRevealIgnoresTheBackKeyAndTheTabClosesWithItsSecondTap) {
