@@ -21,6 +21,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kSwallowingPriority = 0;
 constexpr char kLayout[] = "view/StageClear/StageClear.ccbi";
 constexpr char kTimeline[] = "Default Timeline";
 constexpr int kAnimationTag = 50, kAnimationZ = 1;
@@ -36,7 +37,8 @@ bool ClearScene::init() {
     animation_ = CCBManager::getInstance()->readFile(kLayout);
     AudioManager::getInstance()->stopBGM();
     AudioManager::getInstance()->playSE("sounds/BattleEndSE");
-    enableTouch(kDialogTag - 1);
+    // Every touch that its dialogs leave ends here.
+    enableTouch(kSwallowingPriority);
     setKeypadEnabled(true);
 
     if (!animation_) {

@@ -16,6 +16,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kSwallowingPriority = 0;
 constexpr char kLayout[] = "view/GameOver/GameOver.ccbi";
 constexpr int kTipsTag = 100, kTipsZ = 9999;
 constexpr int kErrorTag = 500, kErrorZ = 49999;
@@ -28,7 +29,8 @@ bool GameOverScene::init() {
     tip_ = TipsManager::getInstance()->getNormalTipsMessage();
     AudioManager::getInstance()->stopBGM();
     AudioManager::getInstance()->playSE("sounds/GameOverSE");
-    enableTouch(kTipsTag - 1);
+    // Every touch that its dialogs leave ends here.
+    enableTouch(kSwallowingPriority);
     setKeypadEnabled(true);
 
     CCBManager::getInstance()->addLoader("game_over", CCBILayerLoader<CCBIGameOver>::loader());
