@@ -106,6 +106,10 @@ int requestedNetwork(const Request& request) {
     return network;
 }
 
+int senderNetwork(const Request& request) {
+    return request["sns"].text().empty() ? network::none : request.integer("sns");
+}
+
 bool Friendships::isFriend(int id) const {
     return std::ranges::count(friends, id) > 0;
 }

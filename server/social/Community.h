@@ -22,6 +22,8 @@ std::string& networkId(Player& player, int network);
 Player* findByNetworkId(World& world, int network, const std::string& id);
 /// The network that a request names, refused unless it is one of the two.
 int requestedNetwork(const Request& request);
+/// The same, or none when the request names none.
+int senderNetwork(const Request& request);
 
 /// Who a player knows in the game. Each request is written on both sides: into `sent` of the one who asks and into
 /// `received` of the other.

@@ -48,7 +48,7 @@ Json getFriendList(Request& request) {
     World& world = request.world;
     const Player& player = request.player();
     const Friendships mine = readFriendships(world, player);
-    const int network = request.integer("sns");
+    const int network = senderNetwork(request);
     Json sns = Json::array();
     for (const Player* other : networkFriends(world, player, network)) {
         sns.push(describeNetworkFriend(request, mine, *other, network));

@@ -42,7 +42,7 @@ Json helpers(Request& request) {
     }
 
     Json sns = Json::array();
-    const int network = request.integer("sns");
+    const int network = senderNetwork(request);
     for (const Player* other : networkFriends(world, player, network)) {
         if (sns.items().size() == mostNetworkHelpers) break;
         if (!leaderOf(*other)) continue;
