@@ -10,6 +10,7 @@
 #include "game/data/player/UserModel.h"
 #include "game/home/title/AccountFile.h"
 #include "game/shop/spending/StaminaRecoveryDialogLayer.h"
+#include "game/social/accounts/BoastDialog.h"
 #include "game/social/cells/FriendSNSCellLayer.h"
 #include "game/social/friends/FriendListLayer.h"
 #include "game/social/friends/FriendModel.h"
@@ -19,6 +20,7 @@
 #include "game/social/helpers/SelectHelperLayer.h"
 #include "game/social/invitations/InvitationListLayer.h"
 #include "game/social/map/MapFriendDialog.h"
+#include "game/ui/text/LocalizedString.h"
 #include "server/player/Accounts.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
@@ -201,6 +203,47 @@ TEST_F(Social, AFriendLendsTheLeaderForTheBattleOfAFloor) {
     EXPECT_TRUE(model->getGrimoireList().back()->isHelper);
 }
 
+TEST_F(Social, TheHelperListTellsHowLongAgoAndWhatEachGives) {
+    const auto helper = [](int id, int minutes, int friendStatus, const char* snsName, int grimoireId = 101) {
+        return server::Json::object({{"user_id", id},
+                                     {"user_name", engine::format("Helper %d", id)},
+                                     {"grimoire_id", grimoireId},
+                                     {"level", 3},
+                                     {"last_min", minutes},
+                                     {"friends_status", friendStatus},
+                                     {"sns_name", snsName},
+                                     {"SEQ", 1}});
+    };
+    server::Json friends = server::Json::array();
+    for (const server::Json& entry :
+         {helper(1, 59, 1, ""), helper(2, 60, 0, ""), helper(3, 119, 1, "On the network"), helper(4, 5, 0, "", 9999)}) {
+        friends.push(entry);
+    }
+    server().inject("map/helper",
+                    Fault::reply(0, server::Json::object({{"friends", friends}, {"sns", server::Json::array()}})), 1);
+    Game& game = launchToMap();
+    game.expectErrorReport("SelectHelperLayer::setFriendList");
+    SelectHelperLayer* screen = openHelpers(game);
+
+    // The grimoire that this device does not know leaves its helper out.
+    const auto& rows = screen->getFriendContents()->getCells();
+    ASSERT_EQ(rows.size(), 3u);
+    const std::tuple<std::string, std::string, std::string> expected[] = {
+        {localizedFormat("MESSAGE_MAP_HELPER_AFTER_MINUTES", 59), localizedFormat("MESSAGE_HELPER_FRINED_POINT", 10),
+         CCLocalizedString("WORD_FRIEND")},
+        {localizedFormat("MESSAGE_MAP_HELPER_AFTER_HOURS", 1), localizedFormat("MESSAGE_HELPER_FRINED_POINT", 5),
+         CCLocalizedString("WORD_ADVENTURERS")},
+        {localizedFormat("MESSAGE_MAP_HELPER_AFTER_HOURS", 1), localizedFormat("MESSAGE_HELPER_FRINED_POINT", 15),
+         CCLocalizedString("WORD_FRIEND")},
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto* row = static_cast<const FriendSNSCellLayer*>(rows[i].get());
+        EXPECT_EQ(row->getPlayerInfomation1(), std::get<0>(expected[i])) << i;
+        EXPECT_EQ(row->getOther(), std::get<1>(expected[i])) << i;
+        EXPECT_EQ(row->getFriendKind(), std::get<2>(expected[i])) << i;
+    }
+}
+
 TEST_F(Social, TooLittleStaminaIsRefilledAndTheSortieSentAgain) {
     editPlayer([](server::World& world, server::Player& player) {
         player.crystals = 12;
@@ -379,6 +422,32 @@ TEST_F(Social, ALinkedPlayerInvitesGreetsOnTheMapAndPlaysOnASecondDevice) {
     EXPECT_EQ(UserModel::getInstance()->getUid(), account.userId);
     EXPECT_EQ(AccountFile::read()->userId, account.userId);
     EXPECT_EQ(player().passwordHashes.size(), 2u);
+}
+
+TEST_F(Social, TheMenuLinksAnAccountAndLogsItOutAgain) {
+    Game& game = launchToMap();
+    openTab(game, Tab::Menu);
+    openSheetItem(game, Tab::Menu, "MenuSNS.png");
+    game.waitFor(ofType<SnsConnectDialog>());
+    game.settle();
+    game.screenshot("social-connect-dialog_portrait");
+    // The dialog that only connects does not ask whether to sign in.
+    EXPECT_TRUE(game.shows(text(CCLocalizedString("MESSAGE_SNS_LOGIN_DETAIL"))));
+    game.choose(Service::GoogleLogin, Outcome::Success);
+    game.tap(googleButton);
+    game.waitUntilGone(ofType<SnsConnectDialog>(), 60);
+    EXPECT_EQ(player().googleId, "200001");
+    EXPECT_EQ(UserModel::getInstance()->getSns(), Sns::GooglePlus);
+    waitForMap(game);
+
+    openTab(game, Tab::Menu);
+    openSheetItem(game, Tab::Menu, "MenuSNS.png");
+    game.waitFor(localized("MESSAGE_SNS_LOGOUT"));
+    game.tap(picture("Button/logout.png"));
+    game.waitFor(startButton, 60);
+    EXPECT_EQ(game.javaCalls("gplusSignOut").size(), 1u);
+    EXPECT_EQ(engine::userDefaults().getString("sns"), "0");
+    EXPECT_EQ(UserModel::getInstance()->getSns(), Sns::Guest);
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ void FriendCellLayer::setGrimoireModel(const BookComModel* grimoire) {
     grimoire_ = grimoire;
     if (!grimoire) return;
     tiles::show(*thumb_, *grimoire);
+    // The level shows even where the picture may not.
+    tiles::showLevel(*thumb_, grimoire->getLevel(), grimoire->getMaxLevel());
     thumb_->setFooterLabelHidden(false);
 }
 
