@@ -52,8 +52,7 @@ void SpecialFavorLayer::initialize() {
     codeBox_ = board->add(createNameBox(width, kMaxLength), kBoardSize.center() + Point(0, -10), kCodeBoxZ);
     codeBox_->setPlaceHolder(CCLocalizedString("MESSAGE_INPUT_EN"));
     addPinned(ButtonMenu::create("Button/Send.png", kSendSize, bind(this, &SpecialFavorLayer::sendButtonCallback)),
-              kSendZ, fromCenter(0, -80 - kBoardSize.height / 2 + 50),
-              fromCenter(0, -130 - kBoardSize.height / 2 + 50));
+              kSendZ, fromCenter(0, -80), fromCenter(0, -130));
 }
 
 std::string SpecialFavorLayer::inputCheck(const std::string& code) {
