@@ -4,8 +4,10 @@
 #include "server/battle/board/ShootLog.h"
 #include "server/battle/flow/Outcomes.h"
 #include "server/battle/flow/Sortie.h"
+#include "server/collection/BoxExpansion.h"
 #include "server/collection/Compendium.h"
 #include "server/collection/Parties.h"
+#include "server/collection/Powerup.h"
 #include "server/collection/SwordWorkshop.h"
 #include "server/data/VersionCheck.h"
 #include "server/home/Map.h"
@@ -49,6 +51,8 @@ Routes allRoutes() {
     addFirstRunRoutes(routes);
     addGachaRoutes(routes);
     addPartyRoutes(routes);
+    addPowerupRoutes(routes);
+    addBoxExpansionRoutes(routes);
     return routes;
 }
 

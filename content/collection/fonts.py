@@ -23,6 +23,8 @@ STATUS_WORDS = {
 # Set in FNT_thumbnailFont, as a tile's header or bonus.
 TILE_WORDS = {
     "WORD_MEMBER": ("メンバー", "Member", "멤버", "成員"),
+    "WORD_POWERUP": ("強化対象", "Base", "강화 대상", "強化對象"),
+    "MESSAGE_POWERUP_SAME_BONUS": ("属性ボーナス", "Bonus", "속성 보너스", "屬性加成"),
 }
 
 

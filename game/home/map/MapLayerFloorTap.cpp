@@ -1,5 +1,7 @@
 // From a tap on a floor to the helper choice, or to the reason why the player cannot go.
 
+#include "game/collection/expansion/BookExpansionDialogLayer.h"
+#include "game/collection/powerup/GrimoirePowerupLayer.h"
 #include "game/collection/swords/SwordListLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
@@ -73,11 +75,15 @@ void MapLayer::invalidAccessToken() {
 }
 
 void MapLayer::showBoxFull() {
-    const auto chosen = [](int button) {
+    const auto chosen = [this](int button) {
+        MapScene* home = getMapScene();
+        if (!home) return;
         if (button == DialogButton::First) {
-            // TODO(BookExpansionDialogLayer): getMapScene()->openScreen(BookExpansionDialogLayer::create(this));
+            home->openScreen(BookExpansionDialogLayer::create(this));
         } else if (button == DialogButton::Second) {
-            // TODO(GrimoirePowerupLayer): create(), its showList(), then getMapScene()->openScreen(screen);
+            GrimoirePowerupLayer* screen = GrimoirePowerupLayer::create();
+            screen->showList();
+            home->openScreen(screen);
         } else if (button == DialogButton::Third) {
             // TODO(GrimoireReduceManaLayer): getMapScene()->openScreen(GrimoireReduceManaLayer::create());
         }

@@ -4,7 +4,11 @@
 #include "game/app/platform/BrowserLauncher.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/app/social/GPlusWrapper.h"
+#include "game/collection/expansion/BookExpansionDialogLayer.h"
+#include "game/collection/list/GrimoireDictionaryLayer.h"
+#include "game/collection/list/GrimoireListLayer.h"
 #include "game/collection/party/GrimoirePartyFormationLayer.h"
+#include "game/collection/powerup/GrimoirePowerupLayer.h"
 #include "game/collection/swords/SwordListLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
@@ -105,7 +109,9 @@ void TabMenuLayer::partyMenu_Tapped() {
 
 void TabMenuLayer::powerMenu_Tapped() {
     leaveSheet(grimoireTab);
-    // TODO(GrimoirePowerupLayer): create(), its showList(), then openScreen(screen, kZQMenuIndex::Grimoire);
+    GrimoirePowerupLayer* screen = GrimoirePowerupLayer::create();
+    screen->showList();
+    openScreen(screen, kZQMenuIndex::Grimoire);
 }
 
 void TabMenuLayer::evolutionMenu_Tapped() {
@@ -120,12 +126,12 @@ void TabMenuLayer::manaMenu_Tapped() {
 
 void TabMenuLayer::bookself_Tapped() {
     leaveSheet(grimoireTab);
-    // TODO(GrimoireListLayer): openScreen(GrimoireListLayer::create(this), kZQMenuIndex::Grimoire);
+    openScreen(GrimoireListLayer::create(), kZQMenuIndex::Grimoire);
 }
 
 void TabMenuLayer::book_Tapped() {
     leaveSheet(grimoireTab);
-    // TODO(GrimoireDictionaryLayer): openScreen(GrimoireDictionaryLayer::create(this), kZQMenuIndex::Grimoire);
+    openScreen(GrimoireDictionaryLayer::create(), kZQMenuIndex::Grimoire);
 }
 
 void TabMenuLayer::SwordList_Tapped() {
@@ -187,7 +193,7 @@ void TabMenuLayer::staminaMenu_Tapped() {
 
 void TabMenuLayer::expandMenu_Tapped() {
     leaveSheet(shopTab);
-    // TODO(BookExpansionDialogLayer): openScreen(BookExpansionDialogLayer::create(this), kZQMenuIndex::Shop);
+    openScreen(BookExpansionDialogLayer::create(this), kZQMenuIndex::Shop);
 }
 
 void TabMenuLayer::friendExpandMenu_Tapped() {

@@ -1,0 +1,127 @@
+#include "game/collection/powerup/GrimoirePowerupLayer.h"
+
+#include "game/app/social/GAIWrapper.h"
+#include "game/collection/detail/MonsterDetailLayer.h"
+#include "game/collection/list/OwnedGrimoires.h"
+#include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
+#include "game/data/network/LoadingLayer.h"
+#include "game/data/player/UserModel.h"
+#include "game/ui/labels/LabelFactory.h"
+#include "game/ui/text/LocalizedString.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTilesPerPage = 20;
+constexpr float kLandscapeMenuOffset = 40;
+constexpr float kLandscapeTitleRow = 145;
+constexpr int kDetailZ = 9000;
+
+bool isFullyGrown(const GrimoireModel& grimoire) {
+    return grimoire.getLevel() == grimoire.getMaxLevel() && grimoire.getSkillLevel() == grimoire.getSkillMaxLevel();
+}
+
+}  // namespace
+
+GrimoirePowerupLayer* GrimoirePowerupLayer::create() {
+    GAISupport::GAIWrapper::sendView("Grimoire/Powerup");
+    return make<GrimoirePowerupLayer>();
+}
+
+void GrimoirePowerupLayer::initialize() {
+    showCount = true;
+    setHeadline("HlGrimoirePowerup.png");
+    addMenuBackground();
+    addPinned(LabelFactory::create(CCLocalizedString("MESSAGE_DESCRIPTION_HOLD_SWIPE"), 27, {640, 30}), 0,
+              fromTop(20, -215), fromTop(60, -165))
+        ->setVisible(false);
+}
+
+void GrimoirePowerupLayer::showList() {
+    showList(loadOwnedGrimoires());
+}
+
+void GrimoirePowerupLayer::showList(RefVector<GrimoireModel> grimoires) {
+    LoadingLayer::showLoadingLayer();
+    if (grid_) grid_->removeFromParent();
+    grid_ = ThumbPagingLayer::create(kTilesPerPage, true);
+    grid_->setTarget(bind(this, &GrimoirePowerupLayer::thumb_Tapped),
+                     bind(this, &GrimoirePowerupLayer::thumb_longPressed));
+    grid_->setPagingTarget(bind(this, [this](PageChange change) { thumb_Swiped(static_cast<int>(change)); }));
+    grid_->setMenuOffsetYWhenLandscape(kLandscapeMenuOffset);
+    grid_->setBookModels(std::move(grimoires));
+    grid_->showThumbnail(0);
+    addChild(grid_);
+    setThumbHeaderAndGrayout();
+    initPosition();
+    setTutorialLayer();
+    LoadingLayer::hideLoadingLayer();
+}
+
+void GrimoirePowerupLayer::initPosition() {
+    ZQCommonLayer::initPosition();
+    if (!grid_) return;
+    setCountTitle(CCLocalizedString("MESSAGE_ALL_ITEMS"));
+    setCount(static_cast<int>(grid_->getBookModels().size()), userModel->getBookshelf_size());
+}
+
+void GrimoirePowerupLayer::setFavorites() {
+    if (grid_) grid_->showFavorites();
+}
+
+void GrimoirePowerupLayer::setThumbHeaderAndGrayout() {
+    if (!grid_) return;
+    setFavorites();
+    for (ThumbImageLayer* tile : grid_->getThumbnails()) {
+        if (!tile->isVisible()) continue;
+        const GrimoireModel& grimoire = *grid_->getBookModels()[tile->getTag()];
+        if (grimoire.getIsPartyMember()) {
+            tile->setHeaderLabelText(CCLocalizedString("WORD_MEMBER"));
+            tile->setHeaderLabelColor(ThumbImageLayer::getYellowColor());
+        }
+        tile->setGrayout(isFullyGrown(grimoire));
+    }
+}
+
+void GrimoirePowerupLayer::thumb_Tapped(int index) {
+    ThumbImageLayer* tile = grid_->getThumbnailOf(index);
+    if (!tile || tile->isGrayout()) return;
+    showPowerupDetail(tile, grid_->getBookModels()[index]);
+}
+
+void GrimoirePowerupLayer::showPowerupDetail(ThumbImageLayer* tile, GrimoireModel* base) {
+    GrimoirePowerupDetailLayer* detail = GrimoirePowerupDetailLayer::create();
+    if (!detail || !getParent()) return;
+    openOver(detail, kDetailZ);
+    detail->showGrimoireList(this, grid_->getBookModels(), base, tile);
+}
+
+void GrimoirePowerupLayer::thumb_longPressed(int index) {
+    MonsterDetailLayer* popup = MonsterDetailLayer::openOverScreen(this);
+    if (!popup) return;
+    popup->setFavoriteHandler(bind(this, &GrimoirePowerupLayer::setThumbHeaderAndGrayout));
+    popup->showBookDetail(grid_->getBookModels()[index], true, true);
+}
+
+void GrimoirePowerupLayer::setPortraitLayout() {
+    if (!grid_) return;
+    grid_->setPosition(0, (std::trunc(winSize().height - 330) - grid_->getPagingHeight()) / 2 + 110);
+    grid_->setPortraitLayout();
+    grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
+}
+
+void GrimoirePowerupLayer::setLandscapeLayout() {
+    if (!grid_) return;
+    const Size window = winSize();
+    const float top = window.height - kLandscapeTitleRow;
+    grid_->setPosition((window.width - grid_->getPagingWidth()) / 2, (top - grid_->getPagingHeight()) / 2);
+    grid_->setLandscapeLayout();
+    grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
+    grid_->setPagingPositionInWorldSpace(
+        {(window.width + grid_->getThumbListWidth() * grid_->getPagingScale()) / 2, top});
+}
+
+void GrimoirePowerupLayer::keyBackClicked() {
+    if (!ignoresBackKey()) closeScreen();
+}
