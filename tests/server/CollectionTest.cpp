@@ -37,8 +37,7 @@ TEST_F(Powerup, TheLevelTableStartsAboveTheLevelAndEndsAtTheLast) {
     EXPECT_EQ(rows.items()[0]["need_exp"].integer(), 60);
     EXPECT_EQ(rows.items()[1]["need_exp"].integer(), 86);
     EXPECT_EQ(rows.items().back()["grimoire_level"].integer(), 15);
-    EXPECT_EQ(codeOf("grimoire/levelup_info/", Json::object({{"grimoire_id", 1}, {"level", 15}})),
-              Code::CannotPowerUp);
+    EXPECT_EQ(codeOf("grimoire/levelup_info/", Json::object({{"grimoire_id", 1}, {"level", 15}})), Code::CannotPowerUp);
 }
 
 TEST_F(Powerup, GainsLevelsAndSkillForTheManaOfTheBasesLevel) {

@@ -39,10 +39,9 @@ void BookExpansionDialogLayer::initialize() {
     text->matchFontSizeForiOSFromAndroid();
     place(text, kTextZ, {0, 48});
     place(ButtonMenu::create("Button/No.png", kAnswerSize, bind(this, &BookExpansionDialogLayer::btnCancelCallback)),
-                    kAnswerZ, {-110, -96});
-    place(
-        ButtonMenu::create("Button/Yes.png", kAnswerSize, bind(this, &BookExpansionDialogLayer::btnDecisionCallback)),
-        kAnswerZ, {110, -96});
+          kAnswerZ, {-110, -96});
+    place(ButtonMenu::create("Button/Yes.png", kAnswerSize, bind(this, &BookExpansionDialogLayer::btnDecisionCallback)),
+          kAnswerZ, {110, -96});
 }
 
 void BookExpansionDialogLayer::btnDecisionCallback() {

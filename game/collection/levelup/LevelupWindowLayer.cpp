@@ -1,10 +1,10 @@
 #include "game/collection/levelup/LevelupWindowLayer.h"
 
 #include "game/ui/labels/LabelFactory.h"
+#include "game/ui/labels/NodeUtil.h"
 #include "game/ui/labels/NumberLabelBMFont.h"
 #include "game/ui/layout/CCBManager.h"
 #include "game/ui/text/LocalizedString.h"
-#include "game/ui/labels/NodeUtil.h"
 #include "game/ui/text/StringUtil.h"
 
 using namespace engine;
@@ -150,9 +150,7 @@ void SkillLevelupWindowLayer::initialize() {
     for (Node* figure : std::exchange(figures_, {})) figure->removeFromParent();
     board_->setVisible(false);
 
-    // A text that is no key comes back as it is, so looking a word up twice does no harm.
-    const std::string title = CCLocalizedString(CCLocalizedString("WORD_SKILL")) +
-                              CCLocalizedString(CCLocalizedString("WORD_MAX_LV"));
+    const std::string title = CCLocalizedString("WORD_SKILL") + CCLocalizedString("WORD_MAX_LV");
     addText(title, {kSkillCaptionX, kRowY[0]}, true);
     addText(CCLocalizedString("WORD_MP"), {kSkillCaptionX, kRowY[1]}, true);
     for (const float y : {kRowY[0], kRowY[1]}) {

@@ -72,7 +72,8 @@ void GrimoirePowerupDetailLayer::startPowerup() {
         }
         tile->setCheck(false);
     }
-    std::erase_if(owned, [&](const auto& grimoire) { return std::ranges::find(selection_, grimoire) != selection_.end(); });
+    std::erase_if(owned,
+                  [&](const auto& grimoire) { return std::ranges::find(selection_, grimoire) != selection_.end(); });
     baseTile_->setTag(std::ranges::find(owned, base_) - owned.begin());
     setCountTitle(CCLocalizedString("MESSAGE_ALL_ITEMS"));
     setCount(static_cast<int>(owned.size()), userModel->getBookshelf_size());
@@ -107,14 +108,15 @@ void GrimoirePowerupDetailLayer::setBar(int experience, int need) {
 
 void GrimoirePowerupDetailLayer::increaseExperienceBar(int experience, int need) {
     experience_ = experience;
-    const float width = powerup::normalizeBarWidth(barSpriteWidth_, barTrack_->getContentSize().width, experience, need);
+    const float width =
+        powerup::normalizeBarWidth(barSpriteWidth_, barTrack_->getContentSize().width, experience, need);
     bar_->stopAllActions();
     bar_->runAction(sequence(scaleTo(kFillSeconds, width, kBarHeightScale),
                              call(bind(this, &GrimoirePowerupDetailLayer::didGrown))));
 
     glow_->stopAllActions();
-    glow_->runAction(repeatForever(sequence(easeInOut(fadeTo(kGlowSeconds, kGlowLow), 2),
-                                            easeInOut(fadeTo(kGlowSeconds, 255), 2))));
+    glow_->runAction(
+        repeatForever(sequence(easeInOut(fadeTo(kGlowSeconds, kGlowLow), 2), easeInOut(fadeTo(kGlowSeconds, 255), 2))));
 
     // The remaining experience counts down beside the bar.
     const int start = remaining_;
@@ -129,8 +131,9 @@ void GrimoirePowerupDetailLayer::increaseExperienceBar(int experience, int need)
 }
 
 void GrimoirePowerupDetailLayer::jumpTargetGrimoire(int experience, int need) {
-    baseTile_->runAction(sequence(jumpBy(kJumpSeconds, {0, 0}, kJumpHeight, 1),
-                                  call(bind(this, [this, experience, need] { landingTargetGrimoire(experience, need); }))));
+    baseTile_->runAction(
+        sequence(jumpBy(kJumpSeconds, {0, 0}, kJumpHeight, 1),
+                 call(bind(this, [this, experience, need] { landingTargetGrimoire(experience, need); }))));
 }
 
 void GrimoirePowerupDetailLayer::landingTargetGrimoire(int experience, int need) {
@@ -231,7 +234,8 @@ void GrimoirePowerupDetailLayer::skipExperienceAnimation() {
 
 void GrimoirePowerupDetailLayer::reflectPowerupGrimoire() {
     RefVector<GrimoireModel>& owned = grid_->getBookModels();
-    const auto entry = std::ranges::find_if(owned, [&](const auto& grimoire) { return grimoire->getSeqNo() == base_->getSeqNo(); });
+    const auto entry =
+        std::ranges::find_if(owned, [&](const auto& grimoire) { return grimoire->getSeqNo() == base_->getSeqNo(); });
     if (entry == owned.end()) return;
     GrimoireModel* copy = *entry;
     copy->setLevel(base_->getLevel());
@@ -247,6 +251,7 @@ void GrimoirePowerupDetailLayer::endIncreaseExprience() {
     if (std::exchange(finished_, true)) return;
     payMana();
     cost_ = gain_ = 0;
+    selection_.clear();
     skipMenu_->setVisible(false);
     setCountVisible(true);
     reflectInfoData();

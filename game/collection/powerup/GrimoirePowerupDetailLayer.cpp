@@ -44,9 +44,15 @@ constexpr float kSummaryY = 40;
 
 /// Between the tab menu and the header, upright; below the title row, turned.
 constexpr float kPortraitBottom = 110, kPortraitTop = 220;
-constexpr float kLandscapeBottom = 10, kLandscapeTop = 110;
 constexpr float kSpacing = 17.2f;
+/// The grid's tiles with the row of arrows below them, and how far that row lies above the wrapper's origin.
+constexpr float kPortraitGridBlock = 227 + 85, kPortraitArrowDrop = 15;
+constexpr float kGridWidth = 590;
+constexpr float kLandscapeBottom = 10, kLandscapeGap = 24;
 constexpr float kLandscapeScale = 0.92f;
+/// What the header takes at the top, and where the headline ends on its left.
+constexpr float kLandscapeHeaderBar = 48, kLandscapeHeadlineRight = 415;
+constexpr float kLandscapeSideColumn = 240;
 
 std::string commas(int value) {
     return StringUtil::intToCommaSeparateString(value);
@@ -135,6 +141,8 @@ void GrimoirePowerupDetailLayer::successGetLevelTable(TransferDataModel* reply) 
     setScroll();
     setFooterButtons();
     reflectInfoData();
+    setCountTitle(CCLocalizedString("MESSAGE_ALL_ITEMS"));
+    setCount(static_cast<int>(grid_->getBookModels().size()), userModel->getBookshelf_size());
     initPosition();
     setTutorialLayer();
 }
@@ -206,7 +214,7 @@ void GrimoirePowerupDetailLayer::setHeader() {
 
     const float summaryScale = currentLanguage() == Language::English ? 0.8f : 1;
     const auto addSummary = [&](const char* key, float left, float right) {
-        LabelFactory* caption = LabelFactory::create(CCLocalizedString(key), 22);
+        LabelFactory* caption = LabelFactory::create(CCLocalizedString(key), 30);
         caption->setAnchorPoint(anchor::Left);
         caption->setScale(summaryScale);
         window_->add(caption, {left, kSummaryY});
@@ -257,58 +265,83 @@ void GrimoirePowerupDetailLayer::setScroll() {
 
 void GrimoirePowerupDetailLayer::setFooterButtons() {
     footer_ = Menu::create();
-    resetButton_ = footer_->add(CCMenuItemSpriteWithTapSE::createLocalized(
-                                    "Button/Reset.png", kFooterButtonSize,
-                                    bind(this, &GrimoirePowerupDetailLayer::resetMenu_Tapped)),
-                                {-300 + kFooterButtonSize.width / 2, 0});
-    actionButton_ = footer_->add(CCMenuItemSpriteWithTapSE::createLocalized(
-                                     "Button/Action.png", kFooterButtonSize,
-                                     bind(this, &GrimoirePowerupDetailLayer::actionMenu_Tapped)),
-                                 {300 - kFooterButtonSize.width / 2, 0});
+    resetButton_ = footer_->add(
+        CCMenuItemSpriteWithTapSE::createLocalized("Button/Reset.png", kFooterButtonSize,
+                                                   bind(this, &GrimoirePowerupDetailLayer::resetMenu_Tapped)),
+        {-300 + kFooterButtonSize.width / 2, 0});
+    actionButton_ = footer_->add(
+        CCMenuItemSpriteWithTapSE::createLocalized("Button/Action.png", kFooterButtonSize,
+                                                   bind(this, &GrimoirePowerupDetailLayer::actionMenu_Tapped)),
+        {300 - kFooterButtonSize.width / 2, 0});
     addChild(footer_);
 }
 
 void GrimoirePowerupDetailLayer::layOut() {
     if (!window_ || !grid_) return;
+    isWindowLandscape() ? layOutLandscape() : layOutPortrait();
+    glow_->setScale(window_->getScale());
+    glow_->setPosition(window_->getPosition());
+    description_->setVisible(false);
+}
+
+void GrimoirePowerupDetailLayer::layOutPortrait() {
+    // From the bottom, between the tab menu and the header: the footer, the grid with its arrows below it, and the
+    // window, which alone shrinks on a short screen.
     const Size screen = winSize();
-    const bool landscape = isWindowLandscape();
-    const float bottom = landscape ? kLandscapeBottom : kPortraitBottom;
-    const float top = screen.height - (landscape ? kLandscapeTop : kPortraitTop);
-
-    // From the bottom: the footer, the grid and the window, shrunk together if the window is short.
-    const float gridHeight = grid_->getThumbListHeight() + (landscape ? 0 : 82.8f);
-    const float stack = kFooterButtonSize.height + gridHeight + kWindowSize.height + 2 * kSpacing;
-    const float scale = std::min(landscape ? kLandscapeScale : 1.f, (top - bottom) / stack);
-    float y = bottom + ((top - bottom) - stack * scale) / 2;
     const float middle = screen.width / 2;
+    const float room = screen.height - kPortraitTop - kPortraitBottom;
+    const float fixed = kFooterButtonSize.height + kPortraitGridBlock + 2 * kSpacing;
+    const float scale = std::clamp((room - fixed) / kWindowSize.height, 0.5f, 1.f);
+    float y = kPortraitBottom + std::max(0.f, (room - fixed - kWindowSize.height * scale) / 2);
 
-    footer_->setScale(scale);
-    footer_->setPosition(middle, y + kFooterButtonSize.height * scale / 2);
-    resetButton_->setPositionX(landscape ? -276 : -300 + kFooterButtonSize.width / 2);
-    actionButton_->setPositionX(landscape ? 276 : 300 - kFooterButtonSize.width / 2);
-    y += (kFooterButtonSize.height + kSpacing) * scale;
+    footer_->setScale(1);
+    footer_->setPosition(middle, y + kFooterButtonSize.height / 2);
+    resetButton_->setPositionX(-300 + kFooterButtonSize.width / 2);
+    actionButton_->setPositionX(300 - kFooterButtonSize.width / 2);
+    y += kFooterButtonSize.height + kSpacing;
 
-    grid_->setPagingScale(scale);
-    if (landscape) {
-        grid_->setPosition((screen.width - grid_->getPagingWidth() * scale) / 2, y);
-        grid_->setLandscapeLayout();
-        grid_->setPrevMenuItemPositionInWorldSpace({70, screen.height - 215});
-        grid_->setNextMenuItemPositionInWorldSpace({screen.width - 70, screen.height - 215});
-    } else {
-        grid_->setPosition(0, y - 100 * scale + 82.8f * scale);
-        grid_->setPortraitLayout();
-    }
+    // The arrows stand 50 above the grid's origin and its tiles 100 above it.
+    grid_->setPosition(0, y - kPortraitArrowDrop);
+    grid_->setPortraitLayout();
     grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
-    y += (gridHeight + kSpacing) * scale;
+    y += kPortraitGridBlock + kSpacing;
 
     window_->setScale(scale);
     window_->setPosition(middle, y + kWindowSize.height * scale / 2);
-    glow_->setScale(scale);
-    glow_->setPosition(window_->getPosition());
-    skipMenu_->setPosition(middle + (grid_->getThumbListWidth() / 2 - kSkipButtonSize.width / 2) * scale,
-                           y - kSkipButtonSize.height * scale / 2);
-    description_->setPosition(middle + 20, screen.height - (landscape ? 370 : 410));
-    description_->setVisible(false);
+    skipMenu_->setPosition(middle + kGridWidth / 2 - kSkipButtonSize.width / 2, y - kSkipButtonSize.height / 2);
+    description_->setPosition(middle + 20, screen.height - 410);
+}
+
+void GrimoirePowerupDetailLayer::layOutLandscape() {
+    // The grid and the footer below; the window above them, beside the headline and below the header.
+    const Size screen = winSize();
+    const float middle = screen.width / 2;
+    float y = kLandscapeBottom;
+    footer_->setScale(kLandscapeScale);
+    footer_->setPosition(middle, y + kFooterButtonSize.height * kLandscapeScale / 2);
+    resetButton_->setPositionX(-276);
+    actionButton_->setPositionX(276);
+    y += kFooterButtonSize.height * kLandscapeScale + kLandscapeGap;
+
+    // The wrapper keeps its view 120 or 75 points in from its origin, and the tiles 24 more.
+    const float viewX = screen.width > 960 ? 120 : 75;
+    grid_->setPosition(middle - viewX - kGridWidth / 2 - 24, y);
+    grid_->setLandscapeLayout();
+    y += grid_->getThumbListHeight() + kLandscapeGap;
+
+    const float top = screen.height - kLandscapeHeaderBar;
+    const float scale = std::clamp((top - y) / kWindowSize.height, 0.5f, kLandscapeScale);
+    const float halfWidth = kWindowSize.width * scale / 2;
+    const Point corner(kLandscapeHeadlineRight, top - kWindowSize.height * scale);
+    window_->setScale(scale);
+    window_->setPosition(std::max(middle, corner.x + halfWidth), top - kWindowSize.height * scale / 2);
+
+    // Left of the window: the sort button, and the skip button in its place while it is hidden.
+    const Point side(kLandscapeSideColumn, corner.y + 40);
+    grid_->setSortMenuItemPositionInWorldSpace(side);
+    grid_->setPagingPositionInWorldSpace({corner.x - 10, corner.y});
+    skipMenu_->setPosition(side + Point(ZQCommonLayer::getSortButtonBestSize().width / 2, 50));
+    description_->setPosition(middle + 20, screen.height - 370);
 }
 
 void GrimoirePowerupDetailLayer::setStatus(GrimoireModel* grimoire) {
@@ -489,8 +522,7 @@ void GrimoirePowerupDetailLayer::actionMenu_Tapped() {
                            : any(powerup::isEvolutionMaterial) ? "MESSAGE_CONTAINTS_EVOL_SACRIFICE"
                                                                : nullptr;
     if (!question) return serverAccessForPowerup(sacrifices_);
-    showModalYesNo(CCLocalizedString(question),
-                   bind(this, [this] { confirmDialog_ButtonTapped(DialogButton::Yes); }),
+    showModalYesNo(CCLocalizedString(question), bind(this, [this] { confirmDialog_ButtonTapped(DialogButton::Yes); }),
                    bind(this, [this] { confirmDialog_ButtonTapped(DialogButton::No); }));
 }
 
@@ -553,8 +585,8 @@ bool GrimoirePowerupDetailLayer::updateGrimoireDataToLocalDB(const Dictionary& r
 bool GrimoirePowerupDetailLayer::deleteGrimoiresDataToLocalDB() {
     DaoHolderGrimoires* owned = DaoHolderGrimoires::create();
     return owned && owned->transaction([&] {
-        return std::ranges::all_of(selection_,
-                                   [&](const auto& grimoire) { return owned->deleteHolderGrimoire(grimoire->getSeqNo()); });
+        return std::ranges::all_of(
+            selection_, [&](const auto& grimoire) { return owned->deleteHolderGrimoire(grimoire->getSeqNo()); });
     });
 }
 

@@ -70,6 +70,8 @@ protected:
     void reflectLevelup(GrimoireModel* grimoire, ThumbImageLayer* tile, int level);
     void setLevelupAreaVisible();
     void layOut();
+    void layOutPortrait();
+    void layOutLandscape();
     /// Gives the list below the owned grimoires as they are now, and closes.
     void closeToList();
 

@@ -1,0 +1,339 @@
+#include <gmock/gmock.h>
+
+#include "game/collection/detail/MonsterDetailLayer.h"
+#include "game/collection/expansion/BookExpansionDialogLayer.h"
+#include "game/collection/levelup/LevelupWindowLayer.h"
+#include "game/collection/list/GrimoireDictionaryLayer.h"
+#include "game/collection/list/GrimoireListLayer.h"
+#include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
+#include "game/collection/powerup/GrimoirePowerupLayer.h"
+#include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/player/UserModel.h"
+#include "server/player/Grimoires.h"
+#include "tests/support/home/Home.h"
+#include "tests/support/home/Startup.h"
+
+using namespace support;
+using server::Fault;
+
+namespace {
+
+using Collection = PlayerTest;
+
+constexpr char kPowerup[] = "grimoire/powerup_execute/";
+constexpr char kExpansion[] = "shop/ex_bookshelf/";
+
+/// What the local database and the server both know of an owned grimoire.
+struct Owned {
+    int grimoireId, level, experience, skillLevel;
+    bool favorite;
+    auto operator<=>(const Owned&) const = default;
+};
+
+std::map<int, Owned> localGrimoires() {
+    std::map<int, Owned> owned;
+    for (const DtoHolderGrimoires* row : DaoHolderGrimoires::create()->getHolderGrimoires()) {
+        owned[row->SEQ] = {row->grimoire_id, row->level, row->experience, row->skill_level, row->is_favorite};
+    }
+    return owned;
+}
+
+std::map<int, Owned> serverGrimoires(const server::Player& player) {
+    std::map<int, Owned> owned;
+    for (const server::OwnedGrimoire& grimoire : player.grimoires) {
+        owned[grimoire.seq] = {grimoire.grimoireId, grimoire.level, grimoire.experience, grimoire.skillLevel,
+                               grimoire.favorite};
+    }
+    return owned;
+}
+
+/// The tile that shows the owned copy `seq` on the grid in view.
+Query tileOf(int seq) {
+    return ofType<ThumbImageLayer>().where("SEQ " + std::to_string(seq), [seq](engine::Node* node) {
+        auto* grid = node->findAncestor<ThumbPagingLayer>();
+        const int index = node->getTag();
+        return grid && index >= 0 && index < std::ssize(grid->getBookModels()) &&
+               grid->getBookModels()[index]->getSeqNo() == seq;
+    });
+}
+
+/// Turns the pages of the grid in view with its arrows until the tile of `seq` shows.
+void turnTo(Game& game, int seq) {
+    for (const char* arrow : {"ArrowRight.png", "ArrowLeft.png"}) {
+        while (!game.shows(tileOf(seq)) && game.shows(picture(arrow))) game.tap(arrow);
+    }
+}
+
+void tapTile(Game& game, int seq) {
+    turnTo(game, seq);
+    game.tap(tileOf(seq));
+}
+
+/// Taps through so many level-up windows: through each one's title, then its board.
+void dismissWindows(Game& game, int count = 1) {
+    for (int shown = 0; shown < count; ++shown) {
+        game.waitUntil("a window is ready", [&] {
+            auto* window = game.find<LevelupWindowLayer>();
+            return window && window->getState() == LevelupWindowLayer::State::Title && !window->isBusy();
+        });
+        auto* window = game.find<LevelupWindowLayer>();
+        game.touch(engine::winSize().center());
+        game.waitUntil("its board is ready",
+                       [&] { return window->getState() == LevelupWindowLayer::State::Board && !window->isBusy(); });
+        if (shown == 0) game.screenshot("powerup_window");
+        game.touch(engine::winSize().center());
+        game.waitUntil("it has gone", [&] { return game.find<LevelupWindowLayer>() != window; });
+    }
+}
+
+void shootBothWays(Game& game, const std::string& name) {
+    for (const char* orientation : {"_portrait", "_landscape"}) {
+        game.screenshot(name + orientation);
+        game.rotate();
+        game.step(2);
+    }
+}
+
+class Powerups : public Collection {
+protected:
+    /// A red Cindrel at level 1, red blobs that share its skill, green bookworms full of experience, a rare one, and
+    /// a locked blob.
+    Powerups() {
+        editPlayer([this](server::World& world, server::Player& player) {
+            player.mana = 20'000;
+            base = server::giveGrimoire(world.master, player, 1).seq;
+            for (int i = 0; i < 2; ++i) blobs.push_back(server::giveGrimoire(world.master, player, 101).seq);
+            for (int i = 0; i < 2; ++i) worms.push_back(server::giveGrimoire(world.master, player, 411).seq);
+            rare = server::giveGrimoire(world.master, player, 201).seq;
+            locked = server::giveGrimoire(world.master, player, 101).seq;
+            player.findGrimoire(locked)->favorite = true;
+        });
+    }
+
+    GrimoirePowerupDetailLayer* openBase(Game& game) {
+        openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
+        tapTile(game, base);
+        game.waitFor("stateless/Grimoire/PowerupWindow.png");
+        return game.find<GrimoirePowerupDetailLayer>();
+    }
+
+    void expectMirrored(Game& game) {
+        game.settle();
+        EXPECT_EQ(localGrimoires(), serverGrimoires(player()));
+        EXPECT_EQ(UserModel::getInstance()->getMana(), player().mana);
+    }
+
+    int base = 0, rare = 0, locked = 0;
+    std::vector<int> blobs, worms;
+};
+
+TEST_F(Powerups, TwiceOnOneScreenThroughBothWindowsAndThenToTheTopWithASkip) {
+    liveAndKill([&] {
+        Game& game = launchToMap();
+        GrimoirePowerupDetailLayer* screen = openBase(game);
+        game.screenshot("powerup_base");
+
+        // Neither the base, a party member nor a locked grimoire can be chosen.
+        for (const int seq : {base, player().parties.at(0).members[0], locked}) {
+            turnTo(game, seq);
+            game.touch(tileOf(seq));
+            EXPECT_EQ(screen->getSelectionCount(), 0) << seq;
+        }
+        tapTile(game, blobs[0]);
+        tapTile(game, blobs[1]);
+        // Two blobs of the base's colour: 150 x 1.5 each, for the base's level x 100 each.
+        EXPECT_EQ(screen->getExperienceGain(), 450);
+        EXPECT_EQ(screen->getManaCost(), 200);
+        EXPECT_TRUE(game.shows(localized("MESSAGE_POWERUP_SAME_BONUS")));
+        game.tap("Button/Action.png");
+
+        game.waitFor(localized("MESSAGE_POWERUP_SYNTHESIS"));
+        game.screenshot("powerup_animation");
+        EXPECT_TRUE(game.shows(picture("stateless/Button/skip.png")));
+        dismissWindows(game, 2);
+        EXPECT_TRUE(game.shows(text("Lv.5").in(ofType<GrimoirePowerupDetailLayer>())));
+        expectMirrored(game);
+
+        // The bookworms lead to the last level; the skip ends the bar at once.
+        tapTile(game, worms[0]);
+        tapTile(game, worms[1]);
+        game.tap("Button/Action.png");
+        game.tap("stateless/Button/skip.png");
+        dismissWindows(game);
+        game.waitUntilGone(ofType<LevelupWindowLayer>());
+        EXPECT_TRUE(game.shows(text("Lv.MAX!!")));
+        EXPECT_FALSE(screen->isSynthesising());
+        expectMirrored(game);
+        EXPECT_EQ(server().requests(kPowerup).size(), 2u);
+
+        game.back();
+        game.waitFor<GrimoirePowerupLayer>();
+        EXPECT_FALSE(game.shows(tileOf(worms[0]).evenIfHidden()));
+        EXPECT_TRUE(game.shows(text("Lv.MAX").in(tileOf(base))));
+    });
+
+    // After a restart the list knows the grown base from the local database.
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuBookShelf.png");
+    game.waitFor(text("Lv.MAX").in(tileOf(base)));
+    EXPECT_EQ(localGrimoires(), serverGrimoires(player()));
+}
+
+TEST_F(Powerups, ARareSacrificeAsksFirstAndNoAnswerChangesNothing) {
+    Game& game = launchToMap();
+    openBase(game);
+    tapTile(game, rare);
+    tapTile(game, blobs[0]);
+    game.tap("Button/Action.png");
+    game.tap(localized("MESSAGE_CONTAINTS_RARE"));
+    game.tap(dialogNo);
+    EXPECT_TRUE(server().requests(kPowerup).empty());
+
+    // The server cannot be reached: the player may try again, and nothing has changed meanwhile.
+    const auto before = localGrimoires();
+    const int mana = UserModel::getInstance()->getMana();
+    server().inject(kPowerup, Fault::drop(), 1);
+    game.tap("Button/Action.png");
+    game.tap(dialogYes);
+    game.waitFor(localized("MESSAGE_NET_DISCONNECT"));
+    EXPECT_EQ(localGrimoires(), before);
+    EXPECT_EQ(UserModel::getInstance()->getMana(), mana);
+
+    game.tap(dialogOk);
+    dismissWindows(game, 2);
+    expectMirrored(game);
+    EXPECT_EQ(server().requests(kPowerup).back().parameters["sacrifice"].text(),
+              std::to_string(blobs[0]) + "," + std::to_string(rare));
+}
+
+TEST_F(Powerups, ARefusalClosesTheScreenAndAppliesNothing) {
+    Game& game = launchToMap();
+    game.rotate();
+    openBase(game);
+    tapTile(game, blobs[0]);
+    game.screenshot("powerup_landscape");
+    const auto before = localGrimoires();
+    server().inject(kPowerup, Fault::reply(1901), 1);
+    game.tap("Button/Action.png");
+    game.tap(dialogOk);
+    game.waitUntilGone(ofType<GrimoirePowerupDetailLayer>());
+    EXPECT_EQ(localGrimoires(), before);
+
+    // A success that does not name the base is no success.
+    tapTile(game, base);
+    game.waitFor("stateless/Grimoire/PowerupWindow.png");
+    tapTile(game, blobs[0]);
+    server().inject(kPowerup, Fault::reply(0), 1);
+    game.tap("Button/Action.png");
+    game.tap(dialogOk);
+    game.waitUntilGone(ofType<GrimoirePowerupDetailLayer>());
+    EXPECT_EQ(localGrimoires(), before);
+    EXPECT_EQ(UserModel::getInstance()->getMana(), player().mana);
+}
+
+TEST_F(Powerups, ClosingDuringTheAnimationStillTakesTheMana) {
+    Game& game = launchToMap();
+    openBase(game);
+    tapTile(game, worms[0]);
+    game.tap("Button/Action.png");
+    game.waitFor(localized("MESSAGE_POWERUP_SYNTHESIS"));
+    game.back();
+    EXPECT_TRUE(game.shows(ofType<GrimoirePowerupDetailLayer>())) << "the back key waits for the animation";
+    openTab(game, Tab::Map);
+    game.waitUntilGone(ofType<GrimoirePowerupDetailLayer>());
+    expectMirrored(game);
+}
+
+TEST_F(Collection, TheListSortsAndLocksAndTheCompendiumPages) {
+    // The last of them has the highest level, and so comes first by level.
+    int locked = 0;
+    editPlayer([&](server::World& world, server::Player& player) {
+        for (int i = 0; i < 30; ++i) server::giveGrimoire(world.master, player, 101 + 2 * (i % 5), 1 + i % 7);
+        locked = server::giveGrimoire(world.master, player, 101, 9).seq;
+    });
+    liveAndKill([&] {
+        Game& game = launchToMap();
+        openSheetItem(game, Tab::Grimoire, "MenuBookShelf.png");
+        EXPECT_TRUE(game.shows(text("40/40")));
+        game.tap("Button/REG.png");
+        game.tap("Button/Level.png");
+        game.tap("ArrowRight.png");
+        EXPECT_TRUE(game.shows(text("2 / 2")));
+        game.tap("ArrowLeft.png");
+        game.tap(tileOf(locked));
+        game.tap("Button/AddFAV.png");
+        game.waitFor("Button/RemoveFAV.png");
+        game.back();
+        game.waitFor("stateless/Grimoire/IconLocked.png");
+        shootBothWays(game, "grimoire_list");
+        EXPECT_EQ(localGrimoires(), serverGrimoires(player()));
+    });
+
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuBookShelf.png");
+    EXPECT_TRUE(game.shows(picture("Button/Level.png")));
+    EXPECT_TRUE(game.shows(picture("stateless/Grimoire/IconLocked.png").in(tileOf(locked))));
+    game.back();
+    waitForMap(game);
+
+    // Locked, it is greyed out among the sacrifices.
+    openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
+    tapTile(game, player().grimoires.front().seq);
+    game.waitFor("stateless/Grimoire/PowerupWindow.png");
+    turnTo(game, locked);
+    EXPECT_TRUE(dynamic_cast<ThumbImageLayer*>(game.find(tileOf(locked)))->isGrayout());
+    game.back();
+    game.back();
+    waitForMap(game);
+
+    openSheetItem(game, Tab::Grimoire, "MenuDictionary.png");
+    game.waitFor(text("1 / 3"));
+    game.tap("ArrowRight.png");
+    EXPECT_TRUE(game.shows(text("2 / 3")));
+    game.screenshot("compendium");
+}
+
+TEST_F(Collection, TheBoxGrowsOnceForItsPriceAndNotBeyondItsLargest) {
+    editPlayer([](server::World&, server::Player& player) {
+        player.crystals = 25;
+        player.boxSize = 290;
+    });
+    Game& game = launchToMap();
+    const auto expand = [&] {
+        openSheetItem(game, Tab::Shop, "MenuExpandBookshelf.png");
+        game.tap("Button/Yes.png");
+    };
+    openSheetItem(game, Tab::Shop, "MenuExpandBookshelf.png");
+    game.waitFor(textWith("290"));
+    game.screenshot("expansion_question");
+    game.back();
+    expand();
+    game.waitFor(localized("MESSAGE_END_EXPAND_BOOKSHELF"));
+    game.screenshot("expansion_done");
+    game.tap(dialogOk);
+    game.waitUntilGone(ofType<BookExpansionDialogLayer>());
+    EXPECT_EQ(UserModel::getInstance()->getBookshelf_size(), 295);
+    EXPECT_EQ(UserModel::getInstance()->getChoco(), 15);
+    EXPECT_EQ(server().requests(kExpansion).size(), 1u);
+
+    expand();
+    game.tap(dialogOk);
+    game.waitUntilGone(ofType<BookExpansionDialogLayer>());
+    EXPECT_EQ(player().boxSize, 300);
+
+    // At its largest, the question stays; too poor, the player is offered crystals.
+    expand();
+    game.waitFor(localized("MESSAGE_MAX_BOOKSHELF"));
+    game.tap(dialogOk);
+    EXPECT_TRUE(game.shows(ofType<BookExpansionDialogLayer>()));
+    game.back();
+    editPlayer([](server::World&, server::Player& player) { player.boxSize = 100; });
+    expand();
+    game.waitFor(localized("MESSAGE_GACHA_BUY_CHOCO"));
+    game.tap(dialogNo);
+    game.waitUntilGone(ofType<BookExpansionDialogLayer>());
+    EXPECT_EQ(UserModel::getInstance()->getChoco(), player().crystals);
+    EXPECT_EQ(player().crystals, 5);
+}
+
+}  // namespace
