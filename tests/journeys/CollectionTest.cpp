@@ -9,6 +9,7 @@
 #include "game/collection/powerup/GrimoirePowerupLayer.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/player/UserModel.h"
+#include "game/shop/store/ShopLayer.h"
 #include "server/player/Grimoires.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
@@ -329,8 +330,18 @@ TEST_F(Collection, TheBoxGrowsOnceForItsPriceAndNotBeyondItsLargest) {
     game.back();
     editPlayer([](server::World&, server::Player& player) { player.boxSize = 100; });
     expand();
+    // The review comes first, while it is due.
+    game.tap("Button/ButtonLater.png");
     game.waitFor(localized("MESSAGE_GACHA_BUY_CHOCO"));
+    game.tap(dialogYes);
+    game.waitFor<ShopLayer>();
+    game.settle();
+    // Back from the shop, the expansion is asked for again at once.
+    game.back();
+    game.waitFor(localized("MESSAGE_GACHA_BUY_CHOCO"));
+    EXPECT_EQ(server().requests(kExpansion).size(), 5u);
     game.tap(dialogNo);
+    game.back();
     game.waitUntilGone(ofType<BookExpansionDialogLayer>());
     EXPECT_EQ(UserModel::getInstance()->getChoco(), player().crystals);
     EXPECT_EQ(player().crystals, 5);
