@@ -11,7 +11,9 @@
 #include "game/battle/flow/scene/LoadingManager.h"
 #include "game/battle/flow/scene/SingletonCCBITransition.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
+#include "game/collection/expansion/BookExpansionDialogLayer.h"
 #include "game/collection/party/PartySkillDialog.h"
+#include "game/collection/powerup/GrimoirePowerupLayer.h"
 #include "game/collection/records/GrimoireModel.h"
 #include "game/collection/records/PartyModel.h"
 #include "game/collection/swords/SwordListLayer.h"
@@ -489,9 +491,11 @@ void SelectHelperLayer::overLimitBookTapped(int button) {
     MapScene* home = MapScene::SearchMapScene(this);
     if (!home) return;
     if (button == DialogButton::First) {
-        // TODO(BookExpansionDialogLayer): home->openScreen(BookExpansionDialogLayer::create(this));
+        home->openScreen(BookExpansionDialogLayer::create(this));
     } else if (button == DialogButton::Second) {
-        // TODO(GrimoirePowerupLayer): create(), its showList(), then home->openScreen(screen);
+        GrimoirePowerupLayer* screen = GrimoirePowerupLayer::create();
+        screen->showList();
+        home->openScreen(screen);
     } else if (button == DialogButton::Third) {
         // TODO(GrimoireReduceManaLayer): home->openScreen(GrimoireReduceManaLayer::create());
     }
