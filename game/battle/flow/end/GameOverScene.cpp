@@ -48,7 +48,8 @@ bool GameOverScene::init() {
 }
 
 void GameOverScene::timelineEnded(const std::string&) {
-    if (getChildByTag(kTipsTag)) return;
+    // A timeline that plays again asks nothing again.
+    if (std::exchange(tipsShown_, true)) return;
     TipsLayer* tips =
         TipsLayer::createTips(kTipsSize, tip_, modal::closing(this, bind(this, [this](int) { startSaveLose(); })));
     modal::show(this, tips, {.zOrder = kTipsZ, .tag = kTipsTag});

@@ -38,4 +38,5 @@ private:
     OutcomeFields fields_;
     std::string tip_;
     CCBIGameOver* animation_ = nullptr;
+    bool tipsShown_ = false;
 };
