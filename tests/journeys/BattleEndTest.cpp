@@ -143,8 +143,11 @@ TEST_F(BattleEnd, AContinueRevivesForTenCrystalsOnceAndARefusalEndsInTheGameOver
 TEST_F(BattleEnd, TheCountDownRunsOutIntoTheGameOver) {
     Game& game = launch({.emptyScene = true});
     startBattle(game, {.waves = {{killer}}});
+    ASSERT_TRUE(game.rotate());
     fall(game);
-    game.wait(11);
+    game.wait(1);
+    game.screenshot("battle-continue-landscape");
+    game.wait(10);
     game.waitFor(ofClass("GameOverScene"));
     EXPECT_TRUE(server().requests("shop/healing/").empty());
 }
@@ -160,6 +163,11 @@ TEST_F(BattleEnd, ThePauseMenuOpensTheOptionsAndGivesUpThroughAFailedRequest) {
     game.waitFor(ofClass("BattleOptionMenuScene"));
     EXPECT_THAT(game.texts(), Contains(CCLocalizedString("MESSAGE_BATTLE_TOTAL_BATTLE") + "   1/  2"));
     game.screenshot("battle-pause");
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
+    game.screenshot("battle-pause-landscape");
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
 
     // The back key drops a change of the volume, and OK keeps it.
     AudioManager* sound = AudioManager::getInstance();
