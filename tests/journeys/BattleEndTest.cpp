@@ -359,3 +359,23 @@ TEST_F(BattleEnd, ShortOfCrystalsTheContinueLeadsThroughTheShopAndIsGrantedOnIts
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleEnd, TheEndScreensReadInJapanese) {
+    Game& game = launch({.language = "ja", .emptyScene = true});
+    startBattle(game, {.waves = {{dropper}}});
+    cutUntilWon(game);
+    game.waitFor(ofClass("ClearScene"));
+    game.tap(dialogOk, 60);
+    game.waitFor<BattleResultLayer>(30);
+    game.wait(8);
+    game.screenshot("battle-result-ja");
+    EXPECT_THAT(game.texts(ofType<BattleResultLayer>()), Contains("獲得経験値"));
+    tapThroughResult(game);
+    game.waitFor(ofType<TresureDialog>());
+    game.wait(1.5);
+    game.screenshot("battle-result-treasure-ja");
+}
+
+}  // namespace
