@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "game/collection/levelup/LevelupWindowLayer.h"
+#include "game/collection/powerup/PowerupRules.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+using namespace support;
+
+namespace {
+
+GrimoireModel* grimoire(int seq, ColorAttribute color, int gain = 0, int level = 1) {
+    GrimoireModel* model = GrimoireModel::create();
+    model->setSeqNo(seq);
+    model->setColorAttr(color);
+    model->setGainExperience(gain);
+    model->setLevel(level);
+    return model;
+}
+
+TEST(PowerupRules, PreviewTheGainAndTheCost) {
+    const AutoreleasePool pool;
+    const GrimoireModel* base = grimoire(1, kColorRed, 0, 30);
+    const struct {
+        ColorAttribute color;
+        int gain, expected;
+    } cases[] = {{kColorRed, 15, 22}, {kColorRed, 300, 450}, {kColorBlue, 15, 15}, {kColorRed, 0, 0}};
+    for (const auto& [color, gain, expected] : cases) {
+        EXPECT_EQ(powerup::experienceGain(*base, *grimoire(2, color, gain)), expected) << gain;
+    }
+    EXPECT_EQ(5 * powerup::manaCost(*base), 15'000);
+}
+
+TEST(PowerupRules, SendTheSacrificesInTheOrderOfTheList) {
+    const AutoreleasePool pool;
+    const RefVector<GrimoireModel> owned{grimoire(1203, kColorRed), grimoire(7, kColorRed), grimoire(1188, kColorRed)};
+    EXPECT_EQ(powerup::sacrificeString(owned, {owned[2], owned[0]}), "1203,1188");
+    EXPECT_EQ(powerup::sacrificeString(owned, {}), "");
+}
+
+TEST(PowerupRules, FillTheBarWithoutDividingByNothing) {
+    EXPECT_FLOAT_EQ(powerup::normalizeBarWidth(100, 225, 30, 60), 1.125f);
+    EXPECT_FLOAT_EQ(powerup::normalizeBarWidth(100, 225, 90, 60), 2.25f);
+    EXPECT_FLOAT_EQ(powerup::normalizeBarWidth(100, 225, 30, 0), 0);
+    EXPECT_FLOAT_EQ(powerup::normalizeBarWidth(0, 225, 30, 60), 0);
+}
+
+using LevelupWindow = StageTest;
+
+TEST_F(LevelupWindow, IgnoresTapsWhileItMovesAndCallsItsOwnerOnce) {
+    Ref<GrimoireModel> before = grimoire(1, kColorRed), after = grimoire(1, kColorRed);
+    before->setSkillCost(10);
+    after->setSkillCost(10);
+    after->setSkillLevel(3);
+    before->setSkillLevel(1);
+    int calls = 0;
+    const Ref<SkillLevelupWindowLayer> window = show(SkillLevelupWindowLayer::create());
+    window->setSelectedModel(after);
+    window->setBeforeSelectedModel(before);
+    window->setTarget([&](int) { ++calls; });
+    window->startTitleAnimating();
+
+    // Taps while the title or the board moves do nothing: the board comes after two steps however often one taps.
+    for (int tap = 0; tap < 40 && window->getState() != LevelupWindowLayer::State::Board; ++tap) {
+        game.touch(winSize().center());
+        game.wait(0.05);
+    }
+    ASSERT_EQ(window->getState(), LevelupWindowLayer::State::Board);
+    game.waitUntil("the board is still", [&] { return !window->isBusy(); });
+    // Skill level 1 costs all ten points, skill level 3 costs eight.
+    EXPECT_THAT(game.texts(), testing::IsSupersetOf({"1", "3", "10", "8"}));
+    EXPECT_EQ(calls, 0);
+    game.touch(winSize().center());
+    game.touch(winSize().center());
+    game.wait(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(game.shows(ofType<SkillLevelupWindowLayer>()));
+}
+
+}  // namespace
