@@ -265,6 +265,8 @@ void GrimoirePowerupDetailLayer::setScroll() {
 
 void GrimoirePowerupDetailLayer::setFooterButtons() {
     footer_ = Menu::create();
+    // A menu is as large as the window and would scale about its middle; this one scales about its origin.
+    footer_->setContentSize({});
     resetButton_ = footer_->add(
         CCMenuItemSpriteWithTapSE::createLocalized("Button/Reset.png", kFooterButtonSize,
                                                    bind(this, &GrimoirePowerupDetailLayer::resetMenu_Tapped)),
