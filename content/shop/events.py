@@ -3,9 +3,12 @@ from kit.art import *
 from kit.files import cdn, server, write_json
 from kit.texts import texts
 from home.shell import localized_sheet, tile
+from master import data
 
 LANGUAGES = ("ja", "en", "ko", "zh-Hant")
 ACHIEVEMENT = 92
+# Each event floor's first clear gives twice its experience in mana.
+MANA_TREASURE = 3
 
 # id: (kind, type, the days of the week on which it is open (1 Monday), benefit type and value, drop limit, scene, mood,
 # emblem, name)
@@ -55,11 +58,36 @@ def build_server():
         if limit is not None:
             row["drop_limit"] = limit
         events.append(row)
-    floors = [{"dungeon_id": dungeon, "dungeon_layer_id": layer, "scenario_id": 0, "img_path": 23, "battles": battles,
+    floors = [{"dungeon_id": dungeon, "dungeon_layer_id": layer, "scenario_id": 0, "branch": 0, "treasure_type": MANA_TREASURE,
+               "treasure_value": exp * 2, "img_path": 23, "battles": battles,
                "stamina": stamina, "rank_exp": exp, "boss_id": boss, "boss_color": colour, "colors": colours} | named(words)
               for dungeon, rows in FLOORS.items()
               for layer, (battles, stamina, exp, boss, colour, colours, words) in enumerate(rows, 1)]
-    write_json(server("events.json"), {"events": events, "event_floors": floors})
+    write_json(server("events.json"), {"events": events, "event_floors": floors} | battles_of(floors))
+
+
+# The main road's floor whose battles an event floor borrows, by its place in the dungeon.
+TEMPLATES = [(1, 1), (1, 2), (1, 3), (2, 1), (2, 2)]
+
+
+def battles_of(floors):
+    """The enemies and the block order of each event floor, those of a floor of the main road; its drops and kilns
+    are left out."""
+    tables = data.tables()
+    enemies, secrets = [], []
+    for floor in floors:
+        template = TEMPLATES[min(floor["dungeon_layer_id"], len(TEMPLATES)) - 1]
+        place = {"dungeon_id": floor["dungeon_id"], "dungeon_layer_id": floor["dungeon_layer_id"]}
+        waves = 0
+        for row in tables["floor_enemies"]:
+            if (row["dungeon_id"], row["dungeon_layer_id"]) == template:
+                enemies.append(row | place)
+                waves = max(waves, row["wave"])
+        floor["battles"] = waves
+        for row in tables["floors"]:
+            if (row["dungeon_id"], row["dungeon_layer_id"]) == template:
+                secrets.append(row | place | {"opens_spot": 0, "drop_arm_id": 0, "drop_arm_rate": 0})
+    return {"floor_enemies": enemies, "floors": secrets}
 
 
 def build_banners():

@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "game/battle/flow/BattleManager.h"
+#include "game/battle/flow/BattleScene.h"
+#include "game/battle/flow/result/BattleResultLayer.h"
+#include "game/battle/units/party/PlayerManager.h"
 #include "game/shop/events/EventDetailLayer.h"
 #include "game/shop/events/EventLayer.h"
 #include "game/social/helpers/SelectHelperLayer.h"
 #include "game/ui/text/LocalizedString.h"
+#include "tests/support/battle/Battles.h"
+#include "tests/support/battle/Strokes.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 
@@ -109,6 +115,51 @@ TEST_F(ShopEvents, TheTowerOpensItsNextFloorAndCelebratesItsClear) {
     game.waitFor(picture("TowerComplete.png"), {5});
     game.wait(1);
     game.screenshot("tower_complete");
+    game.back();
+    waitForMap(game);
+}
+
+TEST_F(ShopEvents, AWonTowerFloorOpensTheTowerOnItsClear) {
+    climbTower({5, 4});
+    server().publish([](server::Master& master, server::Release&) {
+        for (server::Json& enemy : master.editTable("floor_enemies")) {
+            if (enemy["dungeon_id"].integer() == kTower) enemy.set("hp", 1);
+        }
+    });
+    Game& game = launchToMap();
+    game.tap(eventTab);
+    game.tap(banner(kTower));
+    game.tap(text("Ivy Floor"), {10});
+    game.tap(picture("Map/UnselectLabel.png"));
+    game.tap(picture("Button_StartDungeon.png"));
+    game.waitFor<BattleScene>(60);
+    EXPECT_EQ(server().requests("battle/outbreak").back().parameters["dungeon_id"].text(), "192");
+
+    for (int turn = 0; waitForTurn(game, 60), battle().getWavesLeft() > 0; ++turn) {
+        if (turn == 30 || playerManager().getHp() <= 0) game.fail("The party does not win");
+        startTurn(game);
+        cutEveryBlock(game);
+    }
+    game.tap(dialogOk, 60);
+    game.waitFor<BattleResultLayer>(30);
+    for (int taps = 0; game.find<BattleResultLayer>(); ++taps) {
+        if (taps == 60) game.fail("The result screen does not come to an end");
+        // The rank-up and the first clear's treasure each ask for OK.
+        if (game.shows(dialogOk)) {
+            game.tap(dialogOk);
+            continue;
+        }
+        game.touch(engine::winCenter());
+        game.wait(1);
+    }
+
+    // The tower opens again, with the floor that was won marked and the next one new.
+    game.waitFor(picture("EventDetail0192_en.png"), {20});
+    game.waitFor(picture("TowerDefeat.png"));
+    game.wait(1);
+    game.screenshot("tower_won");
+    server::Player after = player();
+    EXPECT_TRUE(after.findProgress(kTower, 3) && after.findProgress(kTower, 3)->cleared);
     game.back();
     waitForMap(game);
 }

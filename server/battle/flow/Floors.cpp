@@ -73,7 +73,12 @@ Json rollEnemy(const Request& request, const Json& row) {
 }  // namespace
 
 const Json& floorRow(const Master& master, int dungeonId, int layerId) {
-    return master.row("mst_dungeons_layers", {{"dungeon_id", dungeonId}, {"dungeon_layer_id", layerId}});
+    if (const Json* floor =
+            master.find("mst_dungeons_layers", {{"dungeon_id", dungeonId}, {"dungeon_layer_id", layerId}})) {
+        return *floor;
+    }
+    // The floors of the event dungeons, which are not on the map.
+    return master.row("event_floors", {{"dungeon_id", dungeonId}, {"dungeon_layer_id", layerId}});
 }
 
 bool isFloorOpen(const Player& player, const Json& floor) {

@@ -153,7 +153,10 @@ Json saveWin(Request& request) {
         {"review", 0},
         {"achieves", Json::array()},
     });
-    if (firstClear) {
+    if (const Json* event = world.master.find("events", {{"dungeon_id", sortie->dungeonId}})) {
+        // An event dungeon leads nowhere on the map; the kind of a tower has its list open on the clear.
+        reply.set("type_id", (*event)["type_id"]);
+    } else if (firstClear) {
         if (std::optional<Json> next = describeNextFloor(request, floor)) reply.set("next", *next);
     }
     if (sortie->dungeonId == firstRun::tutorialDungeon) firstRun::advanceFrom(player, firstRun::tutorialBattle);
