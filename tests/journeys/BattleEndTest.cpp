@@ -82,9 +82,11 @@ TEST_F(BattleEnd, AWonFloorShowsItsClearAndResultAndComesBackToTheMap) {
 
     tapThroughResult(game);
     game.waitFor("MESSAGE_RESULT_CLEAR_MONSTER_DUNGEON_BONUS_MANA");
+    game.back();
+    EXPECT_TRUE(game.shows(ofType<TresureDialog>())) << "its OK cannot be pressed yet";
     game.wait(1.5);
     game.screenshot("battle-result-treasure-landscape");
-    game.tap(dialogOk);
+    game.back();
     game.waitUntilGone(ofType<BattleResultLayer>());
     game.settle();
 
