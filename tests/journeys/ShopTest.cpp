@@ -6,6 +6,8 @@
 #include "game/shop/spending/StaminaRecoveryDialogLayer.h"
 #include "game/shop/store/ShopLabelList.h"
 #include "game/shop/store/ShopLayer.h"
+#include "game/social/accounts/BoastDialog.h"
+#include "game/social/invitations/InvitationListLayer.h"
 #include "game/ui/text/LocalizedString.h"
 #include "server/shop/Gifts.h"
 #include "tests/support/home/Home.h"
@@ -214,6 +216,28 @@ TEST_F(Shop, AWrittenReviewIsRewardedAndOpensTheStore) {
     int gifts = 0;
     server().edit([&](server::World& world) { gifts = server::countGifts(world, world.player(account.userId)); });
     EXPECT_EQ(gifts, 2) << "the day's login bonus and the review's crystals";
+}
+
+TEST_F(Shop, AGuestShortOfCrystalsIsOfferedALinkThenThePurchase) {
+    editPlayer([](server::World&, server::Player& player) { player.crystals = 0; });
+    Game& game = launchToMap();
+    engine::userDefaults().set("latestReviewCanceled", static_cast<int>(engine::Clock::time()));
+    openTab(game, Tab::Shop);
+    openSheetItem(game, Tab::Shop, "MenuExpandfriendlimit.png");
+    game.tap(yesButton.in(ofType<FriendsExpansionDialogLayer>()));
+    game.waitFor(ofType<SnsConnectDialog>());
+    game.tap(dialogClose.in(ofType<SnsConnectDialog>()));
+    game.waitFor(localized("MESSAGE_GACHA_BUY_CHOCO"));
+    game.tap(dialogNo);
+    EXPECT_TRUE(game.shows(ofType<FriendsExpansionDialogLayer>()));
+    game.back();
+    waitForMap(game);
+
+    // The shop's banner leads to the invitations.
+    openShop(game);
+    game.tap(picture("Friend/SNSFriendBanner.png"));
+    game.waitFor(ofType<InvitationListLayer>());
+    EXPECT_FALSE(game.shows(ofType<ShopLayer>()));
 }
 
 TEST_F(Shop, TheFriendLimitRisesByFive) {

@@ -1,6 +1,7 @@
 #include "game/shop/events/EventDetailLayer.h"
 
 #include "game/app/ErrorReportWrapper.h"
+#include "game/collection/expansion/BookExpansionDialogLayer.h"
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/data/files/ImageStore.h"
 #include "game/data/network/LoadingLayer.h"
@@ -542,8 +543,7 @@ void EventDetailLayer::overLimitBookTapped(int button) {
     TabMenuLayer* tabMenu = TabMenuLayer::getInstance();
     switch (button) {
         case DialogButton::First:
-            // TODO(BookExpansionDialogLayer): the box expansion, BookExpansionDialogLayer::create(this), opened on the
-            // home scene over the event tab.
+            if (MapScene* home = MapScene::SearchMapScene(tab)) home->openScreen(BookExpansionDialogLayer::create(tab));
             return;
         case DialogButton::Second: tab->backButton_Tapped(); return tabMenu->powerMenu_Tapped();
         case DialogButton::Third: tab->backButton_Tapped(); return tabMenu->manaMenu_Tapped();

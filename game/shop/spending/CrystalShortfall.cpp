@@ -2,6 +2,8 @@
 
 #include "game/data/player/UserModel.h"
 #include "game/shop/review/ReviewDialogLayer.h"
+#include "game/social/accounts/BoastDialog.h"
+#include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
 
@@ -16,8 +18,8 @@ void meetCrystalShortfall(Node* screen, int zOrder, const ShortfallOutcomes& out
         return;
     }
     if (UserModel::getInstance()->hasSnsConnected()) return outcomes.offerPurchase();
-    // TODO(SnsConnectDialog): SnsConnectDialog::create(screen, outcomes.connected, "MESSAGE_SNS_LOGIN_DETAIL",
-    // "snsconnectdialog", "", "") added to `screen` at `zOrder`, whose closing leads to outcomes.offerPurchase.
-    // Until it exists the player who closes it is where this leads.
-    outcomes.offerPurchase();
+    SnsConnectDialog* connect = SnsConnectDialog::create({}, CCLocalizedString("MESSAGE_SNS_LOGIN_DETAIL"));
+    connect->setConnectedTarget(outcomes.connected);
+    connect->setClosedTarget(outcomes.offerPurchase);
+    screen->addChild(connect, zOrder);
 }

@@ -5,7 +5,9 @@
 #include "game/data/network/ErrorDialogLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
+#include "game/home/shell/MapScene.h"
 #include "game/shop/store/ShopLabelList.h"
+#include "game/social/invitations/InvitationListLayer.h"
 #include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
@@ -105,9 +107,10 @@ void ShopLayer::reflashShopLabelList() {
 }
 
 void ShopLayer::goInvitationLayer() {
-    // TODO(InvitationListLayer): getParent()->addChild(InvitationListLayer::create(), MapScene::kScreenZ), before the
-    // shop closes.
+    const Ref<ShopLayer> alive = this;
+    Node* parent = getParent();
     closeScreen();
+    if (MapScene* home = MapScene::SearchMapScene(parent)) home->openScreen(InvitationListLayer::create());
 }
 
 void ShopLayer::keyBackClicked() {
