@@ -11,6 +11,8 @@
 #include "game/data/network/ErrorDialogLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
+#include "game/shop/gacha/BaseGachaLayer.h"
+#include "game/social/accounts/BoastDialog.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/text/LocalizedString.h"
 #include "tests/support/battle/Battles.h"
@@ -378,6 +380,35 @@ TEST_F(BattleEnd, TheEndScreensReadInJapanese) {
     game.waitFor(ofType<TresureDialog>());
     game.wait(1.5);
     game.screenshot("battle-result-treasure-ja");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleEnd, ANewRareDropIsRevealedAsADrawAndOfferedForSharing) {
+    const Columns legend{{"hp", 1}, {"drop_grimoire_id", 301}, {"drop_rate", 100}};
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.waves = {{legend}}});
+    cutUntilWon(game);
+    game.waitFor(ofClass("ClearScene"));
+    game.tap(dialogOk, 60);
+    game.waitFor<BattleResultLayer>(30);
+
+    game.waitFor(ofType<BaseGachaLayer>(), 30);
+    game.screenshot("battle-result-reveal");
+    for (int taps = 0; !game.shows(ofType<BoastDialog>()); ++taps) {
+        ASSERT_LT(taps, 60) << "no offer to share";
+        game.touch(winCenter());
+        game.wait(0.5);
+    }
+    game.screenshot("battle-result-boast");
+    EXPECT_THAT(game.texts(ofType<BoastDialog>()), Contains(testing::HasSubstr("5-star")));
+    game.back();
+    game.waitUntilGone(ofType<BoastDialog>());
+    tapThroughResult(game);
+    game.tap(dialogOk);
+    game.waitUntilGone(ofType<BattleResultLayer>());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/battle/flow/result/BattleResultLayer.h"
 
+#include "game/app/Settings.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/battle/flow/end/BattleResultModel.h"
 #include "game/battle/flow/result/BattleResultFriendDialogLayer.h"
@@ -14,6 +15,7 @@
 #include "game/home/shell/TabMenuLayer.h"
 #include "game/shop/events/OpenEventDialogLayer.h"
 #include "game/shop/review/ReviewDialogLayer.h"
+#include "game/social/accounts/BoastDialog.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/screens/MenuBackground.h"
@@ -391,10 +393,24 @@ void BattleResultLayer::showBoastDialog() {
         tapsOn_ = true;
         return;
     }
-    // TODO(BoastDialog): BoastDialog::create(boastDialogChecked, MESSAGE_GACHA_GOOD_LUCK of the post name, the post
-    // name MESSAGE_DROP_RARE_POSTNAME of the grimoire's rarity and name, the post message MESSAGE_DROP_RARE_POSTMSG of
-    // the player's name, and the link) with kBoastTag in content_ at kDialogZ. Until then nothing is shared.
-    boastDialogChecked();
+    UserModel* user = UserModel::getInstance();
+    const int network = user->getSns();
+    const std::string playerName = network == Sns::Facebook     ? user->getFbUserName()
+                                   : network == Sns::GooglePlus ? user->getGplusUserName()
+                                                                : user->getUser_name();
+    const std::string postName =
+        localizedFormat("MESSAGE_DROP_RARE_POSTNAME", grimoire->getRare(), grimoire->getName());
+    const std::string postMessage = localizedFormat("MESSAGE_DROP_RARE_POSTMSG", playerName);
+    std::string link;
+    if (network == Sns::Facebook) link = settings::staticFileHost() + "facebook/icon/Rare.png";
+    if (network == Sns::GooglePlus) {
+        link = LocalizedString::getLocaleUrlString(settings::staticFileHost() + "googleplus/rare.html");
+    }
+    BoastDialog* dialog =
+        BoastDialog::create(bind(this, &BattleResultLayer::boastDialogChecked),
+                            localizedFormat("MESSAGE_GACHA_GOOD_LUCK", postName), postName, postMessage, link);
+    if (!dialog) return boastDialogChecked();
+    content_->addChild(dialog, kDialogZ, kBoastTag);
 }
 
 void BattleResultLayer::boastDialogChecked() {

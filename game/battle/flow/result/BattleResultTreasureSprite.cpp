@@ -3,6 +3,9 @@
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/records/GrimoireModel.h"
 #include "game/data/files/ImageStore.h"
+#include "game/home/shell/MapScene.h"
+#include "game/shop/gacha/BaseGachaLayer.h"
+#include "game/shop/gacha/PremiumGachaLayer.h"
 #include "game/ui/audio/AudioManager.h"
 
 using namespace engine;
@@ -10,6 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr int kPartZ = 40, kBadgeZ = 50;
+constexpr int kRevealZ = 100000;
+constexpr int kPremiumRarity = 3;
 constexpr Point kMiddle{BattleResultTreasureSprite::kSide / 2, BattleResultTreasureSprite::kSide / 2};
 
 }  // namespace
@@ -82,10 +87,14 @@ void BattleResultTreasureSprite::startAnimation() {
 void BattleResultTreasureSprite::newGetAnimation(Object* model) {
     auto* grimoire = dynamic_cast<GrimoireModel*>(model);
     if (kind_ != BATTLE_RESULT_TREASURE_TYPE::Grimoire || !grimoire) return AnimationFinish();
-    // TODO(BaseGachaLayer): for grimoire->getRare() below 3 BaseGachaLayer::createWithGrimoireModel, else
-    // PremiumGachaLayer::createWithGrimoireModel, each with AnimationFinish as the callback when the detail closes,
-    // added to MapScene::SearchMapScene(this) at z 100000. Until then the reveal ends here.
-    AnimationFinish();
+    // The rarer finds get the grander reveal, as a draw does; closing the grimoire's detail goes on with the drops.
+    BaseGachaLayer* reveal = grimoire->getRare() < kPremiumRarity
+                                 ? BaseGachaLayer::createWithGrimoireModel({}, grimoire)
+                                 : PremiumGachaLayer::createWithGrimoireModel({}, grimoire);
+    MapScene* home = MapScene::SearchMapScene(this);
+    if (!reveal || !home) return AnimationFinish();
+    reveal->setDetailCallback(bind(this, &BattleResultTreasureSprite::AnimationFinish));
+    home->addChild(reveal, kRevealZ);
 }
 
 void BattleResultTreasureSprite::EndAnimation() {
