@@ -450,4 +450,21 @@ TEST_F(Social, TheMenuLinksAnAccountAndLogsItOutAgain) {
     EXPECT_EQ(UserModel::getInstance()->getSns(), Sns::Guest);
 }
 
+TEST_F(Social, SigningInOnTheHelpersNetworkTabBringsTheNetworksHelpers) {
+    Game& game = launchToMap();
+    SelectHelperLayer* screen = openHelpers(game);
+    game.tap(picture("Button/TabButtonFriendActive.png"));
+    game.waitFor(localized("MESSAGE_SNS_LOGIN_DETAIL"));
+    EXPECT_TRUE(screen->getSnsContents()->getFriendList().empty());
+    game.choose(Service::FacebookLogin, Outcome::Success);
+    game.tap(facebookButton);
+    game.waitUntil(
+        "a new helper choice",
+        [&] { return game.find<SelectHelperLayer>() && game.find<SelectHelperLayer>() != screen; }, 60);
+    SelectHelperLayer* rebuilt = game.find<SelectHelperLayer>();
+    EXPECT_EQ(rebuilt->getSnsContents()->getFriendList().size(), 35u);
+    EXPECT_EQ(rebuilt->getSnsContents()->getLastPage(), 1);
+    EXPECT_EQ(server().requests("map/helper").size(), 2u);
+}
+
 }  // namespace

@@ -1,0 +1,48 @@
+#include "game/data/player/UserModel.h"
+#include "game/social/accounts/BoastDialog.h"
+#include "game/ui/text/LocalizedString.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+using namespace support;
+
+namespace {
+
+using ShareDialog = StageTest;
+
+const Query shareButton = picture("Button/Wall_Posts_Bunner.png");
+
+TEST_F(ShareDialog, AGuestIsOfferedTheSignInAndALinkedPlayerThePost) {
+    UserModel::getInstance()->setSns(Sns::Guest);
+    show(BoastDialog::create({}, "A rare find!", "Rare", "Found by me", "picture.png"));
+    EXPECT_TRUE(game.shows(text("A rare find!" + CCLocalizedString("MESSAGE_SNS_LOGIN_DOIT"))));
+    EXPECT_TRUE(game.shows(picture("Button_Facebooklogin.png")));
+    EXPECT_FALSE(game.shows(shareButton));
+
+    // The dialog that only connects asks nothing more.
+    show(SnsConnectDialog::create({}, "Link your account"));
+    EXPECT_TRUE(game.shows(text("Link your account")));
+}
+
+TEST_F(ShareDialog, AFailedPostKeepsTheDialogAndADoneOneClosesIt) {
+    UserModel::getInstance()->setSns(Sns::Facebook);
+    int closed = 0;
+    show(BoastDialog::create([&] { ++closed; }, "A rare find!", "Rare", "Found by me", "picture.png"));
+    game.settle();
+    EXPECT_FALSE(game.shows(picture("Button_Facebooklogin.png")));
+
+    game.choose(Service::SocialPost, Outcome::Failure);
+    game.tap(shareButton);
+    game.waitFor(localized("MESSAGE_FAIL_SENDREQUEST"));
+    game.tap(dialogOk);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(game.shows(ofType<BoastDialog>()));
+
+    game.choose(Service::SocialPost, Outcome::Success);
+    game.tap(shareButton);
+    game.waitUntilGone(ofType<BoastDialog>());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(game.javaCalls("postWall").size(), 2u);
+}
+
+}  // namespace
