@@ -107,13 +107,6 @@ EventDetailLayer* EventDetailLayer::create(const TransferDataModel* reply) {
     return layer;
 }
 
-EventDetailLayer* EventDetailLayer::create() {
-    EventDetailLayer* layer = make<EventDetailLayer>();
-    for (int number = 0; number < 10; ++number) layer->records_.push_back(EventLayerModel::create(number));
-    layer->showRecords();
-    return layer;
-}
-
 EventDetailLayer* EventDetailLayer::createFromInfo(const TransferDataModel* reply, const Event::DungeonInfo& info) {
     EventDetailLayer* layer = make<EventDetailLayer>();
     if (!layer->readRecords(reply)) return nullptr;

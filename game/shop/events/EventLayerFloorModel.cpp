@@ -36,18 +36,6 @@ EventLayerFloorModel::EventLayerFloorModel(const Value& floor)
     }
 }
 
-EventLayerFloorModel* EventLayerFloorModel::create(int number) {
-    auto* floor = make<EventLayerFloorModel>();
-    floor->floorId_ = number;
-    floor->layerName_ = format("フロアだよー%d", number);
-    floor->rankExp_ = 300;
-    floor->battles_ = 3;
-    floor->stamina_ = 3;
-    floor->isNew_ = number % 3 == 1;
-    floor->isCleared_ = number % 3 == 0;
-    return floor;
-}
-
 std::string EventLayerFloorModel::getLayerName() const {
     return withLineBreaks(layerName_);
 }

@@ -178,16 +178,6 @@ void ShopScrollContents::StartCellLightAnimation() {
     runAction(sequence(delay(pause), call(bind(this, &ShopScrollContents::StartCellLightAnimation))));
 }
 
-void ShopScrollContents::pauseAnimations() {
-    pauseSchedulerAndActions();
-    for (const Ref<Sprite>& glint : glints_) glint->pauseSchedulerAndActions();
-}
-
-void ShopScrollContents::resumeAnimations() {
-    resumeSchedulerAndActions();
-    for (const Ref<Sprite>& glint : glints_) glint->resumeSchedulerAndActions();
-}
-
 bool ShopScrollContents::inViewport(const Node* button) const {
     const ScrollView* view = list_->getScrollView();
     const Node* menu = button->getParent();
