@@ -289,6 +289,18 @@ TEST_F(Collection, TheListSortsAndLocksAndTheCompendiumPages) {
 
     openSheetItem(game, Tab::Grimoire, "MenuDictionary.png");
     game.waitFor(text("1 / 3"));
+    const auto met = [](bool isMet) {
+        return ofType<ThumbImageLayer>().where(isMet ? "met" : "not met", [isMet](engine::Node* node) {
+            return dynamic_cast<ThumbImageLayer*>(node)->isEnabled() == isMet;
+        });
+    };
+    game.touch(met(false).nth(0));
+    EXPECT_FALSE(game.shows(ofType<MonsterDetailLayer>()));
+    game.tap(met(true).nth(0));
+    game.waitFor<MonsterDetailLayer>();
+    EXPECT_FALSE(game.shows(picture("Button/AddFAV.png")));
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
     game.tap("ArrowRight.png");
     EXPECT_TRUE(game.shows(text("2 / 3")));
     game.screenshot("compendium");

@@ -20,6 +20,10 @@ public:
     /// base choice shows; the screen gives it back, without the sacrifices, when it closes.
     void showGrimoireList(GrimoirePowerupLayer* list, const engine::RefVector<GrimoireModel>& owned,
                           GrimoireModel* base, ThumbImageLayer* tile);
+    /// The same without a base choice to give the list back to.
+    void showGrimoireList(const engine::RefVector<GrimoireModel>& owned, GrimoireModel* base, ThumbImageLayer* tile) {
+        showGrimoireList(nullptr, owned, base, tile);
+    }
     void setSelectedGrimoire(GrimoireModel* base) { base_ = base; }
     GrimoireModel* getSelectedGrimoire() const { return base_; }
 
