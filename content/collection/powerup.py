@@ -33,7 +33,7 @@ def build_texts():
 
 def _board(captions=()):
     width, height = BOARD
-    board = panel(width, height, ornate=True)
+    board = panel(width, height, ornate=True, opacity=1)
     for row, text in zip(ROWS, captions):
         board = board.put(label(text, 30, GOLD.light), 70, height - row)
     for row in ROWS[:len(captions) or 2]:

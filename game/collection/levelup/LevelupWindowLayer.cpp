@@ -45,6 +45,9 @@ bool LevelupWindowLayer::init() {
 }
 
 void LevelupWindowLayer::initialize() {
+    // The figures are read on a dimmed screen.
+    shade_ = LayerColor::create({0, 0, 0, 140}, winSize());
+    addChild(shade_, 0);
     board_ = Sprite::create(files_.localizedBoard ? getLocaleImagePath(files_.board) : files_.board);
     if (!board_) board_ = Sprite::create();
     board_->setAnchorPoint(anchor::Center);
@@ -70,6 +73,7 @@ LabelBMFont* LevelupWindowLayer::addFigure(Point position) {
 
 void LevelupWindowLayer::layOut() {
     const Point middle = winSize().center();
+    shade_->setContentSize(winSize());
     board_->setPosition(middle);
     if (title_) title_->setPosition({0, 0});
 }

@@ -69,6 +69,7 @@ private:
     GrimoireModel* selected_ = nullptr;
     GrimoireModel* before_ = nullptr;
     CCBILayer* title_ = nullptr;
+    engine::LayerColor* shade_ = nullptr;
     State state_ = State::Idle;
     bool busy_ = false;
 };
