@@ -64,9 +64,20 @@ protected:
         return id;
     }
 
+    static void shootBothWays(Game& game, const std::string& name) {
+        game.settle();
+        game.screenshot(name + "_portrait");
+        game.rotate();
+        game.settle();
+        game.screenshot(name + "_landscape");
+        game.rotate();
+        game.settle();
+    }
+
     static void search(Game& game, const std::string& name) {
         openTab(game, Tab::Friend);
         openSheetItem(game, Tab::Friend, "MenuFriendSearch.png");
+        if (name == "Wren") shootBothWays(game, "social-search-entry");
         game.type(ofType<engine::EditBox>(), name);
         game.tap(picture("Button/OK.png"));
     }
@@ -139,6 +150,7 @@ TEST_F(Social, AFriendIsRemovedAndRequestsAreRefusedOrTakenBack) {
     openTab(game, Tab::Friend);
     openSheetItem(game, Tab::Friend, "MenuFriendApproval.png");
     FriendApprovalLayer* received = game.waitFor<FriendApprovalLayer>();
+    shootBothWays(game, "social-approval");
     ASSERT_EQ(received->getContents()->getFriendList().size(), 1u);
     EXPECT_EQ(UserModel::getInstance()->getAcc_unread(), 1);
     const std::string asker = received->getContents()->getFriendList().front()->getUserName();
@@ -374,8 +386,7 @@ TEST_F(Social, ALinkedPlayerInvitesGreetsOnTheMapAndPlaysOnASecondDevice) {
         game.waitUntil("the first page", [&] { return invitations->getContents() != nullptr; });
         EXPECT_EQ(player().googleId, "200001");
         EXPECT_EQ(invitations->getLastPage(), 3);
-        game.settle();
-        game.screenshot("social-invitations_portrait");
+        shootBothWays(game, "social-invitations");
 
         game.tap(picture("ArrowRight.png"));
         game.waitUntil("the second page", [&] { return invitations->getCurrentPage() == 2; });
