@@ -10,6 +10,7 @@
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/player/UserModel.h"
 #include "game/shop/store/ShopLayer.h"
+#include "game/social/accounts/BoastDialog.h"
 #include "server/player/Grimoires.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
@@ -348,8 +349,9 @@ TEST_F(Collection, TheBoxGrowsOnceForItsPriceAndNotBeyondItsLargest) {
     game.tap(dialogYes);
     game.waitFor<ShopLayer>();
     game.settle();
-    // Back from the shop, the expansion is asked for again at once.
+    // Back from the shop, the expansion is asked for again at once; a guest is offered a network first.
     game.back();
+    game.tap(dialogClose.in(ofType<SnsConnectDialog>()));
     game.waitFor(localized("MESSAGE_GACHA_BUY_CHOCO"));
     EXPECT_EQ(server().requests(kExpansion).size(), 5u);
     game.tap(dialogNo);
