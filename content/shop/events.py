@@ -63,7 +63,10 @@ def build_server():
                "stamina": stamina, "rank_exp": exp, "boss_id": boss, "boss_color": colour, "colors": colours} | named(words)
               for dungeon, rows in FLOORS.items()
               for layer, (battles, stamina, exp, boss, colour, colours, words) in enumerate(rows, 1)]
-    write_json(server("events.json"), {"events": events, "event_floors": floors} | battles_of(floors))
+    # The first clear of the forest's boss announces the tower.
+    openers = [{"dungeon_id": 1, "dungeon_layer_id": 4, "event_id": ACHIEVEMENT + 100}]
+    write_json(server("events.json"),
+               {"events": events, "event_floors": floors, "event_openers": openers} | battles_of(floors))
 
 
 # The main road's floor whose battles an event floor borrows, by its place in the dungeon.

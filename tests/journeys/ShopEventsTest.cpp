@@ -4,8 +4,10 @@
 #include "game/battle/flow/BattleScene.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/battle/units/party/PlayerManager.h"
+#include "game/data/files/ImageStore.h"
 #include "game/shop/events/EventDetailLayer.h"
 #include "game/shop/events/EventLayer.h"
+#include "game/shop/events/OpenEventDialogLayer.h"
 #include "game/social/helpers/SelectHelperLayer.h"
 #include "game/ui/text/LocalizedString.h"
 #include "tests/support/battle/Battles.h"
@@ -180,6 +182,45 @@ TEST_F(ShopEvents, WithoutEventsTheTabSaysSoAndStaysClosed) {
     waitForMap(game);
     game.tap(eventTab);
     game.waitFor(banner(101));
+}
+
+}  // namespace
+
+namespace {
+
+using ShopEventNotice = support::BattleTest;
+
+TEST_F(ShopEventNotice, TheFirstClearOfAFloorAnnouncesTheEventThatItOpens) {
+    // The announcement needs the event's picture, which the background download has fetched by then.
+    game.waitUntil("the picture is at hand",
+                   [] { return ImageStore::getOpenEventImage(kTower) != "stateless/Base/MenuBackground.png"; });
+    startBattle(
+        game, {.waves = {{weakling}}, .editMaster = [](server::Master& master) {
+                   addRow(master, "event_openers", {{"dungeon_id", 1}, {"dungeon_layer_id", 1}, {"event_id", kTower}});
+                   // The result announces the event after the rank-up.
+                   changeRows(master, "ranks", {{"rank", 1}}, {{"need_exp", 1}});
+               }});
+    for (int turn = 0; waitForTurn(game, 60), battle().getWavesLeft() > 0; ++turn) {
+        if (turn == 30) game.fail("The party does not win");
+        startTurn(game);
+        cutEveryBlock(game);
+    }
+    game.tap(dialogOk, 60);
+    game.waitFor<BattleResultLayer>(30);
+    for (int taps = 0; !game.find<OpenEventDialogLayer>(); ++taps) {
+        if (taps == 60) game.fail("The new event is not announced");
+        if (game.shows(dialogOk)) {
+            game.tap(dialogOk);
+            continue;
+        }
+        game.touch(engine::winCenter());
+        game.wait(1);
+    }
+    game.wait(1);
+    game.screenshot("event_opened");
+    EXPECT_TRUE(game.shows(localized("MASSAGE_EVENT_DIALOG_TITLE")));
+    game.tap(dialogOk.in(ofType<OpenEventDialogLayer>()));
+    game.waitUntilGone(ofType<OpenEventDialogLayer>());
 }
 
 }  // namespace

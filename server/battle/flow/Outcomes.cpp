@@ -159,6 +159,10 @@ Json saveWin(Request& request) {
     } else if (firstClear) {
         if (std::optional<Json> next = describeNextFloor(request, floor)) reply.set("next", *next);
     }
+    const Json* opened = firstClear ? world.master.find("event_openers", {{"dungeon_id", sortie->dungeonId},
+                                                                          {"dungeon_layer_id", sortie->layerId}})
+                                    : nullptr;
+    if (opened) reply.set("release_event", Json::object({{"release", 1}, {"dungeon_id", (*opened)["event_id"]}}));
     if (sortie->dungeonId == firstRun::tutorialDungeon) firstRun::advanceFrom(player, firstRun::tutorialBattle);
     openStories(world, player);
     reply.set("story", Json::arrayOf(player.pendingStories));

@@ -366,8 +366,12 @@ void BattleResultLayer::rankupDialogChecked() {
         }
     }
     if (model_->releaseEvent && model_->releaseDungeonId != 0) {
-        if (auto* dialog = OpenEventDialogLayer::Create(bind(this, &BattleResultLayer::openEventDialogChecked),
-                                                        model_->releaseDungeonId)) {
+        const auto closed = [this](MenuItem* button) {
+            if (auto* dialog = button ? button->findAncestor<OpenEventDialogLayer>() : nullptr)
+                dialog->removeFromParent();
+            openEventDialogChecked();
+        };
+        if (auto* dialog = OpenEventDialogLayer::Create(bind(this, closed), model_->releaseDungeonId)) {
             content_->add(dialog, {0, 0}, kEventZ);
             return;
         }
