@@ -19,6 +19,7 @@
 #include "game/shop/gacha/PremiumGachaLayer.h"
 #include "game/shop/review/ReviewDialogLayer.h"
 #include "game/shop/store/ShopLayer.h"
+#include "game/social/accounts/BoastDialog.h"
 #include "game/ui/text/LocalizedString.h"
 #include "server/shop/Gifts.h"
 #include "tests/support/home/Home.h"
@@ -168,14 +169,23 @@ TEST_F(Gacha, ARareDrawAsksForAReviewOverTheDetailScreen) {
     game.tap(picture("Button/ButtonLater.png"));
     game.waitUntilGone(ofType<ReviewDialogLayer>());
 
-    // The prompt is answered: the detail screen takes touches and the key again, and the next draw asks nothing.
+    // Later: the offer to share the find, which a guest is first offered to sign in for.
+    game.waitFor<BoastDialog>();
+    game.wait(0.5);
+    game.screenshot("gacha_boast");
+    game.tap(picture("CloseNoticeButton.png").in(ofType<BoastDialog>()));
+    game.waitUntilGone(ofType<BoastDialog>());
+
+    // Both are answered: the detail screen takes the key again. The next rare draw offers only the sharing.
     game.back();
     game.waitUntilGone(ofType<MonsterDetailLayer>());
     game.tap(summonOnce);
     game.tap(dialogYes);
     watchReveal(game);
-    game.step(5);
+    game.waitFor<BoastDialog>();
     EXPECT_FALSE(game.shows(ofType<ReviewDialogLayer>()));
+    game.back();
+    game.waitUntilGone(ofType<BoastDialog>());
     game.back();
     game.waitUntilGone(ofType<MonsterDetailLayer>());
     game.back();
@@ -242,9 +252,14 @@ TEST_F(Gacha, RefusedDrawsEndInTheirDialogsAndChangeNothing) {
     game.screenshot("gacha_crystal_shortage");
     game.tap(dialogNo);
     game.waitUntilGone(localized("MESSAGE_ERROR_SHORTFALL_CRYSTAL"));
+    // Asked once, the review waits: a guest is offered to link an account, and the purchase after either way.
     game.tap(summonOnce);
     game.tap(dialogYes);
+    game.waitFor<SnsConnectDialog>();
+    game.tap(picture("CloseNoticeButton.png").in(ofType<SnsConnectDialog>()));
     game.waitFor(localized("MESSAGE_ERROR_SHORTFALL_CRYSTAL"));
+    EXPECT_FALSE(game.shows(ofType<SnsConnectDialog>()));
+    EXPECT_EQ(game.count(localized("MESSAGE_ERROR_SHORTFALL_CRYSTAL")), 1);
     game.tap(dialogYes);
     game.waitFor<ShopLayer>();
     EXPECT_EQ(game.find<ShopLayer>()->getTag(), GachaSystemLogic::kShopTag);

@@ -11,6 +11,7 @@
 #include "game/shop/review/ReviewDialogLayer.h"
 #include "game/shop/spending/CrystalBuyDialog.h"
 #include "game/shop/store/ShopLayer.h"
+#include "game/social/accounts/BoastDialog.h"
 #include "game/ui/dialogs/DialogLayer.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/text/LocalizedString.h"
@@ -83,11 +84,24 @@ void GachaSystemLogic::showReviewDialog(bool afterShortage) {
 void GachaSystemLogic::showBoastDialog() {
     const GrimoireModel* grimoire = UserModel::getInstance()->getViewGachaGrimoire();
     if (!grimoire) return onCloseDialog();
-    // TODO(BoastDialog): the share dialog of the texts below, with onCloseDialog as its close target, the host as its
-    // view parent, placed by placeOverScreen. Its post name is localizedFormat("MESSAGE_DROP_RARE_POSTNAME", rarity,
-    // name), its message localizedFormat("MESSAGE_DROP_RARE_POSTMSG", the player's or network's name), its label
-    // localizedFormat("MESSAGE_GACHA_GOOD_LUCK", post name), and its picture the network's rare page.
-    onCloseDialog();
+    const UserModel* user = UserModel::getInstance();
+    const int network = user->getSns();
+    const std::string player = network == Sns::Facebook     ? user->getFbUserName()
+                               : network == Sns::GooglePlus ? user->getGplusUserName()
+                                                            : user->getUser_name();
+    const std::string postName =
+        localizedFormat("MESSAGE_DROP_RARE_POSTNAME", grimoire->getRare(), grimoire->getName());
+    const std::string picture =
+        network == Sns::Facebook ? settings::staticFileHost() + "facebook/icon/Rare.png"
+        : network == Sns::GooglePlus
+            ? LocalizedString::getLocaleUrlString(settings::staticFileHost() + "googleplus/rare.html")
+            : std::string();
+    BoastDialog* boast = BoastDialog::create(bind(this, &GachaSystemLogic::onCloseDialog),
+                                             localizedFormat("MESSAGE_GACHA_GOOD_LUCK", postName), postName,
+                                             localizedFormat("MESSAGE_DROP_RARE_POSTMSG", player), picture);
+    if (!boast) return onCloseDialog();
+    boast->setViewParent(host());
+    placeOverScreen(boast);
 }
 
 void GachaSystemLogic::onCloseDialog() {
@@ -118,10 +132,15 @@ void GachaSystemLogic::onGachaDrawFinisid() {
 void GachaSystemLogic::showCrystalShortage() {
     if (UserModel::canReview()) return showReviewDialog(true);
     if (UserModel::getInstance()->hasSnsConnected()) return showCrystalBuyDialog();
-    // TODO(SnsConnectDialog): SnsConnectDialog::create with "MESSAGE_SNS_LOGIN_DETAIL" and the kind "snsconnectdialog",
-    // both its selector and its closed target showCrystalBuyDialog, the host as view parent, tag kDialogTag, on the
-    // host at kConnectDialogZ.
-    showCrystalBuyDialog();
+    // Whether the player links an account or only closes the dialog, the purchase prompt follows.
+    Node* node = host();
+    SnsConnectDialog* connect = node ? SnsConnectDialog::create(bind(this, &GachaSystemLogic::showCrystalBuyDialog),
+                                                                CCLocalizedString("MESSAGE_SNS_LOGIN_DETAIL"))
+                                     : nullptr;
+    if (!connect) return showCrystalBuyDialog();
+    connect->setClosedTarget(bind(this, &GachaSystemLogic::showCrystalBuyDialog));
+    connect->setViewParent(node);
+    node->addChild(connect, kConnectDialogZ, kDialogTag);
 }
 
 void GachaSystemLogic::showCrystalBuyDialog() {
