@@ -8,6 +8,7 @@
 #include "server/collection/Compendium.h"
 #include "server/collection/Parties.h"
 #include "server/collection/Powerup.h"
+#include "server/collection/Sales.h"
 #include "server/collection/SwordWorkshop.h"
 #include "server/data/VersionCheck.h"
 #include "server/home/Map.h"
@@ -53,6 +54,7 @@ Routes allRoutes() {
     addPartyRoutes(routes);
     addPowerupRoutes(routes);
     addBoxExpansionRoutes(routes);
+    addSaleRoutes(routes);
     return routes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/collection/expansion/BookExpansionDialogLayer.h"
 #include "game/collection/powerup/GrimoirePowerupLayer.h"
+#include "game/collection/sale/GrimoireReduceManaLayer.h"
 #include "game/collection/swords/SwordListLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
@@ -85,7 +86,7 @@ void MapLayer::showBoxFull() {
             screen->showList();
             home->openScreen(screen);
         } else if (button == DialogButton::Third) {
-            // TODO(GrimoireReduceManaLayer): getMapScene()->openScreen(GrimoireReduceManaLayer::create());
+            home->openScreen(GrimoireReduceManaLayer::create());
         }
     };
     helperRefusal_ = modal::showChoice(

@@ -9,6 +9,8 @@
 #include "game/collection/list/GrimoireListLayer.h"
 #include "game/collection/party/GrimoirePartyFormationLayer.h"
 #include "game/collection/powerup/GrimoirePowerupLayer.h"
+#include "game/collection/sale/GrimoireReduceManaLayer.h"
+#include "game/collection/sale/MaterialSellShop.h"
 #include "game/collection/swords/SwordListLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
@@ -121,7 +123,7 @@ void TabMenuLayer::evolutionMenu_Tapped() {
 
 void TabMenuLayer::manaMenu_Tapped() {
     leaveSheet(grimoireTab);
-    // TODO(GrimoireReduceManaLayer): openScreen(GrimoireReduceManaLayer::create(), kZQMenuIndex::Grimoire);
+    openScreen(GrimoireReduceManaLayer::create(), kZQMenuIndex::Grimoire);
 }
 
 void TabMenuLayer::bookself_Tapped() {
@@ -141,7 +143,7 @@ void TabMenuLayer::SwordList_Tapped() {
 
 void TabMenuLayer::MaterialSell_Tapped() {
     leaveSheet(grimoireTab);
-    // TODO(MaterialSellShop): openScreen(MaterialSellShop::create(), kZQMenuIndex::Grimoire);
+    openScreen(MaterialSellShop::create(), kZQMenuIndex::Grimoire);
 }
 
 void TabMenuLayer::overLimitBookTapped(Node* sender) {

@@ -16,6 +16,7 @@
 #include "game/collection/powerup/GrimoirePowerupLayer.h"
 #include "game/collection/records/GrimoireModel.h"
 #include "game/collection/records/PartyModel.h"
+#include "game/collection/sale/GrimoireReduceManaLayer.h"
 #include "game/collection/swords/SwordListLayer.h"
 #include "game/data/database/DaoMst.h"
 #include "game/data/database/DaoParties.h"
@@ -497,7 +498,7 @@ void SelectHelperLayer::overLimitBookTapped(int button) {
         screen->showList();
         home->openScreen(screen);
     } else if (button == DialogButton::Third) {
-        // TODO(GrimoireReduceManaLayer): home->openScreen(GrimoireReduceManaLayer::create());
+        home->openScreen(GrimoireReduceManaLayer::create());
     }
 }
 

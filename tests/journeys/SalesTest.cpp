@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "game/collection/grids/ThumbImageLayer.h"
+#include "game/collection/sale/GrimoireReduceManaLayer.h"
+#include "game/collection/sale/MaterialSellShop.h"
+#include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/database/DaoHolderMaterials.h"
+#include "game/data/player/UserModel.h"
+#include "game/home/shell/HeaderLayer.h"
+#include "game/ui/dialogs/DialogLayer.h"
+#include "server/player/Grimoires.h"
+#include "tests/support/home/Home.h"
+#include "tests/support/home/Startup.h"
+
+using namespace support;
+using server::Fault;
+
+namespace {
+
+constexpr char kSellMaterials[] = "material/reduction/", kSellGrimoires[] = "grimoire/reduction/";
+
+std::map<int, int> localMaterials() {
+    std::map<int, int> materials;
+    for (const DtoHolderMaterials* row : DaoHolderMaterials::create()->getHolderMaterials()) {
+        materials[row->material_id] = row->count;
+    }
+    return materials;
+}
+
+std::vector<int> localGrimoires() {
+    std::vector<int> seqs;
+    for (const DtoHolderGrimoires* row : DaoHolderGrimoires::create()->getHolderGrimoires()) seqs.push_back(row->SEQ);
+    std::ranges::sort(seqs);
+    return seqs;
+}
+
+void shootBothWays(Game& game, const std::string& name) {
+    for (const char* orientation : {"_portrait", "_landscape"}) {
+        game.screenshot(name + orientation);
+        game.rotate();
+        game.step(2);
+    }
+}
+
+class Sales : public PlayerTest {
+protected:
+    std::vector<int> serverGrimoires() {
+        std::vector<int> seqs;
+        for (const server::OwnedGrimoire& grimoire : player().grimoires) seqs.push_back(grimoire.seq);
+        std::ranges::sort(seqs);
+        return seqs;
+    }
+
+    void expectInStep(Game& game) {
+        game.settle();
+        EXPECT_EQ(localMaterials(), player().materials);
+        EXPECT_EQ(localGrimoires(), serverGrimoires());
+        EXPECT_EQ(UserModel::getInstance()->getMana(), player().mana);
+        EXPECT_TRUE(game.shows(text(std::to_string(player().mana)).in(ofType<HeaderLayer>())));
+    }
+};
+
+/// The grimoire tile that shows the record at this place of the list.
+Query tileOf(int index) {
+    return ofType<ThumbImageLayer>()
+        .where("of record " + std::to_string(index), [index](engine::Node* tile) { return tile->getTag() == index; })
+        .in(ofType<GrimoireReduceManaLayer>());
+}
+
+bool isGreyedOut(Game& game, const Query& tile) {
+    return static_cast<ThumbImageLayer*>(game.waitFor(tile))->isGrayout();
+}
+
+TEST_F(Sales, MaterialsAreCountedOutBySliderAndStepsAndSold) {
+    editPlayer([](server::World& world, server::Player& player) {
+        player.spotsEmptyAt = {{1, world.now}};  // which opens the materials
+        player.materials = {{1, 3}, {2, 10}};
+    });
+    liveAndKill([&] {
+        Game& game = launchToMap();
+        openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
+        game.waitFor(text("2/999"));
+        shootBothWays(game, "material_sale");
+
+        // Three pieces of iron sand at 10: the steps stop at one and at three, and selling all empties the row.
+        game.tap(ofType<ThumbImageLayer>().containing(text("x   3")));
+        game.tap(text("+10"));
+        EXPECT_TRUE(game.shows(text("       3")));
+        game.tap(text("-10"));
+        EXPECT_TRUE(game.shows(text("       1")));
+        shootBothWays(game, "material_sale_dialog");
+        game.tap(text("+10"));
+        game.tap(picture("Button/Yes.png").in(ofType<MaterialSellDialog>()));
+        game.waitUntilGone(ofType<MaterialSellDialog>());
+        EXPECT_EQ(server().requests(kSellMaterials).back().parameters["materials"]["1"].text(), "3");
+        EXPECT_FALSE(game.shows(text("x   3")));
+        game.waitFor(text("1/999"));
+
+        // A refusal keeps the dialog and changes nothing; then four whetstones at 20 go.
+        game.tap(ofType<ThumbImageLayer>().containing(text("x  10")));
+        for (int step = 0; step < 3; ++step) game.tap(text("+1"));
+        EXPECT_TRUE(game.shows(text("      80")));
+        server().inject(kSellMaterials, Fault::reply(6904), 1);
+        game.tap(picture("Button/Yes.png").in(ofType<MaterialSellDialog>()));
+        game.tap(dialogOk);
+        EXPECT_EQ(localMaterials(), (std::map<int, int>{{2, 10}}));
+        game.tap(picture("Button/Yes.png").in(ofType<MaterialSellDialog>()));
+        game.waitUntilGone(ofType<MaterialSellDialog>());
+        expectInStep(game);
+        EXPECT_EQ(player().materials, (std::map<int, int>{{2, 6}}));
+    });
+    launchToMap();
+    EXPECT_EQ(localMaterials(), player().materials);
+}
+
+TEST_F(Sales, UpToTenGrimoiresGoForTheirLevelsButMembersAndLockedOnesStay) {
+    // The starter party holds SEQ 1 to 4, the sword is SEQ 10; SEQ 5 is locked and 11 to 18 are new.
+    editPlayer([](server::World& world, server::Player& player) {
+        player.findGrimoire(5)->favorite = true;
+        server::giveGrimoire(world.master, player, 3, 5);
+        for (int copy = 0; copy < 7; ++copy) server::giveGrimoire(world.master, player, 101);
+        player.mana = 1000;
+    });
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuMana.png");
+    game.waitFor(ofType<GrimoireReduceManaLayer>());
+    // In the order of registration: index 4 is SEQ 5, index 9 is SEQ 11.
+    for (int member = 0; member < 5; ++member) EXPECT_TRUE(isGreyedOut(game, tileOf(member))) << member;
+    shootBothWays(game, "grimoire_sale");
+
+    // Ten free grimoires on the first page fill the choice; the rest greys out.
+    for (int index = 5; index < 15; ++index) game.tap(tileOf(index));
+    EXPECT_TRUE(game.shows(text("10/10")));
+    game.tap(picture("ArrowRight.png"));
+    EXPECT_TRUE(isGreyedOut(game, tileOf(15)));
+    game.tap(picture("ArrowLeft.png"));
+
+    // Letting one go frees the others, but never a member or a locked grimoire.
+    game.tap(tileOf(14));
+    for (int index : {0, 4}) EXPECT_TRUE(isGreyedOut(game, tileOf(index))) << index;
+    game.tap(picture("ArrowRight.png"));
+    EXPECT_FALSE(isGreyedOut(game, tileOf(15)));
+    game.tap(picture("ArrowLeft.png"));
+    game.tap(picture("Reset.png"));
+    EXPECT_TRUE(game.shows(text("0/10")));
+    EXPECT_TRUE(isGreyedOut(game, tileOf(4)));
+
+    // Sleeping bat at level 1 and the four-star at level 5: 40 and 2,500.
+    game.tap(tileOf(5));
+    game.tap(tileOf(9));
+    EXPECT_TRUE(game.shows(text("2,540")));
+    server().inject(kSellGrimoires, Fault::drop(), 1);
+    game.tap(picture("Action.png"));
+    game.tap(dialogYes.in(ofType<DialogLayer>().containing(localized("MESSAGE_REDUCE_RARE"))));
+    game.tap(dialogOk.in(ofType<DialogLayer>().containing(localized("MESSAGE_NET_DISCONNECT"))));
+    EXPECT_EQ(UserModel::getInstance()->getMana(), 1000);
+    EXPECT_TRUE(game.shows(text("2,540")));
+
+    game.tap(picture("Action.png"));
+    game.tap(dialogYes);
+    game.waitFor(text("0/10"));
+    EXPECT_EQ(server().requests(kSellGrimoires).back().parameters["SEQ"].text(), "6,11");
+    EXPECT_EQ(player().mana, 1000 + 2540);
+    expectInStep(game);
+}
+
+}  // namespace
