@@ -6,6 +6,7 @@
 #include "server/battle/flow/Sortie.h"
 #include "server/collection/BoxExpansion.h"
 #include "server/collection/Compendium.h"
+#include "server/collection/Evolution.h"
 #include "server/collection/Parties.h"
 #include "server/collection/Powerup.h"
 #include "server/collection/Sales.h"
@@ -55,6 +56,7 @@ Routes allRoutes() {
     addPowerupRoutes(routes);
     addBoxExpansionRoutes(routes);
     addSaleRoutes(routes);
+    addEvolutionRoutes(routes);
     return routes;
 }
 

@@ -5,8 +5,7 @@ from kit.texts import texts
 
 
 def build_texts():
-    texts(MESSAGE_DESCRIPTION_HOLD=("長押しで詳細", "Hold a grimoire for its details.", "길게 누르면 상세 정보", "長按查看詳情"),
-          MESSAGE_REDUCE_TOTAL_MANA=("獲得マナ", "Mana", "획득 마나", "獲得魔力"),
+    texts(MESSAGE_REDUCE_TOTAL_MANA=("獲得マナ", "Mana", "획득 마나", "獲得魔力"),
           MESSAGE_REDUCE_TOTAL_SELECT=("選択数", "Chosen", "선택 수", "已選擇"),
           MESSAGE_REDUCE_CONFIRM=("%dマナで売却しますか？", "Sell them for %d mana?", "%d마나에 판매하시겠습니까?", "要以%d魔力出售嗎？"),
           MESSAGE_REDUCE_RARE=("レアな魔導書が含まれています。\n%dマナで売却しますか？",

@@ -4,6 +4,7 @@
 #include "game/app/platform/BrowserLauncher.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/app/social/GPlusWrapper.h"
+#include "game/collection/evolution/GrimoireEvolutionLayer.h"
 #include "game/collection/expansion/BookExpansionDialogLayer.h"
 #include "game/collection/list/GrimoireDictionaryLayer.h"
 #include "game/collection/list/GrimoireListLayer.h"
@@ -118,7 +119,9 @@ void TabMenuLayer::powerMenu_Tapped() {
 
 void TabMenuLayer::evolutionMenu_Tapped() {
     leaveSheet(grimoireTab);
-    // TODO(GrimoireEvolutionLayer): create(), its showList(), then openScreen(screen, kZQMenuIndex::Grimoire);
+    GrimoireEvolutionLayer* screen = GrimoireEvolutionLayer::create();
+    screen->showList();
+    openScreen(screen, kZQMenuIndex::Grimoire);
 }
 
 void TabMenuLayer::manaMenu_Tapped() {

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "game/collection/detail/MonsterDetailLayer.h"
+#include "game/collection/evolution/GrimoireEvolutionAnimationLayer.h"
+#include "game/collection/evolution/GrimoireEvolutionDetailLayer.h"
+#include "game/collection/evolution/GrimoireEvolutionLayer.h"
+#include "game/collection/grids/ThumbImageLayer.h"
+#include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/player/UserModel.h"
+#include "game/ui/dialogs/DialogLayer.h"
+#include "server/player/Grimoires.h"
+#include "tests/support/home/Home.h"
+#include "tests/support/home/Startup.h"
+
+using namespace support;
+using server::Fault;
+
+namespace {
+
+constexpr char kEvolve[] = "grimoire/evolution_execute/";
+
+/// SEQ and grimoire id of every owned grimoire.
+std::map<int, int> localGrimoires() {
+    std::map<int, int> owned;
+    for (const DtoHolderGrimoires* row : DaoHolderGrimoires::create()->getHolderGrimoires()) {
+        owned[row->SEQ] = row->grimoire_id;
+    }
+    return owned;
+}
+
+class Evolution : public PlayerTest {
+protected:
+    std::map<int, int> serverGrimoires() {
+        std::map<int, int> owned;
+        for (const server::OwnedGrimoire& grimoire : player().grimoires) owned[grimoire.seq] = grimoire.grimoireId;
+        return owned;
+    }
+};
+
+const Query list = ofType<GrimoireEvolutionLayer>();
+
+Query tileWith(const Query& part) {
+    return ofType<ThumbImageLayer>().containing(part).in(list);
+}
+
+TEST_F(Evolution, AGrimoireAtItsHighestLevelEvolvesWithItsMaterial) {
+    // The second ember blob, SEQ 7, is free; at level 10 it needs one red ink sprite and 500 mana.
+    int ink = 0;
+    editPlayer([&](server::World& world, server::Player& player) {
+        player.findGrimoire(7)->level = 10;
+        ink = server::giveGrimoire(world.master, player, 401).seq;
+        player.mana = 800;
+    });
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
+    game.waitFor(list);
+    EXPECT_TRUE(game.shows(localized("WORD_LESS_LEVEL")));
+    EXPECT_TRUE(game.shows(localized("WORD_LESS_MATERIAL")));
+    EXPECT_TRUE(game.shows(tileWith(picture("GT401.png")).containing(localized("MESSAGE_EVO_CANNOT_EVOLUTION"))));
+    for (const char* orientation : {"evolution_portrait", "evolution_landscape"}) {
+        game.screenshot(orientation);
+        game.rotate();
+        game.step(2);
+    }
+
+    // A lost answer changes nothing.
+    game.tap(tileWith(picture("GT101.png")).containing(text("Lv.MAX")));
+    game.waitFor(ofType<GrimoireEvolutionDetailLayer>());
+    EXPECT_TRUE(game.shows(localized("MESSAGE_EVO_QUESTION")));
+    game.screenshot("evolution_detail");
+    server().inject(kEvolve, Fault::drop(), 1);
+    game.tap(picture("Button/Yes.png").in(ofType<GrimoireEvolutionDetailLayer>()));
+    game.tap(dialogOk);
+    EXPECT_EQ(localGrimoires(), serverGrimoires());
+    EXPECT_EQ(localGrimoires().at(7), 101);
+    EXPECT_EQ(UserModel::getInstance()->getMana(), 800);
+
+    // The fusion takes no touch in its first second.
+    game.tap(picture("Button/Yes.png").in(ofType<GrimoireEvolutionDetailLayer>()));
+    game.waitFor(ofType<GrimoireEvolutionAnimationLayer>());
+    game.touch(engine::winSize().center());
+    game.step(3);
+    EXPECT_TRUE(game.shows(ofType<GrimoireEvolutionAnimationLayer>()));
+    game.wait(1.2);
+    game.screenshot("evolution_fusion");
+    game.touch(engine::winSize().center());
+    game.waitFor(ofType<MonsterDetailLayer>());
+    game.waitUntilGone(ofType<GrimoireEvolutionAnimationLayer>());
+    game.step(2);
+    game.touch(engine::winSize().center());
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+
+    game.settle();
+    EXPECT_EQ(localGrimoires(), serverGrimoires());
+    EXPECT_EQ(localGrimoires().at(7), 102);
+    EXPECT_FALSE(localGrimoires().contains(ink));
+    EXPECT_EQ(UserModel::getInstance()->getMana(), 300);
+    EXPECT_EQ(player().mana, 300);
+    EXPECT_TRUE(game.shows(tileWith(picture("GT102.png"))));
+}
+
+TEST_F(Evolution, OneManaTooFewAllowsOnlyOk) {
+    // The free capling, SEQ 9, at level 10 with its green ink sprite; its evolution costs 500.
+    editPlayer([](server::World& world, server::Player& player) {
+        player.findGrimoire(9)->level = 10;
+        server::giveGrimoire(world.master, player, 403);
+        player.mana = 499;
+    });
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
+    game.waitFor(list);
+    game.tap(tileWith(picture("GT105.png")).containing(text("Lv.MAX")));
+    game.waitFor(localized("MESSAGE_SHORTAGE_MANA"));
+    EXPECT_FALSE(game.shows(picture("Button/Yes.png").in(ofType<GrimoireEvolutionDetailLayer>())));
+    game.tap(picture("Button/OK.png").in(ofType<GrimoireEvolutionDetailLayer>()));
+    game.waitUntilGone(ofType<GrimoireEvolutionDetailLayer>());
+    EXPECT_TRUE(server().requests(kEvolve).empty());
+}
+
+}  // namespace
