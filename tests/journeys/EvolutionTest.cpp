@@ -63,7 +63,7 @@ TEST_F(Evolution, AGrimoireAtItsHighestLevelEvolvesWithItsMaterial) {
         game.step(2);
     }
 
-    // A lost answer changes nothing.
+    // A lost answer changes nothing, here or on the server.
     game.tap(tileWith(picture("GT101.png")).containing(text("Lv.MAX")));
     game.waitFor(ofType<GrimoireEvolutionDetailLayer>());
     EXPECT_TRUE(game.shows(localized("MESSAGE_EVO_QUESTION")));
@@ -73,6 +73,14 @@ TEST_F(Evolution, AGrimoireAtItsHighestLevelEvolvesWithItsMaterial) {
     game.tap(dialogOk);
     EXPECT_EQ(localGrimoires(), serverGrimoires());
     EXPECT_EQ(localGrimoires().at(7), 101);
+    EXPECT_EQ(UserModel::getInstance()->getMana(), 800);
+
+    // Nor does an answer without the evolved grimoire.
+    server().inject(kEvolve, Fault::reply(0, server::Json::object()), 1);
+    game.tap(picture("Button/Yes.png").in(ofType<GrimoireEvolutionDetailLayer>()));
+    game.tap(dialogOk);
+    EXPECT_EQ(localGrimoires().at(7), 101);
+    EXPECT_TRUE(localGrimoires().contains(ink));
     EXPECT_EQ(UserModel::getInstance()->getMana(), 800);
 
     // The fusion takes no touch in its first second.
