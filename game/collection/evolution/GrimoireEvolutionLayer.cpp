@@ -245,6 +245,7 @@ bool GrimoireEvolutionLayer::applyEvolution(GrimoireModel* evolved, const std::v
 
 void GrimoireEvolutionLayer::setPortraitLayout() {
     const Size window = winSize();
+    description_->setVisible(true);
     description_->setPosition(winCenter().x, winCenter().y + window.height / 960 * 280);
     if (!grid_) return;
     grid_->setPosition(0, (std::trunc(window.height - 330) - grid_->getPagingHeight()) / 2 + 110);
@@ -254,7 +255,8 @@ void GrimoireEvolutionLayer::setPortraitLayout() {
 
 void GrimoireEvolutionLayer::setLandscapeLayout() {
     const Size window = winSize();
-    description_->setPosition(winCenter().x, winCenter().y + 250);
+    // Turned, the title row and the sort button take the line that the description would stand on.
+    description_->setVisible(false);
     if (!grid_) return;
     const float top = window.height - kLandscapeTitleRow;
     grid_->setPosition((window.width - grid_->getPagingWidth()) / 2, (top - grid_->getPagingHeight()) / 2);
