@@ -164,4 +164,15 @@ TEST_F(Sales, UpToTenGrimoiresGoForTheirLevelsButMembersAndLockedOnesStay) {
     expectInStep(game);
 }
 
+TEST_F(Sales, AnEmptyLocalBoxIsFilledFromTheServerFirst) {
+    Game& game = launchToMap();
+    ASSERT_TRUE(DaoHolderGrimoires::create()->deleteHolderGrimoire());
+    const std::size_t asked = server().requests("grimoire/").size();
+    openSheetItem(game, Tab::Grimoire, "MenuMana.png");
+    game.waitFor(text("9/40"));
+    EXPECT_EQ(server().requests("grimoire/").size(), asked + 1);
+    EXPECT_EQ(localGrimoires(), serverGrimoires());
+    EXPECT_TRUE(isGreyedOut(game, tileOf(0))) << "the leader is still a member";
+}
+
 }  // namespace
