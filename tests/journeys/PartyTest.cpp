@@ -294,18 +294,30 @@ TEST_F(Party, RefusedAndLostChangesLeaveEverythingAsItWas) {
 
 namespace {
 
-TEST_F(Party, TheReviewSendsThePartyItShowsIntoTheBattle) {
+TEST_F(Party, ASwordChangedOnASecondPartyGoesWithItIntoTheBattle) {
+    editPlayer([](server::World& world, server::Player& player) { server::giveSword(world.master, player, 102); });
     Game& game = launchToMap();
-    tapFloor(game, 1, 1);
-    game.tap(picture("Map/UnselectLabel.png"));
-    game.waitFor(ofType<PartySkillDialog>());
+    openSheetItem(game, Tab::Grimoire, "MenuParty.png");
     game.tap(nextArrow);
     game.waitFor(text("2/5"));
+    game.tap(tileShowing("SWI101.png", shownPage));
+    game.tap(tileShowing("SWI102.png", ofType<ArmsSelectLayer>()));
+    game.tap(actionButton);
+    game.waitFor(text("Kindling").in(shownPage));
+    game.back();
+    waitForMap(game);
+
+    tapFloor(game, 1, 1);
+    game.tap(picture("Map/UnselectLabel.png"));
+    game.waitFor(text("2/5").in(ofType<PartySkillDialog>()));
+    EXPECT_TRUE(game.shows(text("Kindling")));
     game.tap("Button_StartDungeon.png");
     game.waitFor<BattleScene>(60);
     EXPECT_EQ(server().requests("battle/outbreak").back().parameters["SEQ"].text(), "2");
-    EXPECT_EQ(BattleManager::GetInstance()->GetBattleModelPtr()->getGrimoireList().size(), 1u)
-        << "the second party has its leader alone";
+    const BattleModel* battle = BattleManager::GetInstance()->GetBattleModelPtr();
+    ASSERT_NE(battle->swordModel, nullptr);
+    EXPECT_EQ(battle->swordModel->itemId, 102);
+    EXPECT_EQ(battle->getGrimoireList().size(), 1u) << "the second party has its leader alone";
 }
 
 }  // namespace

@@ -194,9 +194,10 @@ void PartyFormationLayer::successEquip(TransferDataModel* reply) {
 
     DaoParties* parties = DaoParties::create();
     DtoParties* row = parties ? parties->getParty(party_->getSeq()) : nullptr;
-    if (!row) return;
-    row->equip = equipSeq_;
-    if (!parties->transaction([&] { return parties->replaceParties(row); })) return;
+    if (row) row->equip = equipSeq_;
+    if (!row || !parties->transaction([&] { return parties->replaceParties(row); })) {
+        return showDialog(CCLocalizedString("MESSAGE_NET_SERVER_ERROR"));
+    }
     for (PartyModel* stored : parties->getPartyModels()) {
         if (stored->getSeq() == row->seq) party_ = stored;
     }
