@@ -392,6 +392,8 @@ TEST_F(Gacha, AnOfferIsSortedByPriorityAndLeavesOutWhatItCannotShow) {
     for (const GachaBaseCell* shown : content->getGachaBaseCells()) priorities.push_back(shown->getPriority());
     EXPECT_THAT(priorities, testing::ElementsAre(1, 2, 2)) << "two buttons of friend points make no cell, nor does a "
                                                               "cell without its title";
+    EXPECT_TRUE(game.shows(picture("ThumbNoimage.png").in(ofType<GachaBaseBanner>())))
+        << "a picture name that leaves its folder shows the placeholder";
     EXPECT_FALSE(std::filesystem::exists(folder + "Stale.png")) << "what the offer no longer names is deleted";
     EXPECT_TRUE(std::filesystem::exists(folder + "ViewFriend.png")) << "what it names is fetched";
     game.back();

@@ -1,6 +1,5 @@
 #include "game/shop/gacha/FriendGachaCells.h"
 
-#include "game/data/files/ImageStore.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
 #include "game/shop/gacha/GachaSystemLogic.h"
@@ -29,10 +28,9 @@ constexpr Size kStripSize{600, 40};
 enum DialogDepth { kFrameZ = 11, kPanelZ = 20 };
 constexpr float kMessageInset = 38, kMessageHeight = 300, kButtonsAbove = 100, kButtonGap = 6;
 
-/// The picture of a name that the server sent, or null when it is no plain file name.
+/// The picture that the server names, or null when it names none.
 Sprite* layoutPicture(const std::string& name) {
-    const std::string file = plainPictureName(name);
-    return file.empty() ? nullptr : Sprite::create(ImageStore::getGachaLayoutImage(file));
+    return name.empty() ? nullptr : Sprite::create(gachaPicturePath(name));
 }
 
 }  // namespace

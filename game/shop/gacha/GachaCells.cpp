@@ -69,10 +69,9 @@ const char* armFrame(int colour) {
     }
 }
 
-/// The picture of a layout file named by the server, or null when the name is no plain file name.
+/// The picture that the server names, or null when it names none.
 Sprite* layoutPicture(const std::string& name) {
-    const std::string file = plainPictureName(name);
-    return file.empty() ? nullptr : Sprite::create(ImageStore::getGachaLayoutImage(file));
+    return name.empty() ? nullptr : Sprite::create(gachaPicturePath(name));
 }
 
 template <class Cell>
@@ -88,6 +87,11 @@ std::string plainPictureName(const std::string& name) {
     return plain ? name : std::string();
 }
 
+std::string gachaPicturePath(const std::string& name) {
+    // The store refuses an empty name and answers its placeholder.
+    return ImageStore::getGachaLayoutImage(plainPictureName(name));
+}
+
 // ---- Buttons
 
 bool GachaButtonDataProtocol::analysisButtonDictionary(const Dictionary& entry) {
@@ -98,8 +102,7 @@ bool GachaButtonDataProtocol::analysisButtonDictionary(const Dictionary& entry) 
     model->configSubId = entry["config_sub_id"].asInt();
     model->drawCost = entry["draw_cost"].asInt();
     model->drawCount = entry["draw_count"].asInt();
-    const std::string file = plainPictureName(entry["btn_img"].asString());
-    if (!file.empty()) model->buttonImagePath = ImageStore::getGachaLayoutImage(file);
+    model->buttonImagePath = gachaPicturePath(entry["btn_img"].asString());
     if (model->drawCost == 0) model->useItem = GachaUseItem::Free;
     buttons_.push_back(model);
     return true;
@@ -142,9 +145,7 @@ bool GachaBaseCell::init(const Dictionary& entry, GachaSystemLogic* logic) {
     if (!hasAll(entry, {"priority", "title_img", "tab", "gacha_type", "frame_color"})) return false;
     priority_ = entry["priority"].asInt();
     viewId_ = entry["view_id"].asString();
-    if (const std::string file = plainPictureName(entry["title_img"].asString()); !file.empty()) {
-        setTitleImage(ImageStore::getGachaLayoutImage(file));
-    }
+    setTitleImage(gachaPicturePath(entry["title_img"].asString()));
     comment_ = entry["comment"].asString();
     startDate_ = entry["start_date"].asString();
     endDate_ = entry["end_date"].asString();

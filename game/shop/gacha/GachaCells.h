@@ -43,6 +43,8 @@ private:
 
 /// A picture file name that the server has sent: only a plain name is taken; anything else reads as none.
 std::string plainPictureName(const std::string& name);
+/// The path of an offer's picture, fetched when missing; the placeholder for a name that is not plain.
+std::string gachaPicturePath(const std::string& name);
 
 /// The base of the cells of the gacha tab: the entry's facts and its title picture. A button asks for confirmation
 /// over the map scene and then hands its draw to the logic.

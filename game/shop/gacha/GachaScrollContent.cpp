@@ -1,6 +1,5 @@
 #include "game/shop/gacha/GachaScrollContent.h"
 
-#include "game/data/files/ImageStore.h"
 #include "game/shop/gacha/GachaCells.h"
 
 using namespace engine;
@@ -24,9 +23,7 @@ bool GachaBaseBanner::analysisBannerDictionnary(const Dictionary& entry) {
     if (!entry.has("priority") || !entry.has("tab") || !entry.has("banner_img")) return false;
     priority_ = entry["priority"].asInt();
     tab_ = GachaWords::tab(entry["tab"].asString());
-    const std::string file = plainPictureName(entry["banner_img"].asString());
-    if (file.empty()) return false;
-    setBannerImage(ImageStore::getGachaLayoutImage(file));
+    setBannerImage(gachaPicturePath(entry["banner_img"].asString()));
     return picture_ != nullptr;
 }
 
