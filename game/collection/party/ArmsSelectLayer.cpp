@@ -104,6 +104,7 @@ void ArmsSelectLayer::onAction() {
 void ArmsSelectLayer::setPortraitLayout() {
     grid_->setPosition(0, (std::trunc(winSize().height - 330) - grid_->getPagingHeight()) / 2 + 110);
     grid_->setPortraitLayout();
+    grid_->setSortMenuSize(getSortButtonBestSize());
     grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
     buttons_->setPosition(winSize().width / 2, 200);
 }
@@ -113,6 +114,7 @@ void ArmsSelectLayer::setLandscapeLayout() {
     const float top = window.height - kLandscapeTitleRow;
     grid_->setPosition((window.width - grid_->getPagingWidth()) / 2, (top - grid_->getPagingHeight()) / 2 + 40);
     grid_->setLandscapeLayout();
+    grid_->setSortMenuSize(getSortButtonBestSize());
     grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
     buttons_->setPosition(window.width / 2, 65);
 }
