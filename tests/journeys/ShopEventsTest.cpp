@@ -182,6 +182,14 @@ TEST_F(ShopEvents, WithoutEventsTheTabSaysSoAndStaysClosed) {
     waitForMap(game);
     game.tap(eventTab);
     game.waitFor(banner(101));
+
+    // A tab of the menu closes the list, and the event tab stays.
+    openTab(game, Tab::Shop);
+    EXPECT_FALSE(game.find<EventLayer>()->isOpen());
+    EXPECT_FALSE(game.shows(banner(101)));
+    game.back();
+    waitForMap(game);
+    EXPECT_TRUE(game.shows(eventTab));
 }
 
 }  // namespace
