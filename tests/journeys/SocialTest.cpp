@@ -22,8 +22,10 @@
 #include "game/social/map/MapFriendDialog.h"
 #include "game/ui/text/LocalizedString.h"
 #include "server/player/Accounts.h"
+#include "server/script/Stories.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
+#include "tests/support/script/Reading.h"
 
 using namespace support;
 using server::Fault;
@@ -476,6 +478,24 @@ TEST_F(Social, SigningInOnTheHelpersNetworkTabBringsTheNetworksHelpers) {
     EXPECT_EQ(rebuilt->getSnsContents()->getFriendList().size(), 35u);
     EXPECT_EQ(rebuilt->getSnsContents()->getLastPage(), 1);
     EXPECT_EQ(server().requests("map/helper").size(), 2u);
+}
+
+TEST_F(Social, TheHelperChoicePlaysItsFloorsStoryFirst) {
+    editPlayer([](server::World& world, server::Player& player) { server::openStories(world, player); });
+    Game& game = launchToMap();
+    const auto tabsEnabled = [&] {
+        const auto* button = dynamic_cast<const engine::MenuItem*>(game.find(tabButton(Tab::Map)));
+        return button && button->isEnabled();
+    };
+    tapFloor(game, 1, 1);
+    game.waitFor<SelectHelperLayer>();
+    EXPECT_FALSE(readOn(game).empty());
+    EXPECT_FALSE(tabsEnabled()) << "until the server has heard of the story";
+    game.waitUntil("the report", [&] { return !server().requests("story/update_status/").empty(); });
+    game.waitUntil("the tabs", tabsEnabled);
+    EXPECT_EQ(server().requests("story/update_status/").front().parameters["story_id"].text(), "2010");
+    setOut(game, noHelperRow);
+    game.waitFor<BattleScene>(60);
 }
 
 }  // namespace
