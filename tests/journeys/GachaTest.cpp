@@ -400,6 +400,75 @@ TEST_F(Gacha, AnOfferIsSortedByPriorityAndLeavesOutWhatItCannotShow) {
     waitForMap(game);
 }
 
+TEST_F(Gacha, ADrawPaysWithItsOwnCurrencyAndAFreeOneWithNone) {
+    const auto offerOf = [](const char* item, const char* cost) {
+        const server::Json button = server::Json::object({{"use_item", item},
+                                                          {"config_id", "mana"},
+                                                          {"config_sub_id", "1"},
+                                                          {"draw_cost", cost},
+                                                          {"draw_count", "1"},
+                                                          {"btn_img", "ButtonDaily_en.png"}});
+        return server::Json::object(
+            {{"banners", server::Json::array()},
+             {"lists", server::Json::array({server::Json::object({{"priority", "1"},
+                                                                  {"title_img", "TitleDaily_en.png"},
+                                                                  {"view_img", "ViewDaily.png"},
+                                                                  {"tab", "monsters"},
+                                                                  {"gacha_type", "daily"},
+                                                                  {"frame_color", "3"},
+                                                                  {"menu_list", server::Json::array({button})}})})}});
+    };
+    const auto gears = [](int seq) {
+        return server::Json::object(
+            {{"get_gears", server::Json::array({server::Json::object({{"grimoire_id", "101"},
+                                                                      {"SEQ", seq},
+                                                                      {"level", "1"},
+                                                                      {"rare", "1"},
+                                                                      {"color", "1"},
+                                                                      {"rare_view", "0"},
+                                                                      {"is_present", "0"},
+                                                                      {"coefficient", "1"}})})}});
+    };
+    Game& game = launchToMap();
+    putOffReview();
+    UserModel* user = UserModel::getInstance();
+    const int mana = user->getMana(), crystals = user->getChoco();
+    const Query summon = picture("ButtonDaily_en.png");
+
+    server().inject(kOffer, server::Fault::reply(0, offerOf("coin", "300")), 1);
+    server().inject(kDraw, server::Fault::reply(0, gears(9001)), 1);
+    openTab(game, Tab::Gacha);
+    game.tap(summon);
+    game.tap(dialogYes);
+    watchReveal(game);
+    EXPECT_EQ(user->getMana(), mana - 300);
+    EXPECT_EQ(user->getChoco(), crystals);
+    const size_t offers = server().requests(kOffer).size();
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    game.settle();
+    EXPECT_EQ(server().requests(kOffer).size(), offers + 1) << "a daily draw has the tab read its offer again";
+    game.back();
+    waitForMap(game);
+
+    // A price of 0 makes any button free.
+    server().inject(kOffer, server::Fault::reply(0, offerOf("crystal", "0")), 1);
+    server().inject(kDraw, server::Fault::reply(0, gears(9002)), 1);
+    openTab(game, Tab::Gacha);
+    game.tap(summon);
+    game.waitFor(localized("MESSAGE_GACHA_FREE_CONFIRMATION"));
+    game.tap(dialogYes);
+    watchReveal(game);
+    EXPECT_EQ(user->getMana(), mana - 300);
+    EXPECT_EQ(user->getChoco(), crystals);
+    EXPECT_EQ(static_cast<int>(DaoHolderGrimoires::create()->getHolderGrimoires(101, 9002).size()), 1);
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    game.settle();
+    game.back();
+    waitForMap(game);
+}
+
 TEST_F(Gacha, TheDailyPromptDrawsForFreeOnceAndClosesWhateverTheEnd) {
     Game& game = launchToTitle();
     putOffReview();
