@@ -6,6 +6,7 @@
 #include "server/player/UserInformation.h"
 #include "server/script/Stories.h"
 #include "server/shop/LoginBonus.h"
+#include "server/tutorial/FirstRun.h"
 
 namespace server {
 
@@ -13,8 +14,8 @@ namespace {
 
 Json createUser(Request& request) {
     Player& player = createAccount(request.world, request["pw"].text());
-    // TODO(TutorialOpeningScnene): start at flag 1 and leave the starter set to "tutorial/create_party/".
-    giveStarterSet(request.world, player);
+    // The first run gives the grimoires, once the starter is chosen.
+    player.tutorialFlag = firstRun::naming;
     return Json::array({describeUser(request, player)});
 }
 

@@ -8,9 +8,11 @@
 #include "game/data/player/UserModel.h"
 #include "game/home/title/SplashScene.h"
 #include "game/home/title/TitleScene2.h"
+#include "game/tutorial/opening/TutorialScene.h"
 #include "host/Files.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/home/Home.h"
+#include "tests/support/script/Reading.h"
 
 using namespace support;
 using server::Fault;
@@ -64,12 +66,10 @@ TEST_F(Startup, AGuestGetsAnAccountThatTheNextStartFindsAgain) {
         game.wait(2.5);
         game.screenshot("title_first");
         game.tap(guestButton);
-        waitForMap(game);
-        // The map may ask for more of its own once it shows, such as the day's free draw.
-        std::vector<std::string> startup = chain(game);
-        startup.resize(std::min<size_t>(startup.size(), 7));
-        EXPECT_THAT(startup, ElementsAre("user/ver/", "tutorial/create_user/", "tutorial/get_flg/", "user/login/",
-                                         "grimoire/gears", "user/get_user_info/", "map/expansion"));
+        // A new account begins with the first run, which needs no login.
+        readOn(game, 60);
+        game.waitFor<TutorialScene>(60);
+        EXPECT_THAT(chain(game), ElementsAre("user/ver/", "tutorial/create_user/", "tutorial/get_flg/"));
         return UserModel::getInstance()->getGameUserId();
     });
     const std::string password = server().requests("tutorial/create_user/").at(0).parameters["pw"].text();
@@ -82,7 +82,7 @@ TEST_F(Startup, AGuestGetsAnAccountThatTheNextStartFindsAgain) {
     game.wait(2.5);
     game.screenshot("title_returning");
     game.tap(startButton);
-    waitForMap(game);
+    game.waitFor<TutorialScene>(60);
     EXPECT_EQ(UserModel::getInstance()->getGameUserId(), userId);
     EXPECT_EQ(sent(game, "tutorial/create_user/"), 1u);
 }

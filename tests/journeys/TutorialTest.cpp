@@ -51,6 +51,16 @@ protected:
         });
     }
 
+    /// A new device: a guest account, made at the title, and the prologue while the first download runs.
+    Game& launchFresh() {
+        Game& game = launch();
+        game.waitFor(guestButton, 30);
+        game.tap(guestButton);
+        readOn(game, 60);
+        game.waitUntilGone(ofType<DownloadLayer>(), 60);
+        return game;
+    }
+
     /// The first start downloads, and tells the prologue meanwhile.
     Game& launchToTutorial(bool firstStart = true) {
         Game& game = launchToTitle();
@@ -94,11 +104,16 @@ protected:
         game.tap(dialogYes);
     }
 
-    int flag() { return player().tutorialFlag; }
+    /// The player that the game plays now: the seeded one, or the guest that a fresh install has made.
+    server::Player me() {
+        const int id = UserModel::getInstance()->getUid();
+        return id ? server().player(id) : player();
+    }
+    int flag() { return me().tutorialFlag; }
 };
 
-TEST_F(Tutorial, FromTheNameToTheFirstBattle) {
-    Game& game = launchToTutorial();
+TEST_F(Tutorial, AFreshInstallGoesFromTheNameToTheFirstBattle) {
+    Game& game = launchFresh();
     giveName(game, "Mira");
     skipTheLink(game);
     EXPECT_EQ(flag(), server::firstRun::starterChoice);
@@ -109,8 +124,8 @@ TEST_F(Tutorial, FromTheNameToTheFirstBattle) {
     chooseStarter(game, 2);
     game.waitFor<TutorialContactScene>();
     EXPECT_EQ(flag(), server::firstRun::tutorialBattle);
-    ASSERT_FALSE(player().grimoires.empty());
-    EXPECT_EQ(player().grimoires.front().grimoireId, 5);
+    ASSERT_FALSE(me().grimoires.empty());
+    EXPECT_EQ(me().grimoires.front().grimoireId, 5);
     EXPECT_FALSE(DaoHolderGrimoires::create()->getHolderGrimoires(5).empty());
     game.screenshot("tutorial_contact");
 
