@@ -32,6 +32,38 @@ protected:
 
 class Textures : public DrawingTest {};
 
+/// Draws its node over everything, and leaves something for the pool to drain.
+struct OverlayHook : PostDrawHook {
+    struct Leftover : Object {
+        explicit Leftover(std::vector<std::string>* list) : events(list) {}
+        ~Leftover() override { events->push_back("drained"); }
+        std::vector<std::string>* events;
+    };
+
+    OverlayHook(Node* shown, std::vector<std::string>* list) : node(shown), events(list) {}
+    void draw(Renderer& renderer) override {
+        node->visit(renderer);
+        make<Leftover>(events);
+        events->push_back("hook");
+    }
+
+    Ref<Node> node;
+    std::vector<std::string>* events;
+};
+
+TEST_F(Render, AFrameDrawsTheSceneThenTheNotificationNodeThenTheHookAndDrainsLast) {
+    stage->addChild(box(Red, {0, 0, 200, 200}));
+    director().setNotificationNode(box(Green, {0, 0, 100, 200}));
+    director().setPostDrawHook(make<OverlayHook>(box(Blue, {0, 0, 50, 200}), &events));
+    stage->scheduleOnce(note("update"), 0);
+    surface();
+    director().setDrawingEnabled(true);
+    step(2);
+    screen = Renderer::shared().readScreen();
+    EXPECT_THAT((std::vector{pixel(25, 100), pixel(75, 100), pixel(150, 100)}), ElementsAre(Blue, Green, Red));
+    EXPECT_EQ(happened(), "hook drained update hook drained");
+}
+
 TEST_F(Render, ASpriteStandsUprightAndFlipsAndTurns) {
     addPicture("quarters.png", quarters());
     Sprite* sprite = stage->add(Sprite::create("quarters.png"), kMiddle);
