@@ -1,9 +1,17 @@
 #include "game/app/Notifications.h"
+#include "game/collection/party/CCCancelableMenu.h"
 #include "game/data/player/UserModel.h"
 #include "game/ui/buttons/CCMenuEx.h"
+#include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
+#include "game/ui/buttons/SelectToggle.h"
+#include "game/ui/effects/CCFlashSprite.h"
+#include "game/ui/labels/LabelFactory.h"
+#include "game/ui/photos/CCAsyncSprite.h"
 #include "game/ui/screens/ChildrenEnabledController.h"
 #include "game/ui/screens/LayerUtill.h"
 #include "game/ui/screens/ZQCommonLayer.h"
+#include "game/ui/scroll/OVScrollMenu.h"
+#include "game/ui/widgets/BadgeSprite.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -189,6 +197,37 @@ TEST_F(Screen, SwitchesMenusAndThumbnailsAtAnyDepth) {
     EXPECT_FALSE(sprite->isVisible());
     LayerUtill::setModal(root, true);
     EXPECT_TRUE(menu->isEnabled() && thumb->isTouchEnabled() && sprite->isVisible());
+}
+
+// The game's menus, toggles and pictures whose class names lack the engine's are passed by, and the items in such a
+// menu are switched one by one.
+TEST_F(Screen, SwitchesOnlyWhatBearsTheEngineName) {
+    Node* root = Node::create();
+    const auto button = [] {
+        return CCMenuItemSpriteWithTapSE::create(Sprite::create("OK.png"), nullptr, MenuCallback());
+    };
+    MenuItem* inCancelable = button();
+    MenuItem* inScrolling = button();
+    Menu* cancelable = root->add(CCCancelableMenu::create(inCancelable), {});
+    Menu* scrolling = root->add(OVScrollMenu::create(inScrolling), {});
+    MenuItem* toggle = root->add(SelectToggle::createWithTarget({}, {MenuItem::create()}), {});
+    MenuItem* loose = root->add(Node::create(), {})->add(button(), {});
+    const std::vector<Node*> kept{CCFlashSprite::create("OK.png"), BadgeSprite::create("OK.png"),
+                                  CCAsyncSprite::create("OK.png"), LabelTTF::create("a", "", 20)};
+    for (Node* node : kept) root->addChild(node);
+    LabelFactory* label = root->add(LabelFactory::create("a", 20), {});
+
+    LayerUtill::setEnableChildLayers(root, false);
+    EXPECT_TRUE(cancelable->isEnabled() && scrolling->isEnabled());
+    EXPECT_FALSE(inCancelable->isEnabled() || inScrolling->isEnabled());
+    EXPECT_TRUE(toggle->isEnabled());
+    EXPECT_FALSE(loose->isEnabled());
+
+    LayerUtill::setModal(root, false);
+    for (Node* node : kept) EXPECT_TRUE(node->isVisible()) << className(node);
+    EXPECT_FALSE(label->isVisible());
+    LayerUtill::setModal(root, true);
+    EXPECT_TRUE(loose->isEnabled() && label->isVisible());
 }
 
 TEST_F(Screen, UndoesOnlyWhatItDisabledAndOnlyOnce) {

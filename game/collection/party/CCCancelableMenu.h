@@ -5,6 +5,9 @@
 /// A menu above something that is dragged. It shares its touches, and can give up the one that it is following.
 class CCCancelableMenu : public engine::Menu {
 public:
+    /// Switching a screen's menus off passes this one by and reaches its items.
+    engine::NodeKind getKind() const override { return engine::NodeKind::Other; }
+
     template <class... Items>
     static CCCancelableMenu* create(Items*... items) {
         return createWithArray({items...});

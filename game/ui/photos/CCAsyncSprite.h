@@ -7,6 +7,9 @@
 /// A profile photo. It shows a placeholder until the photo has been downloaded, and keeps the placeholder's size.
 class CCAsyncSprite : public engine::Sprite {
 public:
+    /// Hiding a screen's controls passes this one by.
+    engine::NodeKind getKind() const override { return engine::NodeKind::Other; }
+
     /// Each is null when the picture or the placeholder cannot be loaded.
     static CCAsyncSprite* create(const std::string& file);
     /// The photo is downloaded for this sprite alone.

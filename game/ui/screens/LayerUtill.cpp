@@ -13,8 +13,14 @@ bool classNameContains(const Node& node, const char* part) {
 }
 
 bool setEnableControl(Node* node, bool enable) {
-    if (auto* menu = dynamic_cast<Menu*>(node)) {
+    // A subclass whose name lacks the engine's has said so through its kind, and is passed by.
+    if (auto* menu = dynamic_cast<Menu*>(node); menu && menu->getKind() == NodeKind::Menu) {
         menu->setEnabled(enable);
+        return true;
+    }
+    // An item is switched as an item, wherever it stands.
+    if (auto* item = dynamic_cast<MenuItem*>(node); item && item->getKind() == NodeKind::MenuItem) {
+        item->setEnabled(enable);
         return true;
     }
     if (auto* layer = dynamic_cast<Layer*>(node); layer && classNameContains(*layer, "ThumbImageLayer")) {
@@ -50,10 +56,10 @@ void setModal(Node* node, bool visible) {
     if (!node) return;
     for (Node* child : node->getChildren()) {
         if (setEnableControl(child, visible)) continue;
-        if (auto* box = dynamic_cast<EditBox*>(child)) {
+        if (auto* box = dynamic_cast<EditBox*>(child); box && box->getKind() == NodeKind::EditBox) {
             box->setVisible(visible);
             box->setEnabled(visible);
-        } else if (child->getKind() == NodeKind::Sprite || child->getKind() == NodeKind::Label) {
+        } else if (child->getKind() == NodeKind::Sprite || classNameContains(*child, "LabelFactory")) {
             child->setVisible(visible);
         } else {
             setModal(child, visible);

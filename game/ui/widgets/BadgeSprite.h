@@ -9,6 +9,9 @@ class NumberLabelBMFont;
 /// A picture with a count in its middle.
 class BadgeSprite : public engine::Sprite {
 public:
+    /// Hiding a screen's controls passes this one by.
+    engine::NodeKind getKind() const override { return engine::NodeKind::Other; }
+
     /// Null when the picture cannot be loaded.
     static BadgeSprite* create(const std::string& imagePath);
     static BadgeSprite* createWithSpriteFrameName(const std::string& frameName);
