@@ -1,6 +1,9 @@
 #include "host/desktop/CommandLine.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -37,6 +40,15 @@ std::filesystem::path defaultDataFolder() {
     if (const std::string data = environment("XDG_DATA_HOME"); data.starts_with('/')) return data + "/zarkenfall";
     if (const std::string home = environment("HOME"); !home.empty()) return home + "/.local/share/zarkenfall";
     throw std::runtime_error("there is no home folder to keep the game in; name one with --data");
+}
+
+/// Makes the folder if need be, so that a folder that cannot be kept is named before anything starts.
+std::filesystem::path usableDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
+    if (error) throw std::runtime_error("--data: cannot write to " + folder.string() + ": " + error.message());
+    return folder;
 }
 
 }  // namespace
@@ -76,8 +88,8 @@ std::optional<Command> parseCommandLine(int argc, const char* const* argv) {
         std::cout << app.help();
         return std::nullopt;
     }
-    activity.dataFolder =
-        std::filesystem::absolute(activity.dataFolder.empty() ? defaultDataFolder() : activity.dataFolder);
+    activity.dataFolder = usableDataFolder(
+        std::filesystem::absolute(activity.dataFolder.empty() ? defaultDataFolder() : activity.dataFolder));
     return command;
 }
 

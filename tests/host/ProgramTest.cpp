@@ -46,8 +46,8 @@ TEST_F(Program, SaysInOneLineWhatIsWrong) {
         {{"--frames", "0"}, "--frames"},
         {{"--server", "ftp://host"}, "--server"},
         {{"--fast"}, "--fast"},
-        {{"--headless", "--data", "/dev/null/data"}, "/dev/null/data"},
-        {{"--headless", "--data", "/dev/null/data", "--server", "http://127.0.0.1:1"}, "/dev/null/data"},
+        {{"--headless", "--data", "/dev/null/data"}, "--data: cannot write to /dev/null/data"},
+        {{"--headless", "--data", "/dev/null/data", "--server", "http://127.0.0.1:1"}, "--data: cannot write to"},
         {{"--headless", "--frames", "1", "--screenshot", "/dev/null/last.png"}, "/dev/null/last.png"},
         {{"--frames", "1"}, "no display"},
     };
