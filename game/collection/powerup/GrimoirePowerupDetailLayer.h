@@ -60,7 +60,7 @@ protected:
     // The requests and their replies.
     void successGetLevelTable(TransferDataModel* reply);
     void failGetLevelTable();
-    void serverAccessForPowerup(const std::string& sacrifices);
+    virtual void serverAccessForPowerup(const std::string& sacrifices);
     void successPowerupConnection(TransferDataModel* reply);
     void failPowerupConnection();
     bool updateGrimoireDataToLocalDB(const engine::Dictionary& result);
@@ -84,8 +84,8 @@ protected:
     bool isSelectable(const GrimoireModel& grimoire) const;
     bool canGrayout(const ThumbImageLayer& tile) const;
     bool canResetGrayout(const ThumbImageLayer& tile) const;
-    void changeGrayout();
-    void grayoutAllThumbnail();
+    virtual void changeGrayout();
+    virtual void grayoutAllThumbnail();
     void resetGrayoutAllThumbnail();
     void thumb_Swiped();
     void resetMenu_Tapped();
