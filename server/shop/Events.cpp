@@ -106,6 +106,19 @@ Json listEvents(Request& request) {
 
 }  // namespace
 
+bool canEnterEventFloor(const World& world, const Player& player, int dungeonId, int layerId) {
+    const Json* event = world.master.find("events", {{"dungeon_id", dungeonId}});
+    if (!event) return true;
+    if (!isOpen(*event, world.now) || (event->has("drop_limit") && (*event)["drop_limit"].integer() < 1)) return false;
+    if ((*event)["type_id"].integer() != achievementType) return true;
+    for (const Json& floor : world.master.rows("event_floors", {{"dungeon_id", dungeonId}})) {
+        if (floor["dungeon_layer_id"].integer() <= layerId) continue;
+        const FloorProgress* progress = progressOf(player, dungeonId, floor["dungeon_layer_id"].integer());
+        if (!progress || !progress->cleared) return false;
+    }
+    return true;
+}
+
 void addEventRoutes(Routes& routes) {
     routes["map/events"] = listEvents;
 }

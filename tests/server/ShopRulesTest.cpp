@@ -65,5 +65,33 @@ TEST_F(ShopRules, ACodeGivesItsGiftsOncePerPlayer) {
     EXPECT_EQ(detailOf("shop/present_list/").items().size(), 2u);
 }
 
+Json sortieTo(int dungeonId, int layerId) {
+    return Json::object({{"dungeon_id", dungeonId}, {"dungeon_layer_id", layerId}, {"SEQ", 1}, {"helper_id", -1}});
+}
+
+TEST_F(ShopRules, ATowerIsClimbedFromItsFootAndItsNextFloorIsNew) {
+    constexpr int tower = 192, closedForDrops = 152;
+    EXPECT_EQ(codeOf("battle/outbreak", sortieTo(tower, 3)), Code::DungeonClosed);
+    EXPECT_EQ(codeOf("battle/outbreak", sortieTo(closedForDrops, 1)), Code::DungeonClosed);
+    editPlayer([](World&, Player& player) {
+        player.progress.push_back({tower, 5, true});
+        player.progress.push_back({tower, 4, true});
+    });
+
+    const Json events = detailOf("map/events", Json::object());
+    const auto found =
+        std::ranges::find(events["event"].items(), "192", [](const Json& e) { return e["dungeon_id"].text(); });
+    ASSERT_NE(found, events["event"].items().end());
+    std::map<int, std::pair<std::string, std::string>> floors;
+    for (const Json& floor : (*found)["floors"].items()) {
+        floors[floor["dungeon_layer_id"].integer()] = {floor["new"].text(), floor["clear"].text()};
+    }
+    const std::map<int, std::pair<std::string, std::string>> expected{
+        {1, {"0", "0"}}, {2, {"0", "0"}}, {3, {"1", "0"}}, {4, {"0", "1"}}, {5, {"0", "1"}}};
+    EXPECT_EQ(floors, expected);
+    EXPECT_EQ(codeOf("battle/outbreak", sortieTo(tower, 2)), Code::DungeonClosed);
+    EXPECT_EQ(codeOf("battle/outbreak", sortieTo(tower, 3)), Code::Success);
+}
+
 }  // namespace
 }  // namespace server

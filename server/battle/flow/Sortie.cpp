@@ -5,6 +5,7 @@
 #include "server/home/Map.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Stamina.h"
+#include "server/shop/Events.h"
 
 namespace server {
 
@@ -54,7 +55,8 @@ Json outbreak(Request& request) {
     Player& player = request.player();
     Sortie sortie = readRequest(request, player);
     const Json& floor = floorRow(world.master, sortie.dungeonId, sortie.layerId);
-    require(isFloorOpen(player, floor), Code::DungeonClosed);
+    require(isFloorOpen(player, floor) && canEnterEventFloor(world, player, sortie.dungeonId, sortie.layerId),
+            Code::DungeonClosed);
 
     const Json waves = rollWaves(request, floor);
     requireRoom(player, waves);
