@@ -614,10 +614,6 @@ void GrimoirePowerupDetailLayer::closeToList() {
     if (GrimoirePowerupLayer* list = list_) list->showList(std::move(owned));
 }
 
-void GrimoirePowerupDetailLayer::repositReplacedLayer() {
-    ZQCommonLayer::repositReplacedLayer();
-}
-
 void GrimoirePowerupDetailLayer::onExit() {
     // Closed in the middle of the animation: the server has taken the mana all the same.
     payMana();

@@ -29,7 +29,6 @@ public:
 
     void keyBackClicked() override;
     void backButton_Tapped() override { keyBackClicked(); }
-    void repositReplacedLayer() override;
     void setPortraitLayout() override { layOut(); }
     void setLandscapeLayout() override { layOut(); }
     void onExit() override;
