@@ -83,6 +83,8 @@ protected:
 
     void skipTheLink(Game& game) {
         game.waitFor<TutorialSnsLoginScene>();
+        game.settle();
+        game.screenshot("tutorial_link");
         game.tap(nextButton.in(ofType<TutorialSnsLoginScene>()));
     }
 
@@ -94,8 +96,13 @@ protected:
         game.waitUntil("the starters are shown", [&] { return carousel->getPageCount() == 3; });
         carousel->setSelectedIndex(page, false);
         game.settle();
+        game.screenshot(engine::winSize().width > engine::winSize().height ? "tutorial_starters_landscape"
+                                                                           : "tutorial_starters_portrait");
         game.tap(tagged(GrimoiresPagerSelectorLayer::kPortraitTag).where("in front", [](engine::Node* node) {
-            return std::abs(node->getWorldBoundingBox().midX() - engine::winSize().width / 2) < 40;
+            // The starter in front stands in the middle, or in the right half of a window on its side.
+            const engine::Size window = engine::winSize();
+            const float middle = window.width * (window.width > window.height ? 0.75f : 0.5f);
+            return std::abs(node->getWorldBoundingBox().midX() - middle) < 40;
         }));
         // Any touch of the detail asks whether to take it.
         game.waitFor<BookDetailLayerTutorial>();
@@ -143,6 +150,10 @@ TEST_F(Tutorial, ANameThatTheFormRefusesIsNeverSent) {
     Game& game = launchToTutorial();
     game.waitFor<TutorialScene>(60);
     readUntilPaused(game);
+    game.screenshot("tutorial_name_portrait");
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
+    game.screenshot("tutorial_name_landscape");
     game.type(nameBox, "   ");
     game.tap(nextButton);
     game.waitFor(localized("MESSAGE_PROF_NONAME"));
@@ -165,7 +176,9 @@ TEST_F(Tutorial, KilledAtEachStepItGoesOnFromThere) {
     });
     liveAndKill([&] {
         Game& game = launchToTutorial(false);
-        // The name is given, so the first run goes on at the starters.
+        // The name is given, so the first run goes on at the starters, here on a window turned on its side.
+        game.waitFor<TutorialGrimoiresSelectionScene>(60);
+        EXPECT_TRUE(game.rotate());
         chooseStarter(game, 0);
         game.waitFor<TutorialContactScene>();
     });

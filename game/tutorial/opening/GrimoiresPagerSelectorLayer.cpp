@@ -109,13 +109,18 @@ void GrimoiresPagerSelectorLayer::layOut(bool landscape) {
     description_->setPosition(layout.descriptionAt);
     description_->setDimensions(layout.descriptionBox);
 
-    if (landscape && arrowMenu) {
-        // The pages take the right half, beside the frame.
-        arrowMenu->setContentSize({window.width * 0.75f, window.height});
+    if (landscape && arrowMenu && nextArrow && previousArrow) {
+        // The starter stands in the right half, beside the frame, and the arrows flank it.
         const float offset = window.width / 4 - 25;
-        if (nextArrow) nextArrow->setPositionX(nextArrow->getPositionX() + offset);
-        if (previousArrow) previousArrow->setPositionX(previousArrow->getPositionX() - offset);
+        arrowMenu->setContentSize({window.width * 0.75f, window.height});
+        nextArrow->setPositionX(window.width / 4 + offset);
+        previousArrow->setPositionX(window.width / 4 - offset);
     }
+}
+
+void GrimoiresPagerSelectorLayer::setPagerLandscapeLayout() {
+    AbstPagerSelectorLayer::setPagerLandscapeLayout();
+    if (pager) pager->setPagesIndicatorPosition({winSize().width * 0.75f, std::ceil(winSize().height / 8.8f)});
 }
 
 Node* GrimoiresPagerSelectorLayer::getPagerItemLayer(unsigned, GrimoireModel* model) {
@@ -145,7 +150,8 @@ void GrimoiresPagerSelectorLayer::setPagerItemLayerPortraitLayout(unsigned, Node
 }
 
 void GrimoiresPagerSelectorLayer::setPagerItemLayerLandscapeLayout(unsigned, Node* page, Size pageSize) {
-    for (Node* child : page->getChildren()) child->setPosition({pageSize.width / 2, pageSize.height * 0.5f});
+    const float rightHalf = pageSize.width / 2 + winSize().width / 4;
+    for (Node* child : page->getChildren()) child->setPosition({rightHalf, pageSize.height * 0.45f});
 }
 
 void GrimoiresPagerSelectorLayer::onSelectedIndexChange(unsigned, GrimoireModel* model) {

@@ -24,6 +24,7 @@ protected:
     void onPreviousButtonClick() override;
     void setPagerItemLayerPortraitLayout(unsigned index, engine::Node* page, engine::Size pageSize) override;
     void setPagerItemLayerLandscapeLayout(unsigned index, engine::Node* page, engine::Size pageSize) override;
+    void setPagerLandscapeLayout() override;
 
 private:
     void layOut(bool landscape);

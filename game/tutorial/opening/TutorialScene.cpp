@@ -109,7 +109,8 @@ void TutorialScene::layOut() {
     invitationTitle_->setPosition({left, y});
     invitationBox_->setPosition({left, (y -= 50) - 27});
     invitationInfo_->setPosition({left, y -= 35 + 54});
-    nextMenu_->setPosition({frame.width / 2 + 170, byOrientation(50.f, 60.f)});
+    // Under the frame in portrait, where the invitation note leaves no room for it.
+    nextMenu_->setPosition({frame.width / 2 + 170, byOrientation(-45.f, 60.f)});
 }
 
 void TutorialScene::initAnimation() {
