@@ -18,6 +18,7 @@
 #include "game/shop/gacha/GachaSystemLogic.h"
 #include "game/shop/gacha/PremiumGachaLayer.h"
 #include "game/shop/review/ReviewDialogLayer.h"
+#include "game/shop/spending/CrystalBuyDialog.h"
 #include "game/shop/store/ShopLayer.h"
 #include "game/social/accounts/BoastDialog.h"
 #include "game/ui/text/LocalizedString.h"
@@ -285,6 +286,23 @@ TEST_F(Gacha, RefusedDrawsEndInTheirDialogsAndChangeNothing) {
     EXPECT_FALSE(game.shows(ofType<BaseGachaLayer>()));
     game.back();
     waitForMap(game);
+}
+
+TEST_F(Gacha, TheTabsSecondTapClosesTheShopThatItOpened) {
+    editPlayer([](server::World&, server::Player& player) { player.crystals = 0; });
+    Game& game = launchToMap();
+    putOffReview();
+    openTab(game, Tab::Gacha);
+    game.tap(summonOnce);
+    game.tap(dialogYes);
+    game.tap(picture("CloseNoticeButton.png").in(ofType<SnsConnectDialog>()));
+    game.tap(dialogYes.in(ofType<CrystalBuyDialog>()));
+    game.waitFor<ShopLayer>();
+    game.waitUntil("the shop has its products", [] { return !LoadingLayer::isShowing(); });
+    game.tap(tabButton(Tab::Gacha));
+    waitForMap(game);
+    EXPECT_FALSE(game.shows(ofType<ShopLayer>()));
+    EXPECT_FALSE(game.shows(ofType<GachaSelectLayer>()));
 }
 
 TEST_F(Gacha, AFullBoxLeadsToTheMenuAndAFailedOfferClosesTheTab) {
