@@ -51,7 +51,7 @@ constexpr float kGridWidth = 590;
 constexpr float kLandscapeBottom = 10, kLandscapeGap = 24;
 constexpr float kLandscapeScale = 0.92f;
 /// What the header takes at the top, and where the headline ends on its left.
-constexpr float kLandscapeHeaderBar = 48, kLandscapeHeadlineRight = 415;
+constexpr float kLandscapeHeaderBar = 48, kLandscapeHeadlineRight = 415, kLandscapeBadgeWidth = 110;
 constexpr float kLandscapeSideColumn = 240;
 
 std::string commas(int value) {
@@ -331,12 +331,14 @@ void GrimoirePowerupDetailLayer::layOutLandscape() {
     grid_->setLandscapeLayout();
     y += grid_->getThumbListHeight() + kLandscapeGap;
 
+    // Between the headline and the count badge.
     const float top = screen.height - kLandscapeHeaderBar;
-    const float scale = std::clamp((top - y) / kWindowSize.height, 0.5f, kLandscapeScale);
-    const float halfWidth = kWindowSize.width * scale / 2;
+    const float room = screen.width - kLandscapeBadgeWidth - kLandscapeHeadlineRight;
+    const float scale =
+        std::clamp(std::min((top - y) / kWindowSize.height, room / kWindowSize.width), 0.5f, kLandscapeScale);
     const Point corner(kLandscapeHeadlineRight, top - kWindowSize.height * scale);
     window_->setScale(scale);
-    window_->setPosition(std::max(middle, corner.x + halfWidth), top - kWindowSize.height * scale / 2);
+    window_->setPosition(corner.x + room / 2, top - kWindowSize.height * scale / 2);
 
     // Left of the window: the sort button, and the skip button in its place while it is hidden.
     const Point side(kLandscapeSideColumn, corner.y + 40);
