@@ -439,8 +439,12 @@ TEST_F(TutorialBattle, TeachesEveryLessonByDoingThemUpToTheTutorialMap) {
             return game.shows(ofType<TutorialClearScene>());
         },
         300);
+    // The flag is asked for until it comes, however often the network fails.
+    const size_t asked = server().requests("tutorial/get_flg/").size();
+    server().inject("tutorial/get_flg/", server::Fault::drop(), 3);
     game.tap(dialogOk, 30);
     game.waitFor<TutorialMapScene>(60);
+    EXPECT_EQ(server().requests("tutorial/get_flg/").size(), asked + 4);
     EXPECT_EQ(flag(), server::firstRun::partyLesson);
     EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "4");
     EXPECT_EQ(server().requests("battle/save_win").size(), 1u);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/data/player/UserModel.h"
+#include "game/tutorial/opening/TutorialOpeningScnene.h"
 #include "game/tutorial/opening/TutorialScene.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
 #include "game/tutorial/widgets/TalkWindowLayer.h"
@@ -81,6 +83,24 @@ TEST_F(Finger, BobsTowardsItsTipAndBack) {
     EXPECT_NEAR(lowest.x, rest.x - 10, 2);
     EXPECT_NEAR(lowest.y, rest.y - 35, 5);
     EXPECT_NEAR(hand->getPositionY(), rest.y, 3);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace support;
+using Opening = StageTest;
+
+TEST_F(Opening, OpensTheSceneOfTheFlagAndStaysEmptyForAnyOther) {
+    UserModel::getInstance()->setTutorial_flg("9");
+    show(TutorialOpeningScnene::scene());
+    game.step(3);
+    EXPECT_TRUE(game.shows(ofType<TutorialOpeningScnene>()));
+
+    UserModel::getInstance()->setTutorial_flg("1");
+    show(TutorialOpeningScnene::scene());
+    game.waitFor<TutorialScene>(5);
 }
 
 }  // namespace
