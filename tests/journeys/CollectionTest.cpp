@@ -96,11 +96,11 @@ void shootBothWays(Game& game, const std::string& name) {
     }
 }
 
-class Powerups : public Collection {
+class CollectionPowerups : public Collection {
 protected:
     /// A red Cindrel at level 1, red blobs that share its skill, green bookworms full of experience, a rare one, and
     /// a locked blob.
-    Powerups() {
+    CollectionPowerups() {
         editPlayer([this](server::World& world, server::Player& player) {
             player.mana = 20'000;
             base = server::giveGrimoire(world.master, player, 1).seq;
@@ -129,7 +129,7 @@ protected:
     std::vector<int> blobs, worms;
 };
 
-TEST_F(Powerups, TwiceOnOneScreenThroughBothWindowsAndThenToTheTopWithASkip) {
+TEST_F(CollectionPowerups, TwiceOnOneScreenThroughBothWindowsAndThenToTheTopWithASkip) {
     liveAndKill([&] {
         Game& game = launchToMap();
         GrimoirePowerupDetailLayer* screen = openBase(game);
@@ -181,7 +181,7 @@ TEST_F(Powerups, TwiceOnOneScreenThroughBothWindowsAndThenToTheTopWithASkip) {
     EXPECT_EQ(localGrimoires(), serverGrimoires(player()));
 }
 
-TEST_F(Powerups, ARareSacrificeAsksFirstAndNoAnswerChangesNothing) {
+TEST_F(CollectionPowerups, ARareSacrificeAsksFirstAndNoAnswerChangesNothing) {
     Game& game = launchToMap();
     openBase(game);
     tapTile(game, rare);
@@ -208,7 +208,7 @@ TEST_F(Powerups, ARareSacrificeAsksFirstAndNoAnswerChangesNothing) {
               std::to_string(blobs[0]) + "," + std::to_string(rare));
 }
 
-TEST_F(Powerups, ARefusalClosesTheScreenAndAppliesNothing) {
+TEST_F(CollectionPowerups, ARefusalClosesTheScreenAndAppliesNothing) {
     Game& game = launchToMap();
     game.rotate();
     openBase(game);
@@ -233,7 +233,7 @@ TEST_F(Powerups, ARefusalClosesTheScreenAndAppliesNothing) {
     EXPECT_EQ(UserModel::getInstance()->getMana(), player().mana);
 }
 
-TEST_F(Powerups, ClosingDuringTheAnimationStillTakesTheMana) {
+TEST_F(CollectionPowerups, ClosingDuringTheAnimationStillTakesTheMana) {
     Game& game = launchToMap();
     openBase(game);
     tapTile(game, worms[0]);
