@@ -146,6 +146,26 @@ TEST_F(Tutorial, AFreshInstallGoesFromTheNameToTheFirstBattle) {
     EXPECT_EQ(server().requests("tutorial/create_name/").at(0).parameters["user_name"].text(), "Mira");
 }
 
+TEST_F(Tutorial, LinkingAnAccountThatExistsTakesItOverWithoutAStarterChoice) {
+    // The network's account already has a game account: the seeded player, whose first run is over.
+    editPlayer([](server::World& world, server::Player& player) {
+        player.tutorialFlag = server::firstRun::finished;
+        player.facebookId = "100001";
+        server::giveStarterSet(world, player, 9);
+    });
+    Game& game = launchFresh();
+    giveName(game, "Mira");
+    game.waitFor<TutorialSnsLoginScene>();
+    game.choose(Service::FacebookLogin, Outcome::Success);
+    game.tap(facebookButton);
+    waitForMap(game, 120);
+    EXPECT_FALSE(game.shows(ofType<TutorialGrimoiresSelectionScene>()));
+    EXPECT_EQ(UserModel::getInstance()->getUid(), account.userId);
+    EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "0");
+    EXPECT_EQ(server().requests("tutorial/complete_download/").size(), 1u);
+    EXPECT_TRUE(server().requests("tutorial/create_party/").empty());
+}
+
 TEST_F(Tutorial, ANameThatTheFormRefusesIsNeverSent) {
     Game& game = launchToTutorial();
     game.waitFor<TutorialScene>(60);
