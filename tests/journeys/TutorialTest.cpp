@@ -355,6 +355,9 @@ protected:
 
 /// The lessons of the first wave, from the first shot to the repeat question, which it leaves open.
 void TutorialBattle::learnToCut(Game& game, bool letGoTooSoon) {
+    game.waitFor(lessonOverlay, 60);
+    waitForLine(game);
+    game.screenshot("tutorial_battle_lesson");
     readLesson(game, 60);
     EXPECT_EQ(lessonType(), TutorialBattleScene::kOpening);
     // The first shot flies by itself, to be watched.
