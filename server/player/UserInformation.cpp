@@ -4,6 +4,7 @@
 
 #include "server/player/Stamina.h"
 #include "server/player/Swords.h"
+#include "server/script/Stories.h"
 #include "server/shop/Gifts.h"
 #include "server/social/Friends.h"
 
@@ -95,7 +96,7 @@ Json userInformation(const Request& request, Player& player) {
             {"my_materials", describeMaterials(player)},
             {"parties", describeParties(player)},
             {"progress", Json::arrayOf(player.progress, describeProgress)},
-            {"story", Json::arrayOf(player.pendingStories)},
+            {"story", storyIds(player.pendingStories)},
         }));
 }
 

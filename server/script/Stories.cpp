@@ -29,13 +29,13 @@ Json updateStatus(Request& request) {
     std::vector<int> opened;
     if (request.integer("status") == seenStatus) opened = markStorySeen(request.world, player, storyId);
     // The game appends these to its list without looking, so they are only the new ones.
-    return Json::object({{"story", Json::arrayOf(opened)}});
+    return Json::object({{"story", storyIds(opened)}});
 }
 
 Json getStatus(Request& request) {
     Player& player = request.player();
     openStories(request.world, player);
-    return Json::object({{"story", Json::arrayOf(player.pendingStories)}});
+    return Json::object({{"story", storyIds(player.pendingStories)}});
 }
 
 }  // namespace
@@ -58,6 +58,10 @@ std::vector<int> markStorySeen(World& world, Player& player, int storyId) {
     if (!hasSeen(world, player, storyId)) seenStories(world, player).push(storyId);
     std::erase(player.pendingStories, storyId);
     return openStories(world, player);
+}
+
+Json storyIds(const std::vector<int>& ids) {
+    return Json::arrayOf(ids, [](int id) { return Json(std::to_string(id)); });
 }
 
 void addStoryRoutes(Routes& routes) {

@@ -16,6 +16,9 @@ std::vector<int> openStories(World& world, Player& player);
 /// The story is never pending again. Answers the ids that became pending through it.
 std::vector<int> markStorySeen(World& world, Player& player, int storyId);
 
+/// A reply's "story": the ids as texts, as the game keeps them.
+Json storyIds(const std::vector<int>& ids);
+
 void addStoryRoutes(Routes& routes);
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #include "server/social/Helpers.h"
 
+#include "server/script/Stories.h"
 #include "server/social/Community.h"
 
 namespace server {
@@ -48,7 +49,7 @@ Json helpers(Request& request) {
         if (!leaderOf(*other)) continue;
         sns.push(describeHelper(request, *other, mine.isFriend(other->id)).set("sns_name", other->name));
     }
-    return Json::object({{"friends", friends}, {"sns", sns}, {"story", Json::arrayOf(player.pendingStories)}});
+    return Json::object({{"friends", friends}, {"sns", sns}, {"story", storyIds(player.pendingStories)}});
 }
 
 }  // namespace

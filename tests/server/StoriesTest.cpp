@@ -29,9 +29,9 @@ protected:
 };
 
 TEST_F(Stories, OpenWithProgressAndWithEachOtherAndOnlyOnce) {
-    EXPECT_EQ(pending(), Json::array({1, 2}));
+    EXPECT_EQ(pending(), Json::array({"1", "2"}));
     EXPECT_EQ(report(1, 1), Json::array());
-    EXPECT_EQ(report(1), Json::array({3}));
+    EXPECT_EQ(report(1), Json::array({"3"}));
     EXPECT_EQ(report(1), Json::array());
     EXPECT_EQ(report(2), Json::array());
 
@@ -43,9 +43,9 @@ TEST_F(Stories, StayPendingWhileThePlayerMovesOn) {
     reach(0);
     reach(1);
     reach(2);
-    EXPECT_EQ(pending(), Json::array({1, 2, 4}));
-    EXPECT_EQ(report(2), Json::array({5}));
-    EXPECT_EQ(pending(), Json::array({1, 4, 5}));
+    EXPECT_EQ(pending(), Json::array({"1", "2", "4"}));
+    EXPECT_EQ(report(2), Json::array({"5"}));
+    EXPECT_EQ(pending(), Json::array({"1", "4", "5"}));
 }
 
 TEST_F(Stories, WaitForTheEndOfTheFirstRun) {

@@ -165,7 +165,7 @@ Json saveWin(Request& request) {
     if (opened) reply.set("release_event", Json::object({{"release", 1}, {"dungeon_id", (*opened)["event_id"]}}));
     if (sortie->dungeonId == firstRun::tutorialDungeon) firstRun::advanceFrom(player, firstRun::tutorialBattle);
     openStories(world, player);
-    reply.set("story", Json::arrayOf(player.pendingStories));
+    reply.set("story", storyIds(player.pendingStories));
     reply.set("users", Json::object({{"before", before},
                                      {"after", describeRank(world.master, player)},
                                      {"everyday", 0},
