@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "game/data/player/UserModel.h"
-#include "game/script/story/StorySelector.h"
-#include "game/script/story/StoryUtil.h"
+#include "game/script/story/StoryHandler.h"
+#include "game/social/helpers/SelectHelperLayer.h"
 #include "game/ui/audio/AudioManager.h"
 #include "server/script/Stories.h"
 #include "tests/support/home/Home.h"
@@ -19,42 +18,6 @@ using testing::IsEmpty;
 
 constexpr char kReport[] = "story/update_status/";
 
-/// Treats a floor's stories as the helper choice does: plays each, reports it and looks again.
-class FloorHost : public Node {
-public:
-    FloorHost(int dungeonId, int layerId) : dungeonId_(dungeonId), layerId_(layerId) {}
-
-    void onEnter() override {
-        Node::onEnter();
-        playNext();
-    }
-
-    bool done = false;
-
-private:
-    void playNext() {
-        StorySelector* selector = StorySelector::create();
-        StoryHandler* story = selector->StoryCheckAndRead("SelectHelperLayer", dungeonId_, layerId_);
-        done = !story;
-        if (done) return;
-        storyId_ = std::stoi(story->getStoryId());
-        ScriptPlayer* player = selector->readStoryScript(story, true);
-        player->addEventCallback(SP_PLAYER_EVENT::End, bind(this, &FloorHost::report));
-        addChild(player);
-    }
-
-    void report() {
-        StoryUtil::requestUpdateStoryStatus(this, storyId_, StoryUtil::kStatusSeen, bind(this, &FloorHost::onReported));
-    }
-
-    void onReported(int code, TransferDataModel* reply) {
-        if (code == ResultCode::Success) StoryUtil::applyStoryUpdate(storyId_, reply, UserModel::getInstance());
-        playNext();
-    }
-
-    int dungeonId_, layerId_, storyId_ = 0;
-};
-
 class Story : public PlayerTest {
 protected:
     void reach(int scenario) {
@@ -64,60 +27,70 @@ protected:
         });
     }
 
-    static FloorHost* enterFloor(int dungeonId, int layerId) {
-        constexpr int kStoryZ = 995000;
-        return director().getRunningScene()->add(make<FloorHost>(dungeonId, layerId), {}, kStoryZ);
+    /// Taps the floor, whose helper choice plays the floor's pending stories over the map.
+    static void enterFloor(Game& game, int dungeonId, int layerId) {
+        tapFloor(game, dungeonId, layerId);
+        game.waitFor<SelectHelperLayer>();
     }
 
-    static void waitUntilDone(Game& game, const FloorHost* host) {
-        game.waitUntil("the host to go on", [&] { return host->done; });
+    static bool playsAStory() { return !ofType<ScriptPlayer>().all().empty(); }
+
+    /// Until the helper choice has heard of the end of its last story, and then back to the map.
+    static void waitUntilDone(Game& game) {
+        game.waitUntilGone(ofType<ScriptPlayer>());
+        game.settle();
+        leaveFloor(game);
+    }
+
+    static void leaveFloor(Game& game) {
+        game.back();
+        waitForMap(game);
     }
 
     static std::string music() { return AudioManager::getInstance()->getPlayingBGMName(); }
 };
 
 TEST_F(Story, IsTappedThroughAndTurnedWithoutLosingALine) {
-    reach(3);
+    reach(0);
     Game& game = launchToMap();
     const std::string mapMusic = music();
-    FloorHost* host = enterFloor(1, 4);
+    enterFloor(game, 1, 1);
 
     game.waitUntil("the typing to begin", [] { return !currentLine().empty(); });
     const std::string begun = currentLine();
     game.touch(winCenter());
-    EXPECT_EQ(waitForLine(game), "Mossmaw? It's Folia. We've brought your letters back.");
+    EXPECT_EQ(waitForLine(game), "Whisperleaf Forest. The leaves here used to tell travellers the way.");
     EXPECT_LT(begun.size(), currentLine().size());
-    EXPECT_TRUE(game.shows("BG_Glade.jpg") && game.shows("Heroine_N_N.png"));
+    EXPECT_TRUE(game.shows("BG_Forest.jpg") && game.shows("Heroine_N_N.png"));
     EXPECT_EQ(music(), "sounds/Tale");
     game.screenshot("story_portrait");
     readLine(game);
 
-    game.waitFor(textWith("Mossmaw? I k"));
+    game.waitFor(textWith("You listen. All"));
     ASSERT_TRUE(game.rotate());
-    EXPECT_THAT(readLine(game), testing::EndsWith("it would stop hurting."));
-    EXPECT_THAT(waitForLine(game), HasSubstr("Nine hundred springs"));
-    EXPECT_TRUE(game.shows("BG_Glade.jpg") && game.shows("Heroine_D_N.png"));
+    EXPECT_THAT(readLine(game), testing::EndsWith("can say is “um”."));
+    EXPECT_THAT(waitForLine(game), HasSubstr("forgotten their words"));
+    EXPECT_TRUE(game.shows("BG_Forest.jpg") && game.shows("Heroine_D_N.png"));
     game.screenshot("story_landscape");
     ASSERT_TRUE(game.rotate());
-    EXPECT_THAT(readOn(game), ElementsAre(HasSubstr("Nine hundred springs"), HasSubstr("Draw your sword")));
+    EXPECT_THAT(readOn(game), ElementsAre(HasSubstr("forgotten their words"), HasSubstr("Stray books bite")));
 
-    waitUntilDone(game, host);
+    waitUntilDone(game);
     EXPECT_EQ(music(), mapMusic);
-    waitForMap(game);
 }
 
 TEST_F(Story, PlaysOnItsFloorIsReportedAndNeverPlaysAgain) {
     reach(0);
     liveAndKill([&] {
         Game& game = launchToMap({.language = "ja"});
-        EXPECT_TRUE(enterFloor(1, 2)->done);
-        FloorHost* host = enterFloor(1, 1);
+        enterFloor(game, 1, 1);
         game.waitFor(text("第一章"));
         game.wait(0.6);
         game.screenshot("story_heading");
         EXPECT_EQ(readOn(game).size(), 4u);
-        waitUntilDone(game, host);
-        EXPECT_TRUE(enterFloor(1, 1)->done);
+        waitUntilDone(game);
+        enterFloor(game, 1, 1);
+        EXPECT_FALSE(playsAStory());
     });
     const auto reports = server().requests(kReport);
     ASSERT_EQ(reports.size(), 1u);
@@ -125,8 +98,9 @@ TEST_F(Story, PlaysOnItsFloorIsReportedAndNeverPlaysAgain) {
     EXPECT_EQ(reports[0].parameters["status"].text(), "2");
 
     reach(0);
-    launchToMap();
-    EXPECT_TRUE(enterFloor(1, 1)->done);
+    Game& game = launchToMap();
+    enterFloor(game, 1, 1);
+    EXPECT_FALSE(playsAStory());
 }
 
 TEST_F(Story, AMissingScriptLetsItsHostGoOn) {
@@ -138,9 +112,10 @@ TEST_F(Story, AMissingScriptLetsItsHostGoOn) {
     fileUtils().setSearchPaths({files().string(), ""});
     game.expectMissing("Lost.plist");
 
-    waitUntilDone(game, enterFloor(1, 1));
+    enterFloor(game, 1, 1);
+    waitUntilDone(game);
+    EXPECT_EQ(server().requests(kReport).size(), 1u);
     EXPECT_THAT(player().pendingStories, IsEmpty());
-    waitForMap(game);
 }
 
 }  // namespace
