@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "game/devtools/DeveloperEntries.h"
 #include "host/services/PartnerServices.h"
 
 namespace host {
@@ -89,6 +90,22 @@ void Activity::insertText(const std::string& text) {
 
 void Activity::deleteBackward() {
     callNative(RENDERER_NATIVE(nativeDeleteBackward));
+}
+
+bool Activity::openDeveloperScene(const std::string& name) {
+    return callNative(ACTIVITY_NATIVE(openDeveloperScene), name) == JNI_TRUE;
+}
+
+std::vector<std::string> Activity::developerSceneNames() {
+    const std::string lines = JavaString(callNative(ACTIVITY_NATIVE(getDeveloperSceneNames))).text();
+    std::vector<std::string> names;
+    for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1)
+        names.push_back(lines.substr(start, end - start));
+    return names;
+}
+
+void Activity::toggleBattleDeveloperMenu() {
+    callNative(ACTIVITY_NATIVE(toggleBattleDeveloperMenu));
 }
 
 bool Activity::resize(PixelSize size) {

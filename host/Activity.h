@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/Window.h"
 #include "host/services/Billing.h"
@@ -54,6 +55,13 @@ public:
     void insertText(const std::string& text);
     void deleteBackward();
     bool isKeyboardVisible() const { return keyboardVisible_; }
+
+    /// Replaces the running scene by a developer scene; false for a name that the library does not know.
+    bool openDeveloperScene(const std::string& name);
+    /// Those that it knows.
+    std::vector<std::string> developerSceneNames();
+    /// In a battle, shows or hides its developer menu.
+    void toggleBattleDeveloperMenu();
 
     /// Changes the surface. A change of orientation is refused while the game has fixed it.
     bool resize(PixelSize size);

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "host/desktop/CommandLine.h"
 #include "host/desktop/Desktop.h"
@@ -21,6 +23,14 @@ void play(host::Command command) {
     host::Activity activity(command.activity);
     host::Desktop desktop(activity);
     activity.start();
+    if (!command.scene.empty()) {
+        if (!activity.openDeveloperScene(command.scene)) {
+            std::string known;
+            for (const std::string& name : activity.developerSceneNames()) known += " " + name;
+            throw std::runtime_error("--scene: there is no scene " + command.scene + "; the known ones are:" + known);
+        }
+        desktop.enableDeveloperKey();
+    }
     desktop.run(command.frames, command.screenshot);
     activity.toBackground();
 }

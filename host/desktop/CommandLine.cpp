@@ -79,6 +79,10 @@ std::optional<Command> parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--frames", command.frames, "Stop after this many frames, 30 to the second")
         ->check(CLI::Range(1L, 1'000'000'000L))
         ->option_text("N");
+    app.add_option("--scene", command.scene,
+                   "Open a developer scene (\"hub\" lists them all) in place of the title; F3 then opens the "
+                   "battle's developer menu")
+        ->option_text("NAME");
     addText("--screenshot", "FILE", "Save the last frame as a PNG file",
             [&](const std::string& text) { command.screenshot = text; });
 

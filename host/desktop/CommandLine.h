@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "host/Activity.h"
 
@@ -13,6 +14,8 @@ struct Command {
     Activity::Options activity;
     std::optional<long> frames;
     std::filesystem::path screenshot;
+    /// A developer scene to open in place of the title; empty for the game as shipped.
+    std::string scene;
 };
 
 /// Prints the help and answers nothing when that is what was asked for. A bad option throws a line for the user.

@@ -100,6 +100,7 @@ void Desktop::handleKey(const SDL_KeyboardEvent& event) {
         question ? activity_.simulator().answer(question->choices.back().outcome) : activity_.pressBack();
     }
     if (key == SDLK_F2) activity_.rotate();
+    if (key == SDLK_F3 && developerKey_) activity_.toggleBattleDeveloperMenu();
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) activity_.insertText("\n");
 }
 

@@ -21,6 +21,8 @@ public:
     /// Until the window is closed, the game ends itself or `frames` have run. `screenshot`, unless empty, gets the
     /// last.
     void run(std::optional<long> frames, const std::filesystem::path& screenshot);
+    /// Lets F3 show the battle's developer menu.
+    void enableDeveloperKey() { developerKey_ = true; }
     /// Hands the game the input that is due before the next frame.
     void pollInput();
 
@@ -50,6 +52,7 @@ private:
     std::optional<Pinch> pinch_;
     bool pressed_ = false;
     bool closed_ = false;
+    bool developerKey_ = false;
 };
 
 }  // namespace host

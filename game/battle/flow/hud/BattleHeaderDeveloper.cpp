@@ -4,6 +4,8 @@
 #include "game/battle/flow/hud/BattleHeader.h"
 #include "game/battle/units/enemies/EnemyManager.h"
 #include "game/battle/units/party/PlayerManager.h"
+#include "game/devtools/battle/BattleDebugSettings.h"
+#include "game/devtools/battle/GroundSettings.h"
 
 using namespace engine;
 
@@ -32,8 +34,8 @@ void BattleHeader::ParticleSetting(Node* sender) {
     battle().DebugParticle(sender);
 }
 
-void BattleHeader::SettingBackGround(Node* /*sender*/) {
-    // TODO(BackgroundSettingScene): director().pushScene(BackgroundSettingScene::scene(sender));
+void BattleHeader::SettingBackGround(Node* sender) {
+    if (Scene* panel = BackgroundSettingScene::scene(sender)) director().pushScene(panel);
 }
 
 void BattleHeader::BattleSimulation() {
@@ -45,7 +47,7 @@ void BattleHeader::SkillSetting() {
 }
 
 void BattleHeader::UndeadSettings() {
-    // TODO(DebugUndeadSettingScene): director().pushScene(DebugUndeadSettingScene::scene());
+    director().pushScene(DebugUndeadSettingScene::scene());
 }
 
 void BattleHeader::ScriptSetting() {
@@ -53,13 +55,13 @@ void BattleHeader::ScriptSetting() {
 }
 
 void BattleHeader::TimeSettings() {
-    // TODO(DebugTimeCalculationSetting): director().pushScene(DebugTimeCalculationSetting::scene());
+    director().pushScene(DebugTimeCalculationSetting::scene());
 }
 
 void BattleHeader::ColorChainBonus() {
-    // TODO(DebugColorCainSetting): director().pushScene(DebugColorCainSetting::scene());
+    director().pushScene(DebugColorCainSetting::scene());
 }
 
 void BattleHeader::SwordColorSetting() {
-    // TODO(DebugSwordEffectScene): director().pushScene(DebugSwordEffectScene::scene());
+    director().pushScene(DebugSwordEffectScene::scene());
 }

@@ -24,6 +24,7 @@
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/battle/units/party/TestComboLayer.h"
 #include "game/battle/units/sword/TestSwordBase.h"
+#include "game/devtools/battle/GroundSettings.h"
 
 using namespace engine;
 
@@ -219,8 +220,8 @@ void BattleManager::DebugEventData([[maybe_unused]] Node* sender) {
     // TODO(EventSettingDebugScene): director().pushScene(EventSettingDebugScene::scene(sender));
 }
 
-void BattleManager::DebugParticle([[maybe_unused]] Node* sender) {
-    // TODO(TestParticleControlScene): director().pushScene(TestParticleControlScene::scene(sender));
+void BattleManager::DebugParticle(Node* sender) {
+    if (Scene* panel = TestParticleControlScene::scene(sender)) director().pushScene(panel);
 }
 
 void BattleManager::DebugRandomSetting(int shape, float rotationAcceleration, int ability) {

@@ -1,0 +1,25 @@
+#include "game/devtools/DeveloperScenes.h"
+
+#include "game/devtools/database/SQLiteTestScene.h"
+#include "game/devtools/hub/TitleScene.h"
+
+using namespace engine;
+
+namespace DeveloperScenes {
+
+const std::vector<Entry>& all() {
+    static const std::vector<Entry> entries{
+        {"hub", &TitleScene::scene},
+        {"sqlite-test", &SQLiteTestScene::scene},
+    };
+    return entries;
+}
+
+Scene* create(const std::string& name) {
+    for (const Entry& entry : all()) {
+        if (name == entry.name) return entry.create();
+    }
+    return nullptr;
+}
+
+}  // namespace DeveloperScenes

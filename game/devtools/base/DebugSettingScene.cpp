@@ -1,0 +1,81 @@
+#include "game/devtools/base/DebugSettingScene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Size kPanelSize{600, 640};
+constexpr Color4 kPanelColour{0, 0, 0, 150};
+constexpr int kMenuZ = 100;
+constexpr char kFont[] = "arial";
+constexpr float kTitleSize = 45;
+constexpr Size kTitleBox{500, 80};
+constexpr float kTitleY = 220;
+constexpr float kOkY = -250;
+constexpr Color3 kPressed{100, 100, 100};
+constexpr float kRowTextSize = 40;
+constexpr float kRowEdge = 230;
+
+}  // namespace
+
+bool DebugSettingScene::init(Node* caller) {
+    if (!TestBaseBattleLayer::init()) return false;
+    BaseInit();
+    dimmer_->setVisible(false);
+    caller_ = caller;
+    panel_ = Node::create();
+    addChild(panel_);
+    centrePanel();
+    return true;
+}
+
+void DebugSettingScene::SetupDialog(const std::string& title, MenuCallback ok) {
+    LayerColor* panel = LayerColor::create(kPanelColour, kPanelSize);
+    panel->setAnchorPoint(anchor::Center);
+    panel->setIgnoreAnchorPointForPosition(false);
+    panel_->add(panel, {}, -1);
+
+    menu_ = Menu::create();
+    menu_->setPosition({});
+    panel_->addChild(menu_, kMenuZ);
+
+    title_ = LabelTTF::create(title, kFont, kTitleSize, kTitleBox, TextAlign::Center, VerticalAlign::Center);
+    title_->setColor(color::White);
+    panel_->add(title_, {0, kTitleY});
+
+    Sprite* pressed = Sprite::create("ja/Button/OK.png");
+    pressed->setColor(kPressed);
+    menu_->add(MenuItemSprite::create(Sprite::create("ja/Button/OK.png"), pressed, std::move(ok)), {0, kOkY});
+    rowY_ = kFirstRowY;
+}
+
+DebugSettingScene::Row DebugSettingScene::addLabelButton(const std::string& name, const std::string& value,
+                                                         MenuCallback tapped) {
+    LabelTTF* nameLabel = LabelTTF::create(name, kFont, kRowTextSize);
+    nameLabel->setColor(color::White);
+    nameLabel->setAnchorPoint({0, 0.5f});
+    panel_->add(nameLabel, {-kRowEdge, rowY_});
+
+    LabelTTF* valueLabel = LabelTTF::create(value, kFont, kRowTextSize);
+    valueLabel->setColor(color::White);
+    MenuItemLabel* valueItem = MenuItemLabel::create(valueLabel, std::move(tapped));
+    valueItem->setAnchorPoint({1, 0.5f});
+    menu_->add(valueItem, {kRowEdge, rowY_});
+
+    rowY_ -= kRowPitch;
+    return {nameLabel, valueItem};
+}
+
+void DebugSettingScene::setPortraitLayout() {
+    TestBaseBattleLayer::setPortraitLayout();
+    centrePanel();
+}
+
+void DebugSettingScene::setLandscapeLayout() {
+    TestBaseBattleLayer::setLandscapeLayout();
+    centrePanel();
+}
+
+void DebugSettingScene::centrePanel() {
+    if (panel_) panel_->setPosition(winCenter());
+}

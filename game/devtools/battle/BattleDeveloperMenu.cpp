@@ -1,0 +1,74 @@
+#include "game/devtools/battle/BattleDeveloperMenu.h"
+
+#include "game/battle/flow/BattleManager.h"
+#include "game/battle/flow/hud/BattleHeader.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMenuZ = 50000;
+constexpr int kTouchPriority = Menu::kTouchPriority + 1;
+constexpr Color4 kShade{0, 0, 0, 150};
+constexpr char kFont[] = "Thonburi";
+constexpr float kFontSize = 34;
+constexpr float kPadding = 14;
+
+// TODO(EventSettingDebugScene), TODO(BattleSamplingScene), TODO(DebugSkillSettingScene) and
+// TODO(DebugPlayScriptSettingScene): "EventSetting", "BattleSimulation", "SkillSetting" and "ScriptSetting" join the
+// list once their screens exist.
+template <void (BattleHeader::*Handler)()>
+void withoutSender(BattleHeader* header, Node* /*sender*/) {
+    (header->*Handler)();
+}
+
+struct Row {
+    const char* name;
+    void (*run)(BattleHeader*, Node*);
+};
+
+const Row kRows[] = {
+    {"KillAllEnemies", &withoutSender<&BattleHeader::KillAllEnemies>},
+    {"AddCriticalCombo", &withoutSender<&BattleHeader::AddCriticalCombo>},
+    {"AddSkillPoint", &withoutSender<&BattleHeader::AddSkillPoint>},
+    {"BindCriticalGauge", &withoutSender<&BattleHeader::BindCriticalGauge>},
+    {"ColorChainBonus", &withoutSender<&BattleHeader::ColorChainBonus>},
+    {"SwordColorSetting", &withoutSender<&BattleHeader::SwordColorSetting>},
+    {"TimeSettings", &withoutSender<&BattleHeader::TimeSettings>},
+    {"UndeadSettings", &withoutSender<&BattleHeader::UndeadSettings>},
+    {"SettingBackGround", [](BattleHeader* header, Node* sender) { header->SettingBackGround(sender); }},
+    {"ParticleSetting", [](BattleHeader* header, Node* sender) { header->ParticleSetting(sender); }},
+};
+
+}  // namespace
+
+void BattleDeveloperMenu::toggle() {
+    Layer* battleLayer = battle().getBattleLayer();
+    if (Node* shown = battleLayer->getChildByTag(kTag)) {
+        shown->removeFromParent();
+        return;
+    }
+    battleLayer->addChild(create(), kMenuZ, kTag);
+}
+
+bool BattleDeveloperMenu::init() {
+    if (!Layer::init()) return false;
+    addChild(LayerColor::create(kShade));
+    Menu* menu = Menu::create();
+    for (const Row& row : kRows) {
+        menu->addChild(MenuItemLabel::create(row.name, kFont, kFontSize, bind(this, [row](MenuItem* item) {
+                                                 if (BattleHeader* header = battle().getHeader()) row.run(header, item);
+                                             })));
+    }
+    menu->addChild(MenuItemLabel::create("Close", kFont, kFontSize, bind(this, [this] { removeFromParent(); })));
+    menu->alignItemsVertically(kPadding);
+    menu->setPosition(winCenter());
+    addChild(menu);
+    // The battle under it takes no finger while the menu shows.
+    enableTouch(kTouchPriority);
+    return true;
+}
+
+bool BattleDeveloperMenu::onTouchBegan(const Touch& /*touch*/) {
+    return true;
+}

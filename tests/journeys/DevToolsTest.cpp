@@ -1,0 +1,366 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/battle/grounds/BattleGroundManager.h"
+#include "game/battle/units/debug/DebugSettings.h"
+#include "game/data/database/ZQSQLiteManager.h"
+#include "game/devtools/battle/BattleDebugSettings.h"
+#include "game/devtools/battle/BattleDeveloperMenu.h"
+#include "game/devtools/battle/GroundSettings.h"
+#include "game/devtools/database/LocalDBTable.h"
+#include "game/devtools/database/LocalDBWatchScene.h"
+#include "game/devtools/database/SQLiteTestScene.h"
+#include "game/devtools/hub/TitleScene.h"
+#include "game/devtools/sound/BgmPlayer.h"
+#include "game/devtools/viewers/ButtonLabelChecker.h"
+#include "game/devtools/viewers/DialogChecker.h"
+#include "game/devtools/viewers/ErrorDialogCheck.h"
+#include "game/devtools/viewers/TipsChecker.h"
+#include "game/home/title/AccountFile.h"
+#include "game/ui/audio/AudioManager.h"
+#include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
+#include "tests/support/battle/Battles.h"
+
+using namespace engine;
+using namespace support;
+using testing::HasSubstr;
+
+namespace {
+
+using DevTools = StageTest;
+
+const Query hubButton(const std::string& words) {
+    return text(words).in(ofType<TitleScene>());
+}
+
+void openHub(Game& game) {
+    ASSERT_TRUE(game.host().openDeveloperScene("hub"));
+    game.waitFor<TitleScene>();
+}
+
+/// The last message box's texts, joined.
+std::string lastMessageBox(Game& game) {
+    const std::vector<host::JavaCall> calls = game.javaCalls("showMessageBox");
+    if (calls.empty()) return {};
+    return calls.back().text(0) + "|" + calls.back().text(1);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST_F(DevTools, OpensTheScenesWithoutAnEntranceByName) {
+    EXPECT_FALSE(game.host().openDeveloperScene("no-such-scene"));
+    EXPECT_THAT(game.host().developerSceneNames(), testing::IsSupersetOf({"hub", "sqlite-test"}));
+
+    ASSERT_TRUE(game.host().openDeveloperScene("sqlite-test"));
+    auto* scene = game.waitFor<SQLiteTestScene>();
+    game.tap(text("SELECT"));
+    game.tap(text("SELECT"));
+    EXPECT_EQ(scene->doSelect(), "いい男") << "the pair survives the table that is there already";
+    EXPECT_TRUE(std::filesystem::exists(ZQSQLiteManager::getSqliteDirPath() + SQLiteTestScene::kFileName));
+}
+
+TEST_F(DevTools, TheHubShowsTheDeviceAndLaysItsButtonsOutInPairs) {
+    signIn(game);
+    openHub(game);
+    EXPECT_TRUE(game.shows(textWith("UserId:")));
+    EXPECT_TRUE(game.shows(textWith("やでー")));
+    EXPECT_TRUE(game.shows(textWith("空き容量：[")));
+    EXPECT_TRUE(game.shows(textWith("プロセッサ数:")));
+
+    // The items, around their labels.
+    const Node* first = game.find(hubButton("ユーザー情報\nクリア").evenIfHidden())->getParent();
+    const Node* second = game.find(hubButton("ローカルDB作成\n(暗号化)").evenIfHidden())->getParent();
+    const Node* third = game.find(hubButton("ローカルDBを覗く").evenIfHidden())->getParent();
+    ASSERT_TRUE(first && second && third);
+    EXPECT_EQ(first->getPosition().y, second->getPosition().y);
+    EXPECT_LT(first->getPosition().x, second->getPosition().x);
+    EXPECT_EQ(third->getPosition().x, first->getPosition().x);
+    EXPECT_EQ(first->getPosition().y - third->getPosition().y, 100);
+    game.screenshot("devtools_hub");
+}
+
+TEST_F(DevTools, TheExportWritesEveryMasterTable) {
+    signIn(game);
+    openHub(game);
+    game.tap(hubButton("ローカルDB\nエクスポート"));
+    const std::string message = lastMessageBox(game);
+    ASSERT_THAT(message, HasSubstr("output: "));
+    const std::string path =
+        message.substr(message.find("output: ") + 8, message.find(".csv") + 4 - 8 - message.find("output: "));
+    const std::string exported = readFile(path);
+    EXPECT_TRUE(exported.starts_with("<<< mst_evolutions >>>\n\n"));
+    EXPECT_THAT(exported, HasSubstr("\n\n<<< mst_version >>>\n\n"));
+    EXPECT_FALSE(exported.ends_with('\n'));
+    const std::string grimoires = TitleScene::getTableDataCSV("mst_grimoires");
+    EXPECT_THAT(exported, HasSubstr("<<< mst_grimoires >>>\n\n" + grimoires + "\n\n<<< mst_group_skills >>>"));
+    EXPECT_EQ(std::ranges::count(grimoires, '\n') + 1, LocalDBWatchScene::getDataCount("mst_grimoires"));
+}
+
+TEST_F(DevTools, AnExportThatCannotBeWrittenIsReportedAsAFailure) {
+    signIn(game);
+    openHub(game);
+    // Folders where the file of this second or one of the next should go.
+    for (int second = 0; second < 10; ++second) {
+        std::filesystem::create_directories(
+            fileUtils().getCachePath() + Clock::formatTime("localdb_export_%Y%m%d%H%M%S.csv", Clock::time() + second));
+    }
+    game.tap(hubButton("ローカルDB\nエクスポート"));
+    EXPECT_THAT(lastMessageBox(game), testing::Not(HasSubstr("output: ")));
+    game.waitFor(textWith("output failed"));
+    game.tap(dialogOk);
+    game.waitUntilGone(textWith("output failed"));
+    game.tap(hubButton("DailyClear"));
+}
+
+TEST_F(DevTools, TheAccountResetForgetsTheAccountAndTheNetworkLogins) {
+    signIn(game);
+    ASSERT_TRUE(AccountFile::add({.userId = 4711, .password = "secret"}));
+    userDefaults().set("fb_user_id", "someone");
+    userDefaults().set("isLogined", true);
+    openHub(game);
+    EXPECT_TRUE(game.shows(text("UserId:4711")));
+    game.tap(hubButton("ユーザー情報\nクリア"));
+    game.waitFor(text("UserId:0"));
+    EXPECT_EQ(AccountFile::read().value_or(Account{.userId = -1}).userId, 0);
+    EXPECT_EQ(userDefaults().getString("fb_user_id"), "");
+    EXPECT_FALSE(userDefaults().getBool("isLogined", true));
+}
+
+TEST_F(DevTools, TheStampButtonsClearTheirStamps) {
+    signIn(game);
+    for (const char* key :
+         {"DailyGacha_TotalDays", "latestReviewWrited", "latestReviewReminded", "latestReviewCanceled"})
+        userDefaults().set(key, 7);
+    openHub(game);
+    for (const char* button : {"DailyClear", "Clear Review Writed", "Clear Review Reminded", "Clear Review Canceled"})
+        game.tap(hubButton(button));
+    for (const char* key :
+         {"DailyGacha_TotalDays", "latestReviewWrited", "latestReviewReminded", "latestReviewCanceled"})
+        EXPECT_EQ(userDefaults().getInt(key, -1), 0) << key;
+}
+
+TEST_F(DevTools, TheDatabaseViewerPagesThroughATableAndReturns) {
+    signIn(game);
+    openHub(game);
+    game.tap(hubButton("ローカルDBを覗く"));
+    auto* viewer = game.waitFor<LocalDBWatchScene>();
+    // The longest table, which needs more than one page.
+    std::string table;
+    int rows = 0;
+    for (const std::string& name : LocalDBWatchScene::getTableNames()) {
+        if (const int count = LocalDBWatchScene::getDataCount(name); count > rows) table = name, rows = count;
+    }
+    ASSERT_GT(rows, LocalDBWatchScene::kPageSize) << "the sample data has more than a page";
+
+    game.tap(text(table));
+    game.waitFor<LocalDBTable>();
+    EXPECT_TRUE(game.shows(text(LocalDBWatchScene::getColumnName(table).front()).evenIfHidden()));
+    game.tap(text("Prev"));
+    EXPECT_EQ(viewer->getOffset(), 0) << "the first page has none before it";
+    int pages = 0;
+    for (; pages < 100 && viewer->getOffset() <= rows; ++pages) game.tap(text("Next"));
+    EXPECT_EQ(viewer->getOffset(), (rows / LocalDBWatchScene::kPageSize + 1) * LocalDBWatchScene::kPageSize);
+    game.tap(text("Next"));
+    EXPECT_EQ(viewer->getOffset(), (rows / LocalDBWatchScene::kPageSize + 1) * LocalDBWatchScene::kPageSize)
+        << "Next stops after the empty page";
+    game.tap(text("Prev"));
+    game.screenshot("devtools_database");
+    const int versions = LocalDBWatchScene::getDataCount("mst_version");
+    EXPECT_EQ(LocalDBWatchScene::getDataCount("mst_version\"; DROP TABLE mst_version; --"), 0);
+    EXPECT_EQ(LocalDBWatchScene::getDataCount("mst_version"), versions) << "a name cannot change the statement";
+
+    game.tap(text("back"));
+    game.waitFor(text(table));
+    game.tap(text("back"));
+    game.waitFor<TitleScene>();
+}
+
+TEST_F(DevTools, TheDatabaseViewerRefusesAMissingDatabase) {
+    openHub(game);
+    game.tap(hubButton("ローカルDBを覗く"));
+    EXPECT_THAT(lastMessageBox(game), HasSubstr("LocalDB はすでに存在してないっ！"));
+    EXPECT_TRUE(game.shows(ofType<TitleScene>()));
+}
+
+TEST_F(DevTools, TheSoundPlayerPlaysAndPagesAndReturns) {
+    openHub(game);
+    game.tap(hubButton("BGM再生"));
+    auto* player = game.waitFor<BgmPlayer>();
+    game.tap(text("◀前"));
+    EXPECT_EQ(player->getPage(), 1);
+    game.tap(text("ボス戦闘"));
+    EXPECT_EQ(AudioManager::getInstance()->getPlayingBGMName(), "sounds/Battle2-2");
+    for (int page = 2; page <= BgmPlayer::kPageCount + 1; ++page) game.tap(text("次▶"));
+    EXPECT_EQ(player->getPage(), BgmPlayer::kPageCount);
+    game.tap(text("ガチャアニメーション"));
+    EXPECT_EQ(AudioManager::getInstance()->getPlayingBGMName(), "") << "an effect stops the music";
+    game.tap(text("titleに戻る"));
+    game.waitUntilGone(ofType<BgmPlayer>());
+    EXPECT_TRUE(game.shows(ofType<TitleScene>()));
+}
+
+TEST_F(DevTools, TheErrorDialogViewerShowsEachCode) {
+    openHub(game);
+    game.tap(hubButton("エラーダイアログ"));
+    game.waitFor<ErrorDialogCheck>();
+    EXPECT_EQ(game.count(textWith("ERRORCODE = ")), 25);
+    game.tap(text("ERRORCODE = 4901"));
+    game.waitFor(tagged(ErrorDialogCheck::kDialogTag));
+    game.screenshot("devtools_error_dialog");
+    game.tap(dialogOk);
+    game.waitUntilGone(tagged(ErrorDialogCheck::kDialogTag));
+    game.tap(text("titleに戻る"));
+    game.waitUntilGone(ofType<ErrorDialogCheck>());
+}
+
+TEST_F(DevTools, TheDialogViewerStepsThroughTheTextsWithinTheirEnds) {
+    openHub(game);
+    game.tap(hubButton("Dialogチェック"));
+    auto* checker = game.waitFor<DialogChecker>();
+    EXPECT_TRUE(game.shows(text("DialogChecker")));
+    game.tap(text("[  Prev  ]"));
+    EXPECT_EQ(checker->getIndex(), 0);
+    game.tap(text("[  Next  ]"));
+    EXPECT_EQ(checker->getIndex(), 1);
+    EXPECT_TRUE(game.shows(textWith("\n2/")));
+    game.tap(text("[Back Title]"));
+    game.waitFor<TitleScene>();
+    EXPECT_FALSE(game.shows(ofType<DialogChecker>()));
+}
+
+TEST_F(DevTools, TheTipsViewerShowsBothKindsOfTips) {
+    openHub(game);
+    game.tap(hubButton("Tips表示"));
+    auto* checker = game.waitFor<TipsChecker>();
+    game.waitFor(tagged(TipsChecker::kTipsTag));
+    game.tap(dialogOk);
+    game.waitUntilGone(tagged(TipsChecker::kTipsTag));
+    game.tap(text("[  Next  ]"));
+    EXPECT_EQ(checker->getIndex(), 1);
+    EXPECT_TRUE(game.shows(textWith("No. 1 Length ")));
+    game.tap(text("[ CLEAR ]"));
+    EXPECT_TRUE(checker->isLoseMode());
+    EXPECT_EQ(checker->getIndex(), 2);
+    game.tap(text("[  Show  ]"));
+    game.waitFor(tagged(TipsChecker::kTipsTag));
+    game.tap(dialogOk);
+    game.tap(text("[Back Title]"));
+    game.waitFor<TitleScene>();
+}
+
+TEST_F(DevTools, TheButtonViewerTurnsItsPagesRound) {
+    openHub(game);
+    game.tap(hubButton("ButtonCheck"));
+    auto* checker = game.waitFor<ButtonLabelChecker>();
+    EXPECT_EQ(game.count(ofType<CCMenuItemSpriteWithTapSE>().in(ofType<ButtonLabelChecker>())),
+              ButtonLabelChecker::kPageSize);
+    game.screenshot("devtools_buttons");
+    int pages = 1;
+    do {
+        game.tap(ofType<CCMenuItemSpriteWithTapSE>().in(ofType<ButtonLabelChecker>()));
+        ++pages;
+    } while (checker->getPage() != 0 && pages < 10);
+    EXPECT_EQ(checker->getPage(), 0);
+    EXPECT_GE(pages, 3);
+    game.tap(text("[Back Title]"));
+    game.waitFor<TitleScene>();
+}
+
+// In a battle
+
+namespace {
+
+void openDeveloperMenu(Game& game) {
+    game.host().toggleBattleDeveloperMenu();
+    game.step();
+}
+
+}  // namespace
+
+TEST_F(DevTools, TheBattleSwitchesAreStoredAndKept) {
+    startBattle(game);
+    openDeveloperMenu(game);
+    game.tap(text("UndeadSettings"));
+    game.waitFor<DebugUndeadSettingScene>();
+    EXPECT_EQ(game.count(text("Normal")), 2);
+    game.tap(text("Normal").nth(1));
+    EXPECT_TRUE(DebugSettings::ins().GetParam<bool>(DebugSettings::kEnemyUndeadState));
+    EXPECT_EQ(DebugSettings::ins().GetParam<int>(DebugSettings::kEnemyUndeadHp), 1);
+    game.tap(text("Recovery All"));
+    game.tap(picture("OK.png"));
+    game.waitUntilGone(ofType<DebugUndeadSettingScene>());
+
+    game.tap(text("UndeadSettings"));
+    game.waitFor(text("Undead"));
+    game.tap(picture("OK.png"));
+
+    game.tap(text("ColorChainBonus"));
+    game.tap(text("   OFF"));
+    EXPECT_TRUE(DebugSettings::ins().GetParam<bool>(DebugColorCainSetting::kColorChainBonus));
+    game.tap(picture("OK.png"));
+
+    game.tap(text("TimeSettings"));
+    game.tap(text("Yes"));
+    EXPECT_TRUE(DebugTimeCalculationSetting::GetOverlapSetting()) << "only OK writes it";
+    game.tap(picture("OK.png"));
+    EXPECT_FALSE(DebugTimeCalculationSetting::GetOverlapSetting());
+
+    game.tap(text("SwordColorSetting"));
+    auto* sword = game.waitFor<DebugSwordEffectScene>();
+    if (game.shows(text("Type:"))) {
+        game.tap(textWith("       ").nth(1));
+        game.tap(textWith("       ").nth(0));
+        EXPECT_EQ(sword->getType(), 0) << "a new attribute begins at its first type";
+    }
+    game.tap(picture("OK.png"));
+    game.waitUntilGone(ofType<DebugSwordEffectScene>());
+
+    game.tap(text("Close"));
+    waitForTurn(game);
+}
+
+TEST_F(DevTools, TheGroundAndParticlePanelsApplyTheirValues) {
+    startBattle(game);
+    openDeveloperMenu(game);
+    game.tap(text("SettingBackGround"));
+    game.waitFor<BackgroundSettingScene>();
+    game.tap(text("設定なし"));
+    game.tap(text("背景設定 1 - 1"));
+    EXPECT_FALSE(game.shows(text("背景設定 1 - 1"))) << "a tap on the title in its last mode turns it off";
+    game.tap(text("設定なし"));
+    game.tap(picture("dialog_arrow.png").nth(0));
+    game.waitFor(text("背景設定 2 - 1"));
+    game.tap(text("通常マップ"));
+    game.tap(picture("OK.png"));
+    game.waitUntilGone(ofType<BackgroundSettingScene>());
+    EXPECT_EQ(BattleGroundManager::GetInstance()->GetCurrentIndex(), BattleGroundManager::kBossGround);
+    game.waitFor(text("背景設定 2 - 1").in(ofType<BattleDeveloperMenu>()));
+    game.screenshot("devtools_ground");
+
+    const int before = CCParticleManager::GetInstance()->systemLimit;
+    game.tap(text("ParticleSetting"));
+    game.waitFor<TestParticleControlScene>();
+    const Query title = ofType<MenuItemLabel>().in(ofType<TestParticleControlScene>());
+    game.waitFor(text("制限なし"));
+    for (int mode = 0; mode < 3; ++mode) game.tap(title);
+    EXPECT_FALSE(game.shows(picture("OK.png"))) << "the total limit cannot be applied";
+    for (int mode = 0; mode < 3; ++mode) game.tap(title);
+    game.tap(picture("dialog_arrow.png").nth(0));
+    const int expected = TestParticleControlScene::stepLimit(before, 1, 10);
+    game.waitFor(text("各最大パーティクル数 " + std::to_string(expected) + "個"));
+    game.tap(picture("OK.png"));
+    game.waitUntilGone(ofType<TestParticleControlScene>());
+    EXPECT_EQ(CCParticleManager::GetInstance()->systemLimit, expected);
+    game.host().toggleBattleDeveloperMenu();
+    game.step();
+    EXPECT_FALSE(game.shows(ofType<BattleDeveloperMenu>()));
+}
