@@ -5,10 +5,13 @@
 
 #include "game/battle/grounds/BattleGroundManager.h"
 #include "game/battle/units/debug/DebugSettings.h"
+#include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/data/database/ZQSQLiteManager.h"
 #include "game/devtools/battle/BattleDebugSettings.h"
 #include "game/devtools/battle/BattleDeveloperMenu.h"
 #include "game/devtools/battle/GroundSettings.h"
+#include "game/devtools/checks/BattleResultBMFontCheck.h"
+#include "game/devtools/checks/MonsterDetailCheck.h"
 #include "game/devtools/database/LocalDBTable.h"
 #include "game/devtools/database/LocalDBWatchScene.h"
 #include "game/devtools/database/SQLiteTestScene.h"
@@ -271,6 +274,33 @@ TEST_F(DevTools, TheButtonViewerTurnsItsPagesRound) {
     } while (checker->getPage() != 0 && pages < 10);
     EXPECT_EQ(checker->getPage(), 0);
     EXPECT_GE(pages, 3);
+    game.tap(text("[Back Title]"));
+    game.waitFor<TitleScene>();
+}
+
+TEST_F(DevTools, TheMonsterCheckBrowsesEveryGrimoireOfTheMasterData) {
+    signIn(game);
+    openHub(game);
+    game.tap(hubButton("全モンスター詳細\n（激重注意）"));
+    auto* detail = game.waitFor<MonsterDetailLayer>();
+    const BookComModel* first = detail->getShownModel();
+    ASSERT_TRUE(first);
+    game.drag(winCenter() + Point(200, 0), winCenter() - Point(200, 0));
+    game.wait(1);
+    EXPECT_NE(detail->getShownModel(), first) << "the list goes on to the next grimoire";
+    game.screenshot("devtools_monsters");
+    game.tap(text("タイトルに戻る"));
+    game.waitFor<TitleScene>();
+}
+
+TEST_F(DevTools, TheBitmapFontCheckOverlaysTheResultLabels) {
+    EXPECT_EQ(BattleResultBMFontCheck::offsetFor("ja"), -4.5f);
+    EXPECT_EQ(BattleResultBMFontCheck::offsetFor("fr"), 0);
+    openHub(game);
+    game.tap(hubButton("BattleResult\nBMFont"));
+    game.waitFor<BattleResultBMFontCheck>();
+    EXPECT_EQ(game.count(tagged(BattleResultBMFontCheck::kLabelTag)), 2);
+    EXPECT_TRUE(game.shows(text("BattleResultBMFontCheck")));
     game.tap(text("[Back Title]"));
     game.waitFor<TitleScene>();
 }

@@ -12,6 +12,8 @@
 #include "game/data/files/ImageStore.h"
 #include "game/data/legacy/ResetLocalDB.h"
 #include "game/data/network/LoadingLayer.h"
+#include "game/devtools/checks/BattleResultBMFontCheck.h"
+#include "game/devtools/checks/MonsterDetailCheck.h"
 #include "game/devtools/database/LocalDBWatchScene.h"
 #include "game/devtools/database/LocalDatabase.h"
 #include "game/devtools/sound/BgmPlayer.h"
@@ -119,13 +121,14 @@ bool TitleScene::init() {
         const char* text;
         Action action;
     };
-    // TODO(DownloadDebugScene), TODO(ScriptCheck), TODO(MonsterDetailCheck), TODO(BattleResultBMFontCheck) and
-    // TODO(AnimationPlayerScene): their buttons take their places in this list once the screens exist.
+    // TODO(DownloadDebugScene), TODO(ScriptCheck) and TODO(AnimationPlayerScene): their buttons take their places in
+    // this list once the screens exist.
     const Button buttons[] = {
         {"ユーザー情報\nクリア", &TitleScene::clearUserId},
         {"ローカルDB作成\n(暗号化)", &TitleScene::confirmVersion},
         {"ローカルDBを覗く", &TitleScene::moveToLocalDBWatch},
         {"ローカルDB\nエクスポート", &TitleScene::exportLocalDB},
+        {"全モンスター詳細\n（激重注意）", &TitleScene::openMonsterDetail},
         {"エラーダイアログ", &TitleScene::moveErrorDaialog},
         {"Dialogチェック", &TitleScene::moveDialogCheck},
         {"DailyClear", &TitleScene::totalDailyClear},
@@ -135,6 +138,7 @@ bool TitleScene::init() {
         {"Clear\nGachaLayout caches", &TitleScene::clearGachaLayoutCaches},
         {"Tips表示", &TitleScene::moveTipsCheck},
         {"ButtonCheck", &TitleScene::moveButtonLabelCheck},
+        {"BattleResult\nBMFont", &TitleScene::moveBattleResultBMFontCheck},
         {"BGM再生", &TitleScene::moveBgmPlay},
     };
     for (const Button& button : buttons) CreateDebugButtonOnScrollView(button.text, button.action);
@@ -306,6 +310,14 @@ void TitleScene::clearLatestReviewCanceled() {
 
 void TitleScene::clearGachaLayoutCaches() {
     for (const std::string& file : ImageStore::getGachaLayoutImages()) ImageStore::deleteGachaLayoutImage(file);
+}
+
+void TitleScene::openMonsterDetail() {
+    director().pushScene(MonsterDetailCheck::scene());
+}
+
+void TitleScene::moveBattleResultBMFontCheck() {
+    director().pushScene(BattleResultBMFontCheck::scene());
 }
 
 void TitleScene::moveErrorDaialog() {

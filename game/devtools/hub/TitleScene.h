@@ -49,7 +49,9 @@ private:
     void clearLatestReviewReminded();
     void clearLatestReviewCanceled();
     void clearGachaLayoutCaches();
+    void openMonsterDetail();
     void moveErrorDaialog();
+    void moveBattleResultBMFontCheck();
     void moveDialogCheck();
     void moveTipsCheck();
     void moveButtonLabelCheck();
