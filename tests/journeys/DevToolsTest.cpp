@@ -12,6 +12,7 @@
 #include "game/devtools/battle/GroundSettings.h"
 #include "game/devtools/checks/BattleResultBMFontCheck.h"
 #include "game/devtools/checks/MonsterDetailCheck.h"
+#include "game/devtools/checks/ScriptCheck.h"
 #include "game/devtools/database/LocalDBTable.h"
 #include "game/devtools/database/LocalDBWatchScene.h"
 #include "game/devtools/database/SQLiteTestScene.h"
@@ -22,6 +23,7 @@
 #include "game/devtools/viewers/ErrorDialogCheck.h"
 #include "game/devtools/viewers/TipsChecker.h"
 #include "game/home/title/AccountFile.h"
+#include "game/script/player/ScriptPlayer.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "tests/support/battle/Battles.h"
@@ -302,6 +304,28 @@ TEST_F(DevTools, TheBitmapFontCheckOverlaysTheResultLabels) {
     EXPECT_EQ(game.count(tagged(BattleResultBMFontCheck::kLabelTag)), 2);
     EXPECT_TRUE(game.shows(text("BattleResultBMFontCheck")));
     game.tap(text("[Back Title]"));
+    game.waitFor<TitleScene>();
+}
+
+TEST_F(DevTools, TheScriptCheckPlaysAScriptToItsCallAndResumesIt) {
+    openHub(game);
+    game.tap(hubButton("スクリプト機能"));
+    auto* check = game.waitFor<ScriptCheck>();
+    EXPECT_FALSE(check->getNames().empty());
+    game.tap(text("Demo_Tutorial_1.plist"));
+    game.waitFor(text("再生中"));
+    // Through the lines up to the lesson's call.
+    for (int tap = 0; tap < 200 && !game.shows(text("続き再生")); ++tap) {
+        game.touch(winCenter());
+        game.wait(0.3);
+    }
+    game.waitFor(text("続き再生"));
+    EXPECT_FALSE(check->getPlayer()->isVisible());
+    EXPECT_TRUE(check->getPlayer()->isPaused());
+    game.tap(text("続き再生"));
+    EXPECT_TRUE(check->getPlayer()->isVisible());
+    EXPECT_FALSE(check->getPlayer()->isPaused());
+    game.tap(text("戻る"));
     game.waitFor<TitleScene>();
 }
 

@@ -14,6 +14,7 @@
 #include "game/data/network/LoadingLayer.h"
 #include "game/devtools/checks/BattleResultBMFontCheck.h"
 #include "game/devtools/checks/MonsterDetailCheck.h"
+#include "game/devtools/checks/ScriptCheck.h"
 #include "game/devtools/database/LocalDBWatchScene.h"
 #include "game/devtools/database/LocalDatabase.h"
 #include "game/devtools/sound/BgmPlayer.h"
@@ -121,13 +122,14 @@ bool TitleScene::init() {
         const char* text;
         Action action;
     };
-    // TODO(DownloadDebugScene), TODO(ScriptCheck) and TODO(AnimationPlayerScene): their buttons take their places in
-    // this list once the screens exist.
+    // TODO(DownloadDebugScene) and TODO(AnimationPlayerScene): their buttons take their places in this list once the
+    // screens exist.
     const Button buttons[] = {
         {"ユーザー情報\nクリア", &TitleScene::clearUserId},
         {"ローカルDB作成\n(暗号化)", &TitleScene::confirmVersion},
         {"ローカルDBを覗く", &TitleScene::moveToLocalDBWatch},
         {"ローカルDB\nエクスポート", &TitleScene::exportLocalDB},
+        {"スクリプト機能", &TitleScene::openScriptDialog},
         {"全モンスター詳細\n（激重注意）", &TitleScene::openMonsterDetail},
         {"エラーダイアログ", &TitleScene::moveErrorDaialog},
         {"Dialogチェック", &TitleScene::moveDialogCheck},
@@ -310,6 +312,10 @@ void TitleScene::clearLatestReviewCanceled() {
 
 void TitleScene::clearGachaLayoutCaches() {
     for (const std::string& file : ImageStore::getGachaLayoutImages()) ImageStore::deleteGachaLayoutImage(file);
+}
+
+void TitleScene::openScriptDialog() {
+    director().pushScene(ScriptCheck::scene());
 }
 
 void TitleScene::openMonsterDetail() {

@@ -49,6 +49,7 @@ private:
     void clearLatestReviewReminded();
     void clearLatestReviewCanceled();
     void clearGachaLayoutCaches();
+    void openScriptDialog();
     void openMonsterDetail();
     void moveErrorDaialog();
     void moveBattleResultBMFontCheck();
