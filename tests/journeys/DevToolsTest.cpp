@@ -17,6 +17,7 @@
 #include "game/devtools/database/LocalDBWatchScene.h"
 #include "game/devtools/database/SQLiteTestScene.h"
 #include "game/devtools/hub/TitleScene.h"
+#include "game/devtools/layouts/AnimationPlayerScene.h"
 #include "game/devtools/sound/BgmPlayer.h"
 #include "game/devtools/viewers/ButtonLabelChecker.h"
 #include "game/devtools/viewers/DialogChecker.h"
@@ -26,6 +27,7 @@
 #include "game/script/player/ScriptPlayer.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
+#include "game/ui/layout/CCBILayer.h"
 #include "tests/support/battle/Battles.h"
 
 using namespace engine;
@@ -326,6 +328,51 @@ TEST_F(DevTools, TheScriptCheckPlaysAScriptToItsCallAndResumesIt) {
     EXPECT_TRUE(check->getPlayer()->isVisible());
     EXPECT_FALSE(check->getPlayer()->isPaused());
     game.tap(text("戻る"));
+    game.waitFor<TitleScene>();
+}
+
+TEST_F(DevTools, TheLayoutPlayerPlaysEveryTimelineOfTheSampleLayouts) {
+    openHub(game);
+    game.tap(hubButton("ccbi再生"));
+    auto* player = game.waitFor<AnimationPlayerScene>();
+    const std::vector<std::string> folders = AnimationPlayerScene::findFolders();
+    ASSERT_FALSE(folders.empty());
+    // As the player warns, a layout whose nodes are classes of a screen that needs its own context, such as a lesson
+    // node that follows the battle, cannot be read by itself; it is reported and stays in the list.
+    game.expectErrorReport("CCBManager::readFile");
+    game.expectMissing("layout \"");
+    int played = 0, unreadable = 0, layoutCount = 0;
+    for (const std::string& folder : folders) {
+        const std::vector<std::string> layouts = AnimationPlayerScene::findLayouts(folder);
+        layoutCount += static_cast<int>(layouts.size());
+        std::string name = folder.substr(0, folder.size() - 1);
+        game.tap(text(name.substr(name.find_last_of('/') + 1)));
+        ASSERT_EQ(player->getLevel(), AnimationPlayerScene::Files);
+        for (const std::string& layout : layouts) {
+            game.tap(text(layout.substr(layout.find_last_of('/') + 1)));
+            if (player->getLevel() == AnimationPlayerScene::Files) {
+                ++unreadable;
+                continue;
+            }
+            ASSERT_EQ(player->getLevel(), AnimationPlayerScene::Timelines) << layout;
+            const auto& timelines = player->getLayout()->getCCBAnimationManager()->getTimelines();
+            std::vector<std::string> names;
+            for (const Timeline& timeline : timelines) names.push_back(timeline.name);
+            for (const std::string& timeline : names) {
+                game.tap(text(timeline).in(ofType<ScrollView>()));
+                EXPECT_EQ(player->getLevel(), AnimationPlayerScene::Playing);
+                game.wait(0.2);
+                ++played;
+            }
+            game.tap(text("back"));
+            ASSERT_EQ(player->getLevel(), AnimationPlayerScene::Files) << "back from a timeline goes to the files";
+        }
+        game.tap(text("back"));
+        ASSERT_EQ(player->getLevel(), AnimationPlayerScene::Folders);
+    }
+    EXPECT_GT(played, 0);
+    EXPECT_LT(unreadable, layoutCount / 4) << "most layouts play";
+    game.tap(text("back"));
     game.waitFor<TitleScene>();
 }
 

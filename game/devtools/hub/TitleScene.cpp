@@ -17,6 +17,7 @@
 #include "game/devtools/checks/ScriptCheck.h"
 #include "game/devtools/database/LocalDBWatchScene.h"
 #include "game/devtools/database/LocalDatabase.h"
+#include "game/devtools/layouts/AnimationPlayerScene.h"
 #include "game/devtools/sound/BgmPlayer.h"
 #include "game/devtools/viewers/ButtonLabelChecker.h"
 #include "game/devtools/viewers/DialogChecker.h"
@@ -122,8 +123,8 @@ bool TitleScene::init() {
         const char* text;
         Action action;
     };
-    // TODO(DownloadDebugScene) and TODO(AnimationPlayerScene): their buttons take their places in this list once the
-    // screens exist.
+    // TODO(DownloadDebugScene): its button "ファイル\nダウンロード情報表示" takes its place after the export once the
+    // screen exists.
     const Button buttons[] = {
         {"ユーザー情報\nクリア", &TitleScene::clearUserId},
         {"ローカルDB作成\n(暗号化)", &TitleScene::confirmVersion},
@@ -141,6 +142,7 @@ bool TitleScene::init() {
         {"Tips表示", &TitleScene::moveTipsCheck},
         {"ButtonCheck", &TitleScene::moveButtonLabelCheck},
         {"BattleResult\nBMFont", &TitleScene::moveBattleResultBMFontCheck},
+        {"ccbi再生", &TitleScene::moveToAnimationPlayer},
         {"BGM再生", &TitleScene::moveBgmPlay},
     };
     for (const Button& button : buttons) CreateDebugButtonOnScrollView(button.text, button.action);
@@ -340,6 +342,10 @@ void TitleScene::moveTipsCheck() {
 
 void TitleScene::moveButtonLabelCheck() {
     director().pushScene(ButtonLabelChecker::scene());
+}
+
+void TitleScene::moveToAnimationPlayer() {
+    director().replaceScene(AnimationPlayerScene::scene());
 }
 
 void TitleScene::moveBgmPlay() {

@@ -56,6 +56,7 @@ private:
     void moveDialogCheck();
     void moveTipsCheck();
     void moveButtonLabelCheck();
+    void moveToAnimationPlayer();
     void moveBgmPlay();
 
     engine::MenuItem* titleItem_ = nullptr;
