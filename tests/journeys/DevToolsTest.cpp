@@ -376,6 +376,25 @@ TEST_F(DevTools, TheLayoutPlayerPlaysEveryTimelineOfTheSampleLayouts) {
     game.waitFor<TitleScene>();
 }
 
+TEST_F(DevTools, TheScriptCheckPlaysEveryScriptToItsEnd) {
+    openHub(game);
+    game.tap(hubButton("スクリプト機能"));
+    auto* check = game.waitFor<ScriptCheck>();
+    for (const std::string& name : check->getNames()) {
+        game.tap(text(name).in(ofType<ScrollView>()));
+        for (int tap = 0; tap < 400 && !check->hasEnded(); ++tap) {
+            if (game.shows(text("続き再生"))) {
+                game.tap(text("続き再生"));
+            } else {
+                game.touch(winCenter());
+                game.wait(0.3);
+            }
+        }
+        EXPECT_TRUE(check->hasEnded()) << name;
+        EXPECT_TRUE(game.shows(text("再生終了")));
+    }
+}
+
 // In a battle
 
 namespace {
