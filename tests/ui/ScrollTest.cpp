@@ -75,4 +75,14 @@ TEST_F(Scrolling, ADragThatBeginsOnAButtonScrollsAndDoesNotFireIt) {
     EXPECT_EQ(reports, "fired ");
 }
 
+TEST_F(Scrolling, AMenuOfAFirstItemAndAListKeepsTheirOrder) {
+    std::vector<MenuItem*> items;
+    for (int i = 0; i < 4; ++i) items.push_back(MenuItemSprite::create(box({20, 20}), nullptr, [] {}));
+    const OVScrollMenu* menu = OVScrollMenu::createWithItems(items[0], {items[1], items[2]});
+    const auto kept = menu->getChildren();
+    const std::vector<const Node*> children(kept.begin(), kept.end());
+    EXPECT_EQ(children, (std::vector<const Node*>{items[0], items[1], items[2]}));
+    EXPECT_EQ(OVScrollMenu::createWithItems(items[3], {})->getChildren().size(), 1u);
+}
+
 }  // namespace

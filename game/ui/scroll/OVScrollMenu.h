@@ -10,6 +10,12 @@ public:
         return createWithArray({items...});
     }
     static OVScrollMenu* createWithItem(engine::MenuItem* item) { return create(item); }
+    /// `item` first, then the others in their order.
+    static OVScrollMenu* createWithItems(engine::MenuItem* item, const std::vector<engine::MenuItem*>& others) {
+        std::vector<engine::MenuItem*> items{item};
+        items.insert(items.end(), others.begin(), others.end());
+        return createWithArray(items);
+    }
     static OVScrollMenu* createWithArray(const std::vector<engine::MenuItem*>& items) {
         return engine::make<OVScrollMenu>(items);
     }
