@@ -3,12 +3,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/battle/flow/BattleManager.h"
 #include "game/battle/grounds/BattleGroundManager.h"
 #include "game/battle/units/debug/DebugSettings.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/data/database/ZQSQLiteManager.h"
 #include "game/devtools/battle/BattleDebugSettings.h"
 #include "game/devtools/battle/BattleDeveloperMenu.h"
+#include "game/devtools/battle/DebugPlayScriptSettingScene.h"
 #include "game/devtools/battle/GroundSettings.h"
 #include "game/devtools/checks/BattleResultBMFontCheck.h"
 #include "game/devtools/checks/MonsterDetailCheck.h"
@@ -25,6 +27,7 @@
 #include "game/devtools/viewers/TipsChecker.h"
 #include "game/home/title/AccountFile.h"
 #include "game/script/player/ScriptPlayer.h"
+#include "game/script/story/StoryHandler.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "game/ui/layout/CCBILayer.h"
@@ -483,4 +486,21 @@ TEST_F(DevTools, TheGroundAndParticlePanelsApplyTheirValues) {
     game.host().toggleBattleDeveloperMenu();
     game.step();
     EXPECT_FALSE(game.shows(ofType<BattleDeveloperMenu>()));
+}
+
+TEST_F(DevTools, TheStorySettingHandsTheChosenLessonToTheBattle) {
+    startBattle(game);
+    openDeveloperMenu(game);
+    game.tap(text("ScriptSetting"));
+    auto* setting = game.waitFor<DebugPlayScriptSettingScene>();
+    const auto& conditions = setting->getConditions();
+    ASSERT_TRUE(conditions.contains("condition02030.plist")) << "the sample content has the cross-block lesson";
+    for (std::size_t tap = 0; tap < conditions.size(); ++tap) game.tap(text(setting->getChosen()).in(ofType<Menu>()));
+    EXPECT_EQ(setting->getChosen(), DebugPlayScriptSettingScene::kNone) << "the list goes round";
+    while (setting->getChosen() != "condition02030.plist") game.tap(text(setting->getChosen()).in(ofType<Menu>()));
+    EXPECT_TRUE(game.shows(text("十字ブロック")));
+    game.tap(picture("OK.png"));
+    game.waitUntilGone(ofType<DebugPlayScriptSettingScene>());
+    ASSERT_TRUE(battle().tutorialState.storyHandler);
+    EXPECT_EQ(battle().tutorialState.storyHandler->getStoryId(), "2030");
 }

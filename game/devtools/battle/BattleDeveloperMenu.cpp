@@ -14,9 +14,8 @@ constexpr char kFont[] = "Thonburi";
 constexpr float kFontSize = 34;
 constexpr float kPadding = 14;
 
-// TODO(EventSettingDebugScene), TODO(BattleSamplingScene), TODO(DebugSkillSettingScene) and
-// TODO(DebugPlayScriptSettingScene): "EventSetting", "BattleSimulation", "SkillSetting" and "ScriptSetting" join the
-// list once their screens exist.
+// TODO(EventSettingDebugScene), TODO(BattleSamplingScene) and TODO(DebugSkillSettingScene): "EventSetting",
+// "BattleSimulation" and "SkillSetting" join the list once their screens exist.
 template <void (BattleHeader::*Handler)()>
 void withoutSender(BattleHeader* header, Node* /*sender*/) {
     (header->*Handler)();
@@ -36,6 +35,7 @@ const Row kRows[] = {
     {"SwordColorSetting", &withoutSender<&BattleHeader::SwordColorSetting>},
     {"TimeSettings", &withoutSender<&BattleHeader::TimeSettings>},
     {"UndeadSettings", &withoutSender<&BattleHeader::UndeadSettings>},
+    {"ScriptSetting", &withoutSender<&BattleHeader::ScriptSetting>},
     {"SettingBackGround", [](BattleHeader* header, Node* sender) { header->SettingBackGround(sender); }},
     {"ParticleSetting", [](BattleHeader* header, Node* sender) { header->ParticleSetting(sender); }},
 };

@@ -5,6 +5,7 @@
 #include "game/battle/units/enemies/EnemyManager.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/devtools/battle/BattleDebugSettings.h"
+#include "game/devtools/battle/DebugPlayScriptSettingScene.h"
 #include "game/devtools/battle/GroundSettings.h"
 
 using namespace engine;
@@ -51,7 +52,7 @@ void BattleHeader::UndeadSettings() {
 }
 
 void BattleHeader::ScriptSetting() {
-    // TODO(DebugPlayScriptSettingScene): director().pushScene(DebugPlayScriptSettingScene::scene());
+    director().pushScene(DebugPlayScriptSettingScene::scene());
 }
 
 void BattleHeader::TimeSettings() {
