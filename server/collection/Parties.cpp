@@ -4,6 +4,7 @@
 
 #include "server/player/Grimoires.h"
 #include "server/player/Stamina.h"
+#include "server/tutorial/FirstRun.h"
 
 namespace server {
 
@@ -34,6 +35,7 @@ Json changeMembers(Request& request) {
 
     party.members.fill(0);
     std::ranges::copy(members, party.members.begin());
+    firstRun::advanceFrom(player, firstRun::partyLesson);
     return Json::object();
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "server/player/Grimoires.h"
+#include "server/tutorial/FirstRun.h"
 
 namespace server {
 
@@ -91,6 +92,8 @@ Json powerUp(Request& request) {
     gainExperience(master, *base, experience);
     base->skillLevel = std::min(skillCap, base->skillLevel + skillLevels);
     const OwnedGrimoire grown = *base;
+    // The lesson's powerup ends its step, whatever "tutorial_flg" the game sends along.
+    firstRun::advanceFrom(player, firstRun::powerupLesson);
     std::erase_if(player.grimoires, [&](const OwnedGrimoire& owned) { return std::ranges::count(seqs, owned.seq); });
 
     const GrimoireStats stats = grimoireStats(master, grown.grimoireId, grown.level);

@@ -4,6 +4,7 @@
 
 #include "server/player/Grimoires.h"
 #include "server/shop/Gifts.h"
+#include "server/tutorial/FirstRun.h"
 
 namespace server {
 
@@ -128,7 +129,30 @@ Json drawOne(Request& request, Player& player, int grimoireId) {
     return item.set("is_present", hasRoom ? 0 : 1).set("rare_view", rare ? 1 : 0).set("coefficient", 1);
 }
 
+/// The first run's one draw, which names no button: one grimoire of the premium pool at a fixed price. Asked again,
+/// it answers what it gave and takes nothing more.
+Json drawTutorialGacha(Request& request) {
+    constexpr int price = 50;
+    constexpr char drawnKind[] = "tutorial_draw";
+    World& world = request.world;
+    Player& player = request.player();
+    Json& drawn = world.document(drawnKind, player.id);
+    if (player.tutorialFlag != firstRun::gachaDrawn) {
+        require(firstRun::hasReached(player, firstRun::download) && drawn.has("get_gears"));
+        return drawn;
+    }
+    require(player.crystals >= price, Code::NotEnoughCrystals);
+    player.crystals -= price;
+    const Json& list = world.master.row("gacha_lists", {{"view_id", "premium"}});
+    const int grimoireId = world.dice.weighted(poolOf(world.master, list), "weight")["grimoire_id"].integer();
+    drawn =
+        Json::object({{"get_gears", Json::array({drawOne(request, player, grimoireId)})}, {"achieves", Json::array()}});
+    firstRun::advanceFrom(player, firstRun::gachaDrawn);
+    return drawn;
+}
+
 Json drawGacha(Request& request) {
+    if (!request.parameters.has("config_id")) return drawTutorialGacha(request);
     World& world = request.world;
     const Master& master = world.master;
     Player& player = request.player();

@@ -78,12 +78,21 @@ Json createParty(Request& request) {
     return ownedGrimoires(request, player);
 }
 
+/// The player has seen the summary of the tutorial; the draw is next.
+Json completeTutorial(Request& request) {
+    Player& player = request.player();
+    require(hasReached(player, gacha));
+    advanceFrom(player, gacha);
+    return Json::object();
+}
+
 }  // namespace
 
 void addFirstRunRoutes(Routes& routes) {
     routes["tutorial/create_name/"] = createName;
     routes["grimoire/gosanke/"] = starters;
     routes["tutorial/create_party/"] = createParty;
+    routes["tutorial/complete/"] = completeTutorial;
 }
 
 }  // namespace server

@@ -6,6 +6,8 @@
 #include "game/home/shell/TabMenuItemLayer.h"
 #include "game/home/title/TutorialFlag.h"
 #include "game/script/story/StoryHandler.h"
+#include "game/tutorial/lessons/TutorialGrimoirePartyFormationLayer.h"
+#include "game/tutorial/lessons/TutorialGrimoirePowerupLayer.h"
 #include "game/tutorial/map/TutorialMapScene.h"
 #include "game/ui/text/StringUtil.h"
 
@@ -108,14 +110,16 @@ void TutorialTabMenuLayer::openLesson(Node* screen) {
 }
 
 void TutorialTabMenuLayer::partyMenu_Tapped() {
-    // TODO(TutorialGrimoirePartyFormationLayer): openLesson(TutorialGrimoirePartyFormationLayer::create()), then its
-    // setEnableMapScene(false).
-    openLesson(nullptr);
+    TutorialGrimoirePartyFormationLayer* screen = TutorialGrimoirePartyFormationLayer::create();
+    openLesson(screen);
+    if (screen) screen->setEnableMapScene(false);
 }
 
 void TutorialTabMenuLayer::powerMenu_Tapped() {
-    // TODO(TutorialGrimoirePowerupLayer): create(), its showList(), openLesson(screen), its setEnableMapScene(false).
-    openLesson(nullptr);
+    TutorialGrimoirePowerupLayer* screen = TutorialGrimoirePowerupLayer::create();
+    if (screen) screen->showList();
+    openLesson(screen);
+    if (screen) screen->setEnableMapScene(false);
 }
 
 void TutorialTabMenuLayer::evolutionMenu_Tapped() {

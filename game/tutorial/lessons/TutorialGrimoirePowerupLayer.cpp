@@ -1,0 +1,116 @@
+#include "game/tutorial/lessons/TutorialGrimoirePowerupLayer.h"
+
+#include <algorithm>
+
+#include "game/collection/grids/ThumbImageLayer.h"
+#include "game/home/shell/MapScene.h"
+#include "game/script/player/ScriptPlayer.h"
+#include "game/tutorial/lessons/LessonScript.h"
+#include "game/tutorial/lessons/TutorialGrimoirePowerupDetailLayer.h"
+#include "game/tutorial/widgets/FingerPointerSprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kScriptZ = 999999;
+constexpr int kFingerZ = 99999999;
+constexpr int kDetailZ = 9000;
+/// The grimoires that a new player starts with, one of which the lesson powers up.
+constexpr int kStarterIds[] = {1, 5, 9};
+
+bool isStarter(const GrimoireModel* grimoire) {
+    return grimoire && std::ranges::count(kStarterIds, grimoire->getTargetId()) > 0;
+}
+
+}  // namespace
+
+void TutorialGrimoirePowerupLayer::setTutorialLayer() {
+    if (backButton) backButton->setEnabled(false);
+    disableThumbnail();
+    player_ = lesson::setUpPlayer(kScript);
+    if (!player_->getParent()) {
+        Node* host = MapScene::SearchMapScene(this);
+        (host ? host : this)->addChild(player_, kScriptZ);
+    }
+    player_->addEventCallback(SP_PLAYER_EVENT::Call, bind(this, [this](const Value&) { scriptCallback(); }));
+    lesson::resume(player_);
+    grid_->setSortMenuEnable(false);
+}
+
+void TutorialGrimoirePowerupLayer::scriptCallback() {
+    enableThumbnail();
+}
+
+void TutorialGrimoirePowerupLayer::disableThumbnail() {
+    for (ThumbImageLayer* tile : grid_->getThumbnails()) {
+        tile->setGrayout(true);
+        tile->setEnabled(false);
+    }
+}
+
+void TutorialGrimoirePowerupLayer::enableThumbnail() {
+    allowed_.clear();
+    const RefVector<GrimoireModel>& records = grid_->getBookModels();
+    for (ThumbImageLayer* tile : grid_->getThumbnails()) {
+        const int tag = tile->getTag();
+        if (!tile->isVisible() || tag < 0 || tag >= std::ssize(records) || !isStarter(records[tag])) continue;
+        tile->setGrayout(false);
+        tile->setEnabled(true);
+        allowed_.push_back(tag);
+    }
+    fingerPotisionReflesh();
+}
+
+void TutorialGrimoirePowerupLayer::lockAllButAllowed() {
+    if (!grid_) return;
+    for (ThumbImageLayer* tile : grid_->getThumbnails()) {
+        const bool allowed = std::ranges::count(allowed_, tile->getTag()) > 0;
+        tile->setGrayout(!allowed);
+        tile->setEnabled(allowed);
+    }
+}
+
+void TutorialGrimoirePowerupLayer::fingerPotisionReflesh() {
+    for (FingerPointerSprite* finger : fingers_) finger->removeFromParent();
+    fingers_.clear();
+    for (ThumbImageLayer* tile : grid_->getThumbnails()) {
+        if (!tile->isVisible() || std::ranges::count(allowed_, tile->getTag()) == 0) continue;
+        const Size size = tile->getContentSize();
+        const Point world = tile->convertToWorldSpace({size.width / 2, size.height});
+        FingerPointerSprite* finger = FingerPointerSprite::create();
+        finger->setAnchorPoint(anchor::Center);
+        finger->setPosition(convertToNodeSpace(world));
+        addChild(finger, kFingerZ);
+        fingers_.push_back(finger);
+    }
+}
+
+void TutorialGrimoirePowerupLayer::thumb_Swiped(int) {
+    lockAllButAllowed();
+    fingerPotisionReflesh();
+}
+
+void TutorialGrimoirePowerupLayer::setPortraitLayout() {
+    setContentSize(winSize());
+    GrimoirePowerupLayer::setPortraitLayout();
+    if (allowed_.empty()) return;
+    lockAllButAllowed();
+    runAction(call(bind(this, &TutorialGrimoirePowerupLayer::fingerPotisionReflesh)));
+}
+
+void TutorialGrimoirePowerupLayer::setLandscapeLayout() {
+    setContentSize(winSize());
+    GrimoirePowerupLayer::setLandscapeLayout();
+    if (allowed_.empty()) return;
+    lockAllButAllowed();
+    runAction(call(bind(this, &TutorialGrimoirePowerupLayer::fingerPotisionReflesh)));
+}
+
+void TutorialGrimoirePowerupLayer::showPowerupDetail(ThumbImageLayer* tile, GrimoireModel* base) {
+    if (!tile || std::ranges::count(allowed_, tile->getTag()) == 0 || !getParent()) return;
+    TutorialGrimoirePowerupDetailLayer* detail = TutorialGrimoirePowerupDetailLayer::create();
+    if (!detail) return;
+    openOver(detail, kDetailZ);
+    detail->showGrimoireList(this, grid_->getBookModels(), base, tile);
+}

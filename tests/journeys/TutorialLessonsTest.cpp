@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "game/collection/grids/ThumbImageLayer.h"
+#include "game/collection/grids/ThumbPagingLayer.h"
+#include "game/collection/levelup/LevelupWindowLayer.h"
+#include "game/data/download/DownloadLayer.h"
+#include "game/data/player/UserModel.h"
+#include "game/tutorial/lessons/TutorialGrimoirePartyFormationLayer.h"
+#include "game/tutorial/lessons/TutorialGrimoirePartySelectLayer.h"
+#include "game/tutorial/lessons/TutorialGrimoirePowerupDetailLayer.h"
+#include "game/tutorial/lessons/TutorialGrimoirePowerupLayer.h"
+#include "game/tutorial/map/TutorialMapScene.h"
+#include "game/tutorial/map/TutorialTabMenuLayer.h"
+#include "game/tutorial/widgets/FingerPointerSprite.h"
+#include "server/player/Accounts.h"
+#include "server/tutorial/FirstRun.h"
+#include "tests/support/home/Home.h"
+#include "tests/support/home/Startup.h"
+#include "tests/support/script/Reading.h"
+
+namespace {
+
+using namespace support;
+
+/// The tile of list position `index` in the grid of `screen`.
+template <class Screen>
+Query tileAt(int index) {
+    return ofType<ThumbImageLayer>()
+        .where("at " + std::to_string(index),
+               [index](engine::Node* node) {
+                   return node->getTag() == index && node->findAncestor<ThumbPagingLayer>() != nullptr;
+               })
+        .in(ofType<Screen>());
+}
+
+/// Taps through the level-up windows, if any, until the powerup has been shown to its end.
+void watchThePowerup(Game& game, TutorialGrimoirePowerupDetailLayer* detail) {
+    game.waitUntil("the powerup has been shown", [&] {
+        if (auto* window = game.find<LevelupWindowLayer>(); window && !window->isBusy()) {
+            game.touch(engine::winSize().center());
+        }
+        return detail->isLessonDone();
+    });
+}
+
+/// A player who has won the first battle with the first starter: the party and the powerup lie ahead.
+class TutorialLessons : public PlayerTest {
+protected:
+    TutorialLessons() {
+        editPlayer([](server::World& world, server::Player& player) {
+            player.grimoires.clear();
+            player.swords.clear();
+            player.parties.clear();
+            server::giveStarterSet(world, player, 1);
+            player.tutorialFlag = server::firstRun::partyLesson;
+            player.mana = 10'000;
+        });
+    }
+
+    Game& launchToTheMapLessons() {
+        Game& game = launchToTitle();
+        game.tap(startButton);
+        readOn(game, 60);  // the prologue, while the lessons' pictures download
+        game.waitUntilGone(ofType<DownloadLayer>(), 60);
+        game.waitFor<TutorialMapScene>(60);
+        readOn(game, 60);
+        return game;
+    }
+
+    void openFromGrimoireSheet(Game& game, engine::MenuItem* (TutorialTabMenuLayer::*item)() const) {
+        auto* menu = TutorialTabMenuLayer::getInstance();
+        game.tap(tabButton(Tab::Grimoire));
+        game.waitUntil("the sheet is open", [&] { return (menu->*item)() != nullptr; });
+        game.tap((menu->*item)());
+    }
+
+    int flag() { return server().player(player().id).tutorialFlag; }
+};
+
+TEST_F(TutorialLessons, ThePartyAndThePowerupAreTaughtOnTheirOwnScreens) {
+    Game& game = launchToTheMapLessons();
+
+    // The party: only the fourth slot leads on, and only the grimoire at position 6 can take it.
+    openFromGrimoireSheet(game, &TutorialTabMenuLayer::getPartyMenuItem);
+    auto* party = game.waitFor<TutorialGrimoirePartyFormationLayer>();
+    readOn(game);
+    const auto slots = party->getTutorialPager()->getGrimoireThumbs();
+    ASSERT_EQ(slots.size(), 5u);
+    ASSERT_TRUE(party->getFingerPointer());
+    EXPECT_EQ(party->getFingerPointer()->getParent(), static_cast<engine::Node*>(slots[3].get()));
+    EXPECT_EQ(party->getTutorialPager()->getPageCount(), 1u);
+    game.screenshot("tutorial_lesson_party");
+    game.touch(slots[0].get());
+    game.touch(party->getTutorialPager()->getArmsThumb());
+    game.settle();
+    EXPECT_FALSE(game.shows(ofType<TutorialGrimoirePartySelectLayer>()));
+
+    game.tap(slots[3].get());
+    auto* choice = game.waitFor<TutorialGrimoirePartySelectLayer>();
+    readOn(game);
+    ASSERT_TRUE(choice->getFingerPointer());
+    // The member in the slot is ticked; no other grimoire can take its place.
+    auto* other = static_cast<ThumbImageLayer*>(game.find(tileAt<TutorialGrimoirePartySelectLayer>(7)));
+    ASSERT_TRUE(other);
+    game.touch(other);
+    game.settle();
+    EXPECT_FALSE(other->isChecked());
+    game.tap(tileAt<TutorialGrimoirePartySelectLayer>(TutorialGrimoirePartySelectLayer::kLessonTile));
+    ASSERT_TRUE(choice->getFingerPointer());
+    game.tap(choice->getFingerPointer()->getParent());  // Action
+    game.waitUntilGone(ofType<TutorialGrimoirePartySelectLayer>());
+    EXPECT_EQ(flag(), server::firstRun::powerupLesson);
+    const server::Player changed = server().player(player().id);
+    EXPECT_EQ(changed.parties.front().members[3], changed.grimoires.at(6).seq);
+
+    readOn(game);
+    game.waitUntilGone(ofType<TutorialGrimoirePartyFormationLayer>());
+    EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "5");
+
+    // The powerup: the map points the way, the starter is the base, and one of its colour the sacrifice.
+    readOn(game);
+    openFromGrimoireSheet(game, &TutorialTabMenuLayer::getPowerupMenuItem);
+    auto* list = game.waitFor<TutorialGrimoirePowerupLayer>();
+    readOn(game);
+    ASSERT_EQ(list->getAllowedTags().size(), 1u);
+    EXPECT_EQ(list->getAllowedTags().front(), 0);
+    game.screenshot("tutorial_lesson_powerup");
+    game.touch(tileAt<TutorialGrimoirePowerupLayer>(1));
+    game.settle();
+    EXPECT_FALSE(game.shows(ofType<TutorialGrimoirePowerupDetailLayer>()));
+
+    game.tap(tileAt<TutorialGrimoirePowerupLayer>(0));
+    auto* detail = game.waitFor<TutorialGrimoirePowerupDetailLayer>();
+    readOn(game);
+    const int sacrifice = detail->getAllowedTag();
+    ASSERT_GE(sacrifice, 0);
+    ASSERT_TRUE(detail->getFingerPointer());
+    game.tap(tileAt<TutorialGrimoirePowerupDetailLayer>(sacrifice));
+    EXPECT_EQ(detail->getSelectionCount(), 1);
+    game.tap("Button/Action.png");
+    watchThePowerup(game, detail);
+    EXPECT_EQ(server().requests("grimoire/powerup_execute/").size(), 1u);
+    EXPECT_EQ(flag(), server::firstRun::gacha);
+    readOn(game);
+}
+
+}  // namespace
