@@ -22,9 +22,7 @@ constexpr int firstBoxSize = 40;
 constexpr int firstSwordBoxSize = 30;
 constexpr int partyCount = 5;
 constexpr int firstSwordId = 101;
-/// After the party lesson has put the seventh into the fourth slot, each starter still has one of its colour outside
-/// the party, for the powerup lesson to feed it.
-constexpr int companionIds[] = {101, 103, 105, 107, 109, 101, 103, 105, 101};
+constexpr int companionIds[] = {101, 103, 105, 107, 109, 101, 103, 105};
 constexpr int companionsInParty = 3;
 
 constexpr std::size_t saltBytes = 16;

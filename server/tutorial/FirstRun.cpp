@@ -18,6 +18,15 @@ void advanceFrom(Player& player, int step) {
     if (player.tutorialFlag == step) player.tutorialFlag = step == download ? finished : step + 1;
 }
 
+void giveFirstRunSet(World& world, Player& player, int starter) {
+    // By starter, in the order of `starterIds`: a companion of its colour.
+    constexpr int feeds[] = {101, 103, 105};
+    const auto index = std::ranges::find(starterIds, starter) - std::begin(starterIds);
+    require(index < std::ssize(starterIds));
+    giveStarterSet(world, player, starter);
+    giveGrimoire(world.master, player, feeds[index]);
+}
+
 }  // namespace firstRun
 
 namespace {
@@ -72,7 +81,7 @@ Json createParty(Request& request) {
     require(std::ranges::count(starterIds, starter) == 1);
     require(hasReached(player, starterChoice));
     if (player.tutorialFlag == starterChoice) {
-        giveStarterSet(request.world, player, starter);
+        giveFirstRunSet(request.world, player, starter);
         advanceFrom(player, starterChoice);
     }
     return ownedGrimoires(request, player);

@@ -30,6 +30,10 @@ bool hasReached(const Player& player, int step);
 /// Moves the flag on from `step`, when it stands there.
 void advanceFrom(Player& player, int step);
 
+/// What the starter choice gives: the starter set, and one more grimoire of the starter's colour, which stays outside
+/// the party through the party lesson so that the powerup lesson can feed it to the starter.
+void giveFirstRunSet(World& world, Player& player, int starter);
+
 }  // namespace firstRun
 
 /// The naming, the starter choice and the steps of the tutorial that only move the flag.

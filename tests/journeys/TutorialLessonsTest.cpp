@@ -12,7 +12,6 @@
 #include "game/tutorial/map/TutorialMapScene.h"
 #include "game/tutorial/map/TutorialTabMenuLayer.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
-#include "server/player/Accounts.h"
 #include "server/tutorial/FirstRun.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
@@ -51,7 +50,7 @@ protected:
             player.grimoires.clear();
             player.swords.clear();
             player.parties.clear();
-            server::giveStarterSet(world, player, 1);
+            server::firstRun::giveFirstRunSet(world, player, 1);
             player.tutorialFlag = server::firstRun::partyLesson;
             player.mana = 10'000;
         });

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "server/player/Accounts.h"
 #include "server/tutorial/FirstRun.h"
 #include "tests/server/ServerFixture.h"
 
@@ -15,7 +14,7 @@ protected:
             player.grimoires.clear();
             player.swords.clear();
             player.parties.clear();
-            giveStarterSet(world, player, 1);
+            firstRun::giveFirstRunSet(world, player, 1);
             player.tutorialFlag = firstRun::partyLesson;
             player.crystals = 100;
             player.mana = 10000;
