@@ -134,6 +134,7 @@ TEST_F(TutorialLessons, ThePartyAndThePowerupAreTaughtOnTheirOwnScreens) {
     const int sacrifice = detail->getAllowedTag();
     ASSERT_GE(sacrifice, 0);
     ASSERT_TRUE(detail->getFingerPointer());
+    game.screenshot("tutorial_lesson_sacrifice");
     game.tap(tileAt<TutorialGrimoirePowerupDetailLayer>(sacrifice));
     EXPECT_EQ(detail->getSelectionCount(), 1);
     game.tap("Button/Action.png");

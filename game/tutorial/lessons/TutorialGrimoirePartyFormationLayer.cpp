@@ -164,10 +164,11 @@ void TutorialGrimoirePartyFormationLayer::pagingTappedEditParty() {
                                 ? members[TutorialPartyFormationLayer::kLessonSlot].get()
                                 : nullptr;
     if (!slot) return;
-    finger_ = FingerPointerSprite::create();
-    finger_->setAnchorPoint(anchor::Left);
-    finger_->setPosition(kFingerOnSlot);
-    slot->addChild(finger_, kFingerZ);
+    FingerPointerSprite* finger = FingerPointerSprite::create();
+    finger->setAnchorPoint(anchor::Left);
+    finger->setPosition(kFingerOnSlot);
+    slot->addChild(finger, kFingerZ);
+    finger_ = finger;
 }
 
 void TutorialGrimoirePartyFormationLayer::setEditedPartyFormation(bool edited) {

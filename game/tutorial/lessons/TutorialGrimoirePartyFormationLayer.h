@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/collection/party/GrimoirePartyFormationLayer.h"
+#include "game/tutorial/widgets/FingerPointerSprite.h"
 
-class FingerPointerSprite;
 class ScriptPlayer;
 
 /// The party lesson's carousel: the first party alone, which cannot be turned away.
@@ -85,7 +85,7 @@ private:
     void onScriptEnd();
 
     engine::Ref<ScriptPlayer> player_;
-    FingerPointerSprite* finger_ = nullptr;
+    engine::Weak<FingerPointerSprite> finger_;
     int step_ = 0;
     bool ended_ = false;
 };

@@ -52,11 +52,12 @@ void TutorialGrimoirePartySelectLayer::pagingTappedEditParty() {
     if (step_++ != 0) return;
     ThumbImageLayer* tile = grid_ ? grid_->getThumbnailOf(kLessonTile) : nullptr;
     if (!tile || !tile->isVisible()) return;
-    finger_ = FingerPointerSprite::create();
-    finger_->setAnchorPoint(anchor::BottomLeft);
-    finger_->setPosition(kFingerOnTile);
-    finger_->setRotation(kFingerTilt);
-    tile->addChild(finger_, kFingerZ);
+    FingerPointerSprite* finger = FingerPointerSprite::create();
+    finger->setAnchorPoint(anchor::BottomLeft);
+    finger->setPosition(kFingerOnTile);
+    finger->setRotation(kFingerTilt);
+    tile->addChild(finger, kFingerZ);
+    finger_ = finger;
 }
 
 void TutorialGrimoirePartySelectLayer::thumb_Tapped(int index) {
@@ -68,10 +69,11 @@ void TutorialGrimoirePartySelectLayer::thumb_Tapped(int index) {
     tapped->setEnabled(false);
     actionButton_->setEnabled(true);
     resetButton_->setEnabled(false);
-    if (finger_) finger_->removeFromParent();
-    finger_ = FingerPointerSprite::create();
-    finger_->setAnchorPoint(anchor::BottomLeft);
-    actionButton_->addChild(finger_, kFingerOnActionZ);
+    if (FingerPointerSprite* shown = finger_) shown->removeFromParent();
+    FingerPointerSprite* finger = FingerPointerSprite::create();
+    finger->setAnchorPoint(anchor::BottomLeft);
+    actionButton_->addChild(finger, kFingerOnActionZ);
+    finger_ = finger;
 }
 
 void TutorialGrimoirePartySelectLayer::successSetParty(TransferDataModel* reply) {

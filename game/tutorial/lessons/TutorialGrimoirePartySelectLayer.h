@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/collection/party/GrimoirePartySelectLayer.h"
+#include "game/tutorial/widgets/FingerPointerSprite.h"
 
-class FingerPointerSprite;
 class ScriptPlayer;
 
 /// The member choice of the party lesson: only the grimoire at list position 6 can be chosen, and then only Action.
@@ -34,6 +34,6 @@ private:
     void setTutoiralStatusEditParty();
 
     engine::Ref<ScriptPlayer> player_;
-    FingerPointerSprite* finger_ = nullptr;
+    engine::Weak<FingerPointerSprite> finger_;
     int step_ = 0;
 };

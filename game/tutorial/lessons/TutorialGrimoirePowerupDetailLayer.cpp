@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kFingerOnTileZ = 9999999;
 constexpr int kFingerOnActionZ = 99999999;
-constexpr Point kFingerOnTile{0.2f, 0.6f};
+constexpr Point kFingerOnTile{-50, 50};
 
 }  // namespace
 
@@ -85,28 +85,29 @@ void TutorialGrimoirePowerupDetailLayer::checkLevelupShown() {
 }
 
 void TutorialGrimoirePowerupDetailLayer::removeFinger() {
-    if (finger_) std::exchange(finger_, nullptr)->removeFromParent();
+    if (FingerPointerSprite* shown = finger_) shown->removeFromParent();
+    finger_ = nullptr;
 }
 
-void TutorialGrimoirePowerupDetailLayer::pointAt(Node* target, Point place, int zOrder) {
+void TutorialGrimoirePowerupDetailLayer::pointAt(Node* target, Point anchorPoint, Point place, int zOrder) {
     removeFinger();
     if (!target) return;
-    finger_ = FingerPointerSprite::create();
-    finger_->setAnchorPoint(anchor::Center);
-    finger_->setPosition(convertToNodeSpace(target->convertToWorldSpace(place)));
-    addChild(finger_, zOrder);
+    // On the target itself, so that the finger follows it through every layout.
+    FingerPointerSprite* finger = FingerPointerSprite::create();
+    finger->setAnchorPoint(anchorPoint);
+    finger->setPosition(place);
+    target->addChild(finger, zOrder);
+    finger_ = finger;
 }
 
 void TutorialGrimoirePowerupDetailLayer::fingerPotisionReflesh() {
     if (phase_ != Phase::Choosing || isSynthesising()) return removeFinger();
     if (getSelectionCount() > 0 && actionButton_) {
-        const Size size = actionButton_->getContentSize();
-        return pointAt(actionButton_, {size.width / 2, size.height / 2}, kFingerOnActionZ);
+        return pointAt(actionButton_, anchor::BottomLeft, {}, kFingerOnActionZ);
     }
     ThumbImageLayer* tile = allowedTag_ >= 0 ? grid_->getThumbnailOf(allowedTag_) : nullptr;
     if (!tile || !tile->isVisible()) return removeFinger();
-    const Size size = tile->getContentSize();
-    pointAt(tile, {size.width * kFingerOnTile.x, size.height * kFingerOnTile.y}, kFingerOnTileZ);
+    pointAt(tile, anchor::Left, kFingerOnTile, kFingerOnTileZ);
 }
 
 void TutorialGrimoirePowerupDetailLayer::beforePowerup() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
+#include "game/tutorial/widgets/FingerPointerSprite.h"
 
-class FingerPointerSprite;
 class ScriptPlayer;
 
 /// The powerup of the lesson: one sacrifice of the base's colour can be chosen, then Action. When the level-up has
@@ -42,14 +42,15 @@ private:
     void disableThumbnail();
     void scriptCallback();
     void lockAllButAllowed();
-    void pointAt(engine::Node* target, engine::Point place, int zOrder);
+    void pointAt(engine::Node* target, engine::Point anchorPoint, engine::Point place, int zOrder);
     void fingerPotisionReflesh();
     void removeFinger();
     void checkLevelupShown();
 
     engine::Ref<ScriptPlayer> player_;
     Phase phase_ = Phase::Choosing;
-    FingerPointerSprite* finger_ = nullptr;
+    /// On a tile or on Action; a new page replaces the tiles.
+    engine::Weak<FingerPointerSprite> finger_;
     int allowedTag_ = -1;
     bool leaving_ = false;
     /// From the request of the powerup until the end of its display.

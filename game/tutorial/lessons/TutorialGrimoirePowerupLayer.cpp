@@ -16,6 +16,7 @@ namespace {
 constexpr int kScriptZ = 999999;
 constexpr int kFingerZ = 99999999;
 constexpr int kDetailZ = 9000;
+constexpr Point kFingerOnTile{-50, 50};
 /// The grimoires that a new player starts with, one of which the lesson powers up.
 constexpr int kStarterIds[] = {1, 5, 9};
 
@@ -72,16 +73,17 @@ void TutorialGrimoirePowerupLayer::lockAllButAllowed() {
 }
 
 void TutorialGrimoirePowerupLayer::fingerPotisionReflesh() {
-    for (FingerPointerSprite* finger : fingers_) finger->removeFromParent();
+    for (const Weak<FingerPointerSprite>& finger : fingers_) {
+        if (FingerPointerSprite* shown = finger) shown->removeFromParent();
+    }
     fingers_.clear();
     for (ThumbImageLayer* tile : grid_->getThumbnails()) {
         if (!tile->isVisible() || std::ranges::count(allowed_, tile->getTag()) == 0) continue;
-        const Size size = tile->getContentSize();
-        const Point world = tile->convertToWorldSpace({size.width / 2, size.height});
+        // On the tile, as the party lesson points at its slot, so that it follows the tile.
         FingerPointerSprite* finger = FingerPointerSprite::create();
-        finger->setAnchorPoint(anchor::Center);
-        finger->setPosition(convertToNodeSpace(world));
-        addChild(finger, kFingerZ);
+        finger->setAnchorPoint(anchor::Left);
+        finger->setPosition(kFingerOnTile);
+        tile->addChild(finger, kFingerZ);
         fingers_.push_back(finger);
     }
 }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/collection/powerup/GrimoirePowerupLayer.h"
+#include "game/tutorial/widgets/FingerPointerSprite.h"
 
-class FingerPointerSprite;
 class ScriptPlayer;
 
 /// The base choice of the powerup lesson. The lesson script (Demo_Tutorial_5, which the map began) calls once the list
@@ -38,5 +38,6 @@ private:
 
     engine::Ref<ScriptPlayer> player_;
     std::vector<int> allowed_;
-    std::vector<FingerPointerSprite*> fingers_;
+    /// On the tiles, which a new page replaces.
+    std::vector<engine::Weak<FingerPointerSprite>> fingers_;
 };
