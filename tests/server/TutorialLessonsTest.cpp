@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "server/player/Grimoires.h"
 #include "server/tutorial/FirstRun.h"
 #include "tests/server/ServerFixture.h"
 
@@ -79,6 +80,30 @@ TEST_F(TutorialLessons, EachLessonMovesTheFlagOnOnceAndARepeatGrantsNothing) {
     EXPECT_EQ(codeOf("tutorial/complete_download/"), Code::Success);
     EXPECT_EQ(player().tutorialFlag, firstRun::finished);
     EXPECT_EQ(codeOf("tutorial/complete_download/"), Code::Success);
+}
+
+TEST_F(TutorialLessons, EveryStarterKeepsOneOfItsColourOutsideThePartyForThePowerup) {
+    for (const int starter : firstRun::starterIds) {
+        editPlayer([&](World& world, Player& player) {
+            player.grimoires.clear();
+            player.parties.clear();
+            firstRun::giveFirstRunSet(world, player, starter);
+            player.tutorialFlag = firstRun::partyLesson;
+        });
+        ASSERT_EQ(changeParty(), Code::Success) << starter;
+        const Player me = player();
+        int colour = 0, feed = -1;
+        server->edit([&](World& world) {
+            colour = grimoireRow(world.master, starter)["color"].integer();
+            for (int position = 0; position < 10 && position < std::ssize(me.grimoires) && feed < 0; ++position) {
+                const OwnedGrimoire& owned = me.grimoires[position];
+                if (!me.isInParty(owned.seq) &&
+                    grimoireRow(world.master, owned.grimoireId)["color"].integer() == colour)
+                    feed = position;
+            }
+        });
+        EXPECT_GE(feed, 0) << "starter " << starter;
+    }
 }
 
 TEST_F(TutorialLessons, TheTutorialDrawNeedsItsFiftyCrystals) {
