@@ -89,6 +89,14 @@ TEST_F(TutorialLessons, ThePartyAndThePowerupAreTaughtOnTheirOwnScreens) {
     EXPECT_EQ(party->getFingerPointer()->getParent(), static_cast<engine::Node*>(slots[3].get()));
     EXPECT_EQ(party->getTutorialPager()->getPageCount(), 1u);
     game.screenshot("tutorial_lesson_party");
+    // Turned on its side and back, the lesson keeps its one party and its finger.
+    game.rotate();
+    game.step(2);
+    game.screenshot("tutorial_lesson_party_landscape");
+    EXPECT_EQ(party->getTutorialPager()->getPageCount(), 1u);
+    EXPECT_EQ(party->getFingerPointer()->getParent(), static_cast<engine::Node*>(slots[3].get()));
+    game.rotate();
+    game.step(2);
     game.touch(slots[0].get());
     game.touch(party->getTutorialPager()->getArmsThumb());
     game.settle();
@@ -135,6 +143,13 @@ TEST_F(TutorialLessons, ThePartyAndThePowerupAreTaughtOnTheirOwnScreens) {
     ASSERT_GE(sacrifice, 0);
     ASSERT_TRUE(detail->getFingerPointer());
     game.screenshot("tutorial_lesson_sacrifice");
+    game.rotate();
+    game.step(2);
+    game.screenshot("tutorial_lesson_sacrifice_landscape");
+    EXPECT_EQ(detail->getFingerPointer()->getParent(),
+              game.find(tileAt<TutorialGrimoirePowerupDetailLayer>(sacrifice)));
+    game.rotate();
+    game.step(2);
     game.tap(tileAt<TutorialGrimoirePowerupDetailLayer>(sacrifice));
     EXPECT_EQ(detail->getSelectionCount(), 1);
     game.tap("Button/Action.png");
