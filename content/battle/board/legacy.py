@@ -1,7 +1,7 @@
 """The pictures of the board's abandoned designs: the card grid, the selector of marks and the old cutting lesson."""
 
 from kit.art import *
-from kit.layout import item, layer, layout, menu, timeline
+from kit.layout import item, layer, layout, menu, node, timeline
 
 BATTLE, EFFECTS, LESSON = "stateless/Battle/", "stateless/BattleEffect/", "view/BattleTutorial/"
 
@@ -34,5 +34,7 @@ def build_lesson():
     round_button("play", colour=GREEN).save(LESSON + "asset/Continue.png")
     buttons = menu(item(LESSON + "asset/Close.png", "OnTapClose:", at=("100%-60", "100%-60")),
                    item(LESSON + "asset/Continue.png", "OnTapContinue:", at=("100%-60", 60)))
-    layout(LESSON + "TutorialBlock.ccbi", layer(buttons, kind="TutorialLayer"),
+    caption = node(kind="MultiLangLabel", at=("50%", "80%"), fontSize=30,
+                   properties={"TextRef": "TUTORIAL_BATTLE_SLASH_BLOCKS"})
+    layout(LESSON + "TutorialBlock.ccbi", layer(buttons, caption, kind="TutorialLayer"),
            timeline(duration=7, callbacks=[(0.5, "PauseAnimation:"), (6.5, "CloseScene:")]), autoplay=True)

@@ -131,13 +131,17 @@ void TutorialCCBICreator::createIfPending() {
 
 namespace lessonLayout {
 
+void addLessonNodes(LoaderLibrary& library) {
+    library.add("AttachNode", LoaderOf<TutorialBattleAttachNode>::loader()->withText(
+                                  "AttachTarget", &TutorialBattleAttachNode::SetTargetName));
+    library.add("MultiLangLabel", LoaderOf<TutorialBattleMultiLangLabel>::loader()->withText(
+                                      "TextRef", &TutorialBattleMultiLangLabel::SetRefName));
+}
+
 std::unique_ptr<LoaderLibrary> createLoaderLibrary() {
     auto library = std::make_unique<LoaderLibrary>();
     library->add("TutorialLayer", LoaderOf<TutorialBattleCCBLayer>::loader());
-    library->add("AttachNode", LoaderOf<TutorialBattleAttachNode>::loader()->withText(
-                                   "AttachTarget", &TutorialBattleAttachNode::SetTargetName));
-    library->add("MultiLangLabel", LoaderOf<TutorialBattleMultiLangLabel>::loader()->withText(
-                                       "TextRef", &TutorialBattleMultiLangLabel::SetRefName));
+    addLessonNodes(*library);
     library->add("CCBICreator",
                  LoaderOf<TutorialCCBICreator>::loader()->withText("filePath", &TutorialCCBICreator::SetFilePath));
     return library;

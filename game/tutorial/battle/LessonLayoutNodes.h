@@ -80,6 +80,8 @@ private:
 
 namespace lessonLayout {
 
+/// Adds the attached nodes and the lessons' labels, which any lesson layout may hold.
+void addLessonNodes(engine::LoaderLibrary& library);
 /// A library with the engine's loaders and the four of the lessons.
 std::unique_ptr<engine::LoaderLibrary> createLoaderLibrary();
 

@@ -49,8 +49,16 @@ TEST_F(Legacy, EveryFormationLaunchesItsBlocksFromPlacesOfTheirOwn) {
 
     Formations parallel(records);
     parallel.ParallelShot(90, 0, 30);
-    EXPECT_NEAR(parallel.getLaunched()[1]->GetLinearVelocity().y, 30, 1e-3);
-    EXPECT_NEAR(parallel.getLaunched()[2]->GetLinearVelocity().x, 30, 1e-3);
+    const auto& rows = parallel.getLaunched();
+    ASSERT_EQ(rows.size(), 5u);
+    const auto heightOf = [&](size_t block) { return toPoints(rows[block]->GetPosition()).y; };
+    for (size_t block = 0; block < rows.size(); ++block) {
+        const bool firstRow = block < 2;
+        EXPECT_FLOAT_EQ(heightOf(block), heightOf(firstRow ? 0 : 2)) << block;
+        EXPECT_NEAR(rows[block]->GetLinearVelocity().y, firstRow ? 30 : 0, 1e-3) << block;
+        EXPECT_NEAR(rows[block]->GetLinearVelocity().x, firstRow ? 0 : 30, 1e-3) << block;
+    }
+    EXPECT_GT(heightOf(0) - heightOf(2), 100);
     EXPECT_EQ(Formations(recordsOf({kShapeU, kShapeU, kShapeU, kShapeU, kShapeU})).SelectBlockPattern(),
               Formations::kDefault);
 }
@@ -143,6 +151,7 @@ TEST_F(Legacy, CuttingLessonEndsWithItsStroke) {
     startBattle(game);
     director().pushScene(TutorialBlockScene::scene());
     game.wait(3);
+    EXPECT_TRUE(game.shows(localized("TUTORIAL_BATTLE_SLASH_BLOCKS")));
     const auto points = TutorialBlockScene::strokePoints();
     game.stroke({points[1], points[2], points[3]});
     game.step(3);

@@ -190,14 +190,24 @@ void ShootFormations::UpDwonShoot(float up, float down) {
 }
 
 void ShootFormations::ParallelShot(float angleA, float angleB, float speed) {
-    const size_t first = std::min<size_t>(records_.size(), 2);
-    const std::vector<Point> rowA = GetPartitionBlockPos(first, 0);
-    const std::vector<Point> rowB = GetPartitionBlockPos(records_.size() - first, -240);
-    for (size_t place = 0; place < records_.size(); ++place) {
-        BlockGroup* group = place < first ? launch(records_[place], rowA[place], angleA, speed)
-                                          : launch(records_[place], rowB[place - first], angleB, speed);
-        if (group) group->SetAngularVelocity(tossCoin() ? 0 : kFastSpin);
-    }
+    Records rowA, rowB;
+    SetBlockGroup(rowA, rowB, 2);
+    const auto shootRow = [&](const Records& row, float y, float angle) {
+        const std::vector<Point> places = GetPartitionBlockPos(row.size(), y);
+        for (size_t place = 0; place < row.size(); ++place) {
+            if (BlockGroup* group = launch(row[place], places[place], angle, speed)) {
+                group->SetAngularVelocity(tossCoin() ? 0 : kFastSpin);
+            }
+        }
+    };
+    shootRow(rowA, 0, angleA);
+    shootRow(rowB, -240, angleB);
+}
+
+void ShootFormations::SetBlockGroup(Records& first, Records& second, size_t firstCount) const {
+    const auto split = records_.begin() + static_cast<std::ptrdiff_t>(std::min(firstCount, records_.size()));
+    first.assign(records_.begin(), split);
+    second.assign(split, records_.end());
 }
 
 std::vector<Point> ShootFormations::GetPartitionBlockPos(size_t count, float y) {

@@ -56,6 +56,8 @@ private:
     void launchAll(const std::vector<engine::Point>& places, float angle, float speed);
     BlockGroup* launch(const BlockData& record, engine::Point place, float angle, float speed, float gravity = 1);
     static std::vector<engine::Point> GetPartitionBlockPos(size_t count, float y);
+    /// Splits the records into the first `firstCount` and the rest, as far as there are records.
+    void SetBlockGroup(Records& first, Records& second, size_t firstCount) const;
     void SetBlockRotation();
     void LandscapeToPortrait();
 

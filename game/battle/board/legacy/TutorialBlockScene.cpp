@@ -1,6 +1,7 @@
 #include "game/battle/board/legacy/TutorialBlockScene.h"
 
 #include "game/battle/flow/BattleManager.h"
+#include "game/tutorial/battle/LessonLayoutNodes.h"
 #include "game/ui/graphics/CCMotionStreak2.h"
 
 using namespace engine;
@@ -42,7 +43,10 @@ bool TutorialBlockScene::init() {
     BaseInit();
     holdPoint_ = add(Sprite::create("view/BattleTutorial/asset/holdPoint.png"), strokePoints().front());
     ribbon_ = CCMotionStreak2::create(999, 15, 15, color::White, "battle/texture/line2_ptrn1_light.png");
-    guide_ = OverlayAnimation::read<TutorialBlockCCBLayer>("view/BattleTutorial/TutorialBlock.ccbi", "TutorialLayer");
+    LoaderLibrary lessonNodes;
+    lessonLayout::addLessonNodes(lessonNodes);
+    guide_ = OverlayAnimation::read<TutorialBlockCCBLayer>("view/BattleTutorial/TutorialBlock.ccbi", "TutorialLayer",
+                                                           lessonNodes);
     addChild(ribbon_);
     addChild(guide_);
     enableTouch(0);

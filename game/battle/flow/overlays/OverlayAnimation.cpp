@@ -5,9 +5,8 @@
 
 using namespace engine;
 
-OverlayAnimation* OverlayAnimation::readRoot(const std::string& file, const std::string& className,
-                                             NodeLoader* loader) {
-    LoaderLibrary loaders;
+OverlayAnimation* OverlayAnimation::readRoot(const std::string& file, const std::string& className, NodeLoader* loader,
+                                             LoaderLibrary loaders) {
     loaders.add("CCParticleSystemQuadForCCB", CCParticleSystemQuadForCCBLoader::loader());
     loaders.add(className, loader);
     auto* root = dynamic_cast<OverlayAnimation*>(LayoutReader(loaders).readFile(file));
