@@ -385,7 +385,7 @@ bool EnemyObject::RemoveStatus(UnitStatus* status) {
 // The turn label and the target circle
 
 void EnemyObject::CreateTurnString() {
-    data.subLabel = data.sprite->add(LabelBMFont::create("", "attack_turn_font.fnt"), {});
+    data.subLabel = data.sprite->add(LabelBMFont::create("000000", "attack_turn_font.fnt"), {});
 }
 
 void EnemyObject::SetTurnString() {
