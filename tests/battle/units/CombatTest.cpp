@@ -1,4 +1,5 @@
 #include "game/battle/board/BlockManager.h"
+#include "game/battle/flow/overlays/SkillCutInScene.h"
 #include "game/battle/units/debug/DebugSettings.h"
 #include "game/battle/units/enemies/EnemyManager.h"
 #include "game/battle/units/enemies/EnemyObject.h"
@@ -244,9 +245,15 @@ TEST_F(Combat, AWaveThatEndsLeavesNoAttackerBehind) {
     enemy().attackTurn = 1;
     playTurn({});
     ASSERT_EQ(playerManager().getAttackers().size(), 1u);
+    // Its skill's cut-in is still queued when it goes.
+    enemyManager().AddUseSkillUnit(enemyManager().getEnemy(0));
     enemyManager().EnemyAllKill();
     waitForState(game, BattleState::Walk);
     EXPECT_TRUE(playerManager().getAttackers().empty());
+
+    // The next wave's enemy phase shows no cut-in for it.
+    playTurn({});
+    EXPECT_FALSE(game.shows(ofType<EnemySkillCutInScene>()));
 }
 
 TEST_F(Combat, ATapMarksAnEnemyAndASecondReleasesIt) {
