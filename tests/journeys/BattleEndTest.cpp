@@ -22,6 +22,7 @@
 using namespace engine;
 using namespace support;
 using testing::Contains;
+using testing::StartsWith;
 
 namespace {
 
@@ -162,7 +163,9 @@ namespace {
 
 TEST_F(BattleEnd, ThePauseMenuOpensTheOptionsAndGivesUpThroughAFailedRequest) {
     Game& game = launch({.emptyScene = true});
-    startBattle(game, {.waves = {{sandbag}, {sandbag}}});
+    Columns boss = sandbag;
+    boss.push_back({"monster_id", 106});
+    startBattle(game, {.waves = {{sandbag}, {boss}}});
     game.back();
     game.waitFor(ofClass("BattleOptionMenuScene"));
     EXPECT_THAT(game.texts(), Contains(CCLocalizedString("MESSAGE_BATTLE_TOTAL_BATTLE") + "   1/  2"));
@@ -208,6 +211,8 @@ TEST_F(BattleEnd, ThePauseMenuOpensTheOptionsAndGivesUpThroughAFailedRequest) {
     game.waitFor<MapScene>(30);
     game.settle();
     EXPECT_EQ(server().requests("battle/save_giveup").size(), 3u);
+    // The request names the wave being fought, which is not the boss that the save keeps first.
+    EXPECT_THAT(server().requests("battle/save_giveup").front().parameters["monster"].text(), StartsWith("105:"));
     EXPECT_FALSE(BattleModel::canLoad());
 }
 

@@ -131,8 +131,13 @@ TEST_F(Battle, ResumesBeforeTheFirstWaveBetweenTwoAndAfterTheLast) {
             play(game);
         });
     };
-    live([](Game& game) {
-        openBattle(game, setOut(game, {.waves = {{weakling}, {weakling}}}));
+    const auto giveExperience = [](BattleModel& model) {
+        for (const BattleModel::Wave& wave : model.getBattleList()) {
+            for (const Ref<BattleMonsterModel>& monster : wave) monster->experience = 3;
+        }
+    };
+    live([&](Game& game) {
+        openBattle(game, setOut(game, {.waves = {{weakling}, {weakling}}, .editModel = giveExperience}));
         game.waitUntil("the first save", [] { return BattleModel::load() != nullptr; });
     });
     live([](Game& game) {
@@ -156,6 +161,7 @@ TEST_F(Battle, ResumesBeforeTheFirstWaveBetweenTwoAndAfterTheLast) {
     EXPECT_TRUE(isWon());
     EXPECT_EQ(battle().GetBattleModelPtr()->getKilledMonsters().size(), 2u);
     EXPECT_EQ(battle().GetBattleModelPtr()->getAcquisitionMana(), 100);
+    EXPECT_EQ(battle().GetBattleModelPtr()->getAcquisitionExperience(), 6);
 }
 
 }  // namespace

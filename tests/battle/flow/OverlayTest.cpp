@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/battle/flow/end/ClearScene.h"
+#include "game/battle/flow/end/GameOverScene.h"
 #include "game/battle/flow/overlays/BossBattleAnimationScene.h"
 #include "game/battle/flow/overlays/GameStageStart.h"
 #include "game/battle/flow/overlays/PlayerSkillScene.h"
@@ -7,6 +9,7 @@
 #include "game/battle/grounds/BattleGroundManager.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/battle/units/party/PlayerObject.h"
+#include "game/home/tips/TipsLayer.h"
 #include "tests/support/battle/Battles.h"
 
 using namespace engine;
@@ -39,7 +42,8 @@ TEST_F(Overlays, ALoneBossEntersBeforeTheBanner) {
 TEST_F(Overlays, GoOnWithoutTheirLayouts) {
     BattleModel* model = setOut(game, {.waves = {{sandbag}}});
     const std::string broken = fileUtils().getWritablePath() + "broken/";
-    for (const char* file : {"view/Boss.ccbi", "view/StageStart/StageStart.ccbi", "view/CutIn.ccbi"}) {
+    for (const char* file : {"view/Boss.ccbi", "view/StageStart/StageStart.ccbi", "view/CutIn.ccbi",
+                             "view/GameOver/GameOver.ccbi", "view/StageClear/StageClear.ccbi"}) {
         fileUtils().write(broken + file, "?");
         game.expectMissing(file);
         game.expectErrorReport(file);
@@ -54,6 +58,14 @@ TEST_F(Overlays, GoOnWithoutTheirLayouts) {
     director().pushScene(SkillCutInScene::scene(1));
     game.step(4);
     EXPECT_TRUE(game.shows(ofType<BattleScene>()));
+
+    // The end screens go on to their tips, which come before their requests.
+    for (Scene* (*end)() : {&GameOverScene::scene, &ClearScene::scene}) {
+        director().pushScene(end());
+        game.waitFor(ofType<TipsLayer>());
+        director().popScene();
+        game.step();
+    }
 }
 
 TEST_F(Overlays, AMembersSkillIsOfferedOnceItIsCharged) {

@@ -127,6 +127,13 @@ TEST_F(ResultScreen, WithoutThePlayersFiguresOnlyTheManaIsAddedAndOnlyOnce) {
     EXPECT_EQ(user->getExperience(), 33);
 }
 
+TEST_F(ResultScreen, TheTreasureShowsTheRepliesOwnRecordOfAGrimoireThatTheTableLacks) {
+    const Ref<GrimoireModel> won = GrimoireModel::createWidthData({{"grimoire_id", 101}, {"SEQ", 99999}});
+    TresureDialog* dialog = show(TresureDialog::createTresureBox([](MenuItem*) {}, RefVector<GrimoireModel>{won}));
+    ASSERT_EQ(dialog->getShownGrimoires().size(), 1u);
+    EXPECT_EQ(dialog->getShownGrimoires().front().get(), won.get());
+}
+
 }  // namespace
 
 namespace {
