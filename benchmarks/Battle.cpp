@@ -31,6 +31,8 @@ public:
                 cutTillTheTimeIsUp(game, drawing, frames);
                 waitForTurn(game);
             }
+            // Five seconds of cutting a turn, seven sub-steps a frame.
+            if (frames.size() < kTurns * 140) game.fail(format("Only %zu frames of cutting", frames.size()));
             return std::to_string(budget::percentile(frames, 99));
         }));
     }
