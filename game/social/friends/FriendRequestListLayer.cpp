@@ -8,6 +8,7 @@
 #include "game/data/network/ResultCode.h"
 #include "game/data/network/TransferDataModel.h"
 #include "game/data/player/UserModel.h"
+#include "game/social/friends/FriendListBand.h"
 #include "game/social/friends/FriendModel.h"
 #include "game/ui/text/LocalizedString.h"
 
@@ -18,16 +19,6 @@ namespace {
 constexpr int kScrollViewZ = 100;
 constexpr int kDialogZ = 9999;
 constexpr Size kAnswerSize{100, 45};
-
-struct Band {
-    float viewHeightLoss;
-    float bottom;
-    /// The list shows between `bottom` and the window's height less this.
-    float topLoss;
-};
-
-constexpr Band kPortrait{330, 110, 220};
-constexpr Band kLandscape{145, 0, 145};
 
 }  // namespace
 
@@ -129,32 +120,16 @@ void FriendRequestListLayer::setFriendScroll(TransferDataModel* reply) {
 }
 
 void FriendRequestListLayer::setCellContents(FriendCellLayer* cell, FriendModel* person) {
-    cell->setPlayerName(person->getUserName());
-    cell->setRank(static_cast<int>(person->getRank()));
-    cell->setPlayerInfomation1(CCLocalizedString("MESSAGE_LAST_PLAY") + person->getLastPlay());
+    friendband::showLastPlay(cell, person);
 }
 
 void FriendRequestListLayer::layOut() {
     if (!scrollView_) return;
-    const Band& band = byOrientation(kPortrait, kLandscape);
-    const Size window = winSize();
-    const float oldHeight = scrollView_->getViewSize().height;
-    const float height = window.height - band.viewHeightLoss;
-    const Point offset = scrollView_->getContentOffset();
-    scrollView_->setViewSize({window.width, height});
-    scrollView_->setPosition(0, band.bottom);
-    contents_->setContentSize({window.width, contents_->getHeight()});
-    contents_->refreshCellPotision();
-    scrollView_->setContentSize({window.width, contents_->getHeight()});
-    scrollView_->setContentOffset({0, offset.y + height - oldHeight});
+    friendband::layOut(scrollView_, contents_);
 }
 
 bool FriendRequestListLayer::isInVisibleBand(const MenuItem* button) const {
-    const Band& band = byOrientation(kPortrait, kLandscape);
-    const Rect box = button->getWorldBoundingBox();
-    const Point bottom = convertToNodeSpace(box.origin);
-    const Point top = convertToNodeSpace({box.maxX(), box.maxY()});
-    return bottom.y <= winSize().height - band.topLoss && top.y >= band.bottom;
+    return friendband::shows(this, button);
 }
 
 // ---- Answers

@@ -11,6 +11,7 @@
 #include "game/home/options/NameBox.h"
 #include "game/home/options/PlayerNameLogic.h"
 #include "game/shop/spending/FriendsExpansionDialogLayer.h"
+#include "game/social/friends/FriendListBand.h"
 #include "game/social/friends/FriendModel.h"
 #include "game/ui/buttons/ButtonMenu.h"
 #include "game/ui/labels/LabelFactory.h"
@@ -36,15 +37,6 @@ constexpr int kScrollViewZ = 100;
 constexpr Size kApplySize{116, 45};
 /// The friend limit grows by this much per purchase.
 constexpr int kFriendsPerExpansion = 5;
-
-struct Band {
-    float viewHeightLoss;
-    float bottom;
-    float topLoss;
-};
-
-constexpr Band kPortrait{330, 110, 220};
-constexpr Band kLandscape{145, 0, 145};
 
 }  // namespace
 
@@ -181,31 +173,16 @@ void FriendSearchResultLayer::setFriendScroll(FriendEntries entries) {
 }
 
 void FriendSearchResultLayer::setCellContents(FriendCellLayer* cell, FriendModel* person) {
-    cell->setPlayerName(person->getUserName());
-    cell->setRank(static_cast<int>(person->getRank()));
-    cell->setPlayerInfomation1(CCLocalizedString("MESSAGE_LAST_PLAY") + person->getLastPlay());
+    friendband::showLastPlay(cell, person);
 }
 
 void FriendSearchResultLayer::layOut() {
     if (!scrollView_) return;
-    const Band& band = byOrientation(kPortrait, kLandscape);
-    const Size window = winSize();
-    const float oldHeight = scrollView_->getViewSize().height;
-    const float height = window.height - band.viewHeightLoss;
-    const Point offset = scrollView_->getContentOffset();
-    scrollView_->setViewSize({window.width, height});
-    scrollView_->setPosition(0, band.bottom);
-    contents_->setContentSize({window.width, contents_->getHeight()});
-    contents_->refreshCellPotision();
-    scrollView_->setContentSize({window.width, contents_->getHeight()});
-    scrollView_->setContentOffset({0, offset.y + height - oldHeight});
+    friendband::layOut(scrollView_, contents_);
 }
 
 bool FriendSearchResultLayer::isInVisibleBand(const MenuItem* button) const {
-    const Band& band = byOrientation(kPortrait, kLandscape);
-    const Rect box = button->getWorldBoundingBox();
-    return convertToNodeSpace(box.origin).y <= winSize().height - band.topLoss &&
-           convertToNodeSpace({box.maxX(), box.maxY()}).y >= band.bottom;
+    return friendband::shows(this, button);
 }
 
 void FriendSearchResultLayer::demandButton_Tapped(MenuItem* sender) {
