@@ -22,6 +22,7 @@
 #include "game/home/title/TitleScene2.h"
 #include "game/home/title/TutorialFlag.h"
 #include "game/shop/bonus/TotalLoginModel.h"
+#include "game/tutorial/gacha/TutorialPremiumGachaScene.h"
 #include "game/tutorial/map/TutorialMapScene.h"
 #include "game/tutorial/opening/TutorialOpeningScnene.h"
 #include "game/ui/text/LocalizedString.h"
@@ -243,8 +244,7 @@ void TitleScene2::successGetUserInfo(TransferDataModel* reply) {
         case TutorialFlag::FirstMapLesson:
         case TutorialFlag::LastMapLesson: return goToNextScene(TutorialMapScene::scene(nullptr));
         case TutorialFlag::FirstGachaLesson:
-        case TutorialFlag::LastGachaLesson:
-            // TODO(TutorialPremiumGachaScene): return goToNextScene(TutorialPremiumGachaScene::scene());
+        case TutorialFlag::LastGachaLesson: return goToNextScene(TutorialPremiumGachaScene::scene());
         default: return BattleModel::canLoad() ? offerSavedBattle() : moveToMap();
     }
 }

@@ -72,12 +72,15 @@ protected:
     virtual std::string nextTimeline(const GrimoireModel*) const { return "GetEntry"; }
     /// Runs when the last grimoire has been seen, before the detail screen opens.
     virtual void willOpenDetail() {}
+    /// Opens the detail screen after the last grimoire, hands it on and removes the reveal.
+    virtual void openDetail();
 
     /// The grimoire at the current index, or the single one.
     GrimoireModel* currentGrimoire() const;
     /// The preloaded picture of the current grimoire; null when it could not be had.
     engine::Texture* currentPicture() const;
     CCBIBaseGachaAnimation* getRevealNode() const { return reveal_; }
+    const Closed& getClosedCallback() const { return closed_; }
 
 private:
     bool begin(Closed closed);
@@ -85,7 +88,6 @@ private:
     void layOut();
     void runTimeline(const std::string& name, float readySeconds);
     void playJingle(bool stopAll);
-    void openDetail();
 
     engine::Ref<CCBIBaseGachaAnimation> reveal_;
     engine::Ref<GrimoireModel> single_;

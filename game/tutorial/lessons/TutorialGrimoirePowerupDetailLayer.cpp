@@ -3,6 +3,7 @@
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/powerup/PowerupRules.h"
 #include "game/script/player/ScriptPlayer.h"
+#include "game/tutorial/gacha/TutorialPremiumGachaScene.h"
 #include "game/tutorial/lessons/LessonScript.h"
 #include "game/tutorial/lessons/TutorialGrimoirePowerupLayer.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
@@ -30,7 +31,7 @@ void TutorialGrimoirePowerupDetailLayer::setTutorialLayer() {
 void TutorialGrimoirePowerupDetailLayer::scriptCallback() {
     if (phase_ == Phase::Choosing) return enableThumbnail();
     if (std::exchange(leaving_, true)) return;
-    // TODO(TutorialPremiumGachaScene): director().replaceScene(TutorialPremiumGachaScene::scene()).
+    director().replaceScene(TutorialPremiumGachaScene::scene());
 }
 
 void TutorialGrimoirePowerupDetailLayer::disableThumbnail() {

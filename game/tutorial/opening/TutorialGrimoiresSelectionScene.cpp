@@ -7,6 +7,7 @@
 #include "game/data/network/NetworkManager.h"
 #include "game/data/network/SendRecvManager.h"
 #include "game/script/player/ScriptPlayer.h"
+#include "game/shop/gacha/PremiumGachaLayer.h"
 #include "game/tutorial/opening/GrimoiresPagerSelectorLayer.h"
 #include "game/tutorial/opening/TutorialContactScene.h"
 #include "game/ui/dialogs/DialogLayer.h"
@@ -17,7 +18,9 @@ using namespace engine;
 
 namespace {
 
-enum Depth { kCarouselZ = 100, kTitleZ = 200, kScriptZ = 9999, kQuestionZ = 49999 };
+enum Depth { kCarouselZ = 100, kTitleZ = 200, kScriptZ = 9999, kQuestionZ = 49999, kRevealZ = 100001 };
+
+constexpr int kRevealTag = 4500;
 
 constexpr size_t kCandidates = 3;
 
@@ -128,8 +131,18 @@ void BookDetailLayerTutorial::successCreateParty(TransferDataModel* reply) {
     if (!insertGrimoireListToLocalDB(reply)) return showFailDialog(CCLocalizedString("MESSAGE_FAIL_CONECTION"));
     LayerUtill::setEnableChildLayers(this, false);
     setTouchEnabled(false);
-    // TODO(PremiumGachaLayer): add PremiumGachaLayer::createWithGrimoireModel(the starter) to the parent, with
-    // nextScene as its end callback, in place of going on at once.
+    // The starter arrives as a draw does; the touch after its reveal leads on.
+    auto* starter = dynamic_cast<GrimoireModel*>(getShownModel());
+    auto* reveal = starter && getParent() ? PremiumGachaLayer::createWithGrimoireModel(
+                                                bind(this, &BookDetailLayerTutorial::revealed), starter)
+                                          : nullptr;
+    if (!reveal) return nextScene();
+    getParent()->addChild(reveal, kRevealZ, kRevealTag);
+}
+
+void BookDetailLayerTutorial::revealed(MonsterDetailLayer* detail) {
+    // The reveal's own detail view would repeat this one.
+    if (detail) detail->removeFromParent();
     nextScene();
 }
 

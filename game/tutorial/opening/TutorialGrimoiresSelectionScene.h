@@ -53,6 +53,7 @@ private:
     bool insertGrimoireListToLocalDB(const TransferDataModel* reply);
     void showFailDialog(const std::string& text);
     void showFailDialog(int code);
+    void revealed(MonsterDetailLayer* detail);
     void nextScene();
 
     bool asking_ = false;

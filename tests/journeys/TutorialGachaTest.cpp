@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/download/DownloadLayer.h"
+#include "game/data/player/UserModel.h"
+#include "game/home/shell/MapScene.h"
+#include "game/shop/gacha/PremiumGachaLayer.h"
+#include "game/tutorial/ending/TutorialBookDetailLayer.h"
+#include "game/tutorial/gacha/TutorialPremiumGachaScene.h"
+#include "game/tutorial/map/TutorialMapScene.h"
+#include "server/tutorial/FirstRun.h"
+#include "tests/support/home/Home.h"
+#include "tests/support/home/Startup.h"
+#include "tests/support/script/Reading.h"
+
+namespace {
+
+using namespace support;
+
+const Query summaryButton = ofType<TutorialPremiumGachaScene>();
+const Query reveal = ofType<TutorialPremiumGachaLayer>();
+
+/// A player who has learned the powerup: the summary and the draw lie ahead.
+class TutorialGacha : public PlayerTest {
+protected:
+    static constexpr int kCrystals = 120;
+
+    TutorialGacha() {
+        editPlayer([](server::World& world, server::Player& player) {
+            player.grimoires.clear();
+            player.swords.clear();
+            player.parties.clear();
+            server::firstRun::giveFirstRunSet(world, player, 1);
+            player.tutorialFlag = server::firstRun::gacha;
+            player.crystals = kCrystals;
+        });
+    }
+
+    /// The first start downloads, and tells the prologue meanwhile.
+    Game& launchAndStart(bool firstStart = true) {
+        Game& game = launchToTitle();
+        game.tap(startButton);
+        if (firstStart) {
+            readOn(game, 60);
+            game.waitUntilGone(ofType<DownloadLayer>(), 60);
+        }
+        return game;
+    }
+
+    static void readToSummaryButton(Game& game, TutorialPremiumGachaScene* scene) {
+        readOn(game, 60);
+        game.waitUntil("the summary is a button", [&] { return scene->getSummaryItem()->isEnabled(); });
+    }
+
+    /// Taps the summary, and watches the reveal until the touch that ends it opens the detail.
+    static TutorialBookDetailLayer* draw(Game& game, TutorialPremiumGachaScene* scene) {
+        game.tap(scene->getSummaryItem());
+        auto* shown = static_cast<BaseGachaLayer*>(game.waitFor(reveal, 30));
+        game.waitUntil(
+            "the grimoire has been revealed", [&] { return shown->isReady(); }, 30);
+        game.touch(engine::winCenter());
+        return game.waitFor<TutorialBookDetailLayer>(30);
+    }
+
+    /// The closing words, and whatever download is still owed, to the home scene.
+    static MapScene* readToTheMap(Game& game) {
+        readOn(game, 60);
+        return waitForMap(game, 120);
+    }
+
+    int flag() { return player().tutorialFlag; }
+};
+
+TEST_F(TutorialGacha, TheSummaryLeadsToOneDrawWhoseGrimoireEndsTheTutorial) {
+    const size_t ownedBefore = player().grimoires.size();
+    Game& game = launchAndStart();
+    auto* scene = game.waitFor<TutorialPremiumGachaScene>(60);
+    // Until the summary has been told, the picture is no button.
+    game.waitFor(ofType<ScriptPlayer>(), 30);
+    waitForLine(game);
+    ASSERT_TRUE(scene->getSummaryItem());
+    EXPECT_FALSE(scene->getSummaryItem()->isEnabled());
+    game.screenshot("tutorial_gacha_summary_portrait");
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
+    game.screenshot("tutorial_gacha_summary_landscape");
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
+    EXPECT_EQ(server().requests("tutorial/complete/").size(), 1u);
+    EXPECT_EQ(flag(), server::firstRun::gachaDrawn);
+    EXPECT_TRUE(server().requests("gacha/draw_gacha/").empty());
+
+    readToSummaryButton(game, scene);
+    const int crystalsShown = UserModel::getInstance()->getChoco();
+    game.tap(scene->getSummaryItem());
+    auto* shown = static_cast<BaseGachaLayer*>(game.waitFor(reveal, 30));
+    game.waitUntil(
+        "the grimoire has been revealed", [&] { return shown->isReady(); }, 30);
+    game.screenshot("tutorial_gacha_reveal");
+    // The keys do nothing during the reveal.
+    game.back();
+    game.step(2);
+    EXPECT_TRUE(game.shows(reveal));
+    game.touch(engine::winCenter());
+    auto* detail = game.waitFor<TutorialBookDetailLayer>(30);
+    game.settle();
+    game.screenshot("tutorial_gacha_detail");
+
+    // One draw, made the helper, stored, and paid for.
+    ASSERT_EQ(scene->getDrawnGrimoires().size(), 1u);
+    const GrimoireModel& drawn = *scene->getDrawnGrimoires().front();
+    EXPECT_TRUE(drawn.getIsHelper());
+    EXPECT_FALSE(DaoHolderGrimoires::create()->getHolderGrimoires(drawn.getTargetId(), drawn.getSeqNo()).empty());
+    EXPECT_EQ(player().grimoires.size(), ownedBefore + 1);
+    EXPECT_EQ(player().crystals, kCrystals - TutorialPremiumGachaScene::kDrawPrice);
+    EXPECT_EQ(UserModel::getInstance()->getChoco(), crystalsShown - TutorialPremiumGachaScene::kDrawPrice);
+    EXPECT_EQ(flag(), server::firstRun::download);
+
+    // The first touch of the detail begins the farewell instead of closing it; a second does nothing more.
+    game.touch(engine::winCenter());
+    EXPECT_TRUE(detail->hasStartedEnd());
+    game.touch(engine::winCenter());
+    waitForLine(game);
+    game.screenshot("tutorial_gacha_farewell");
+    EXPECT_TRUE(game.shows(ofType<TutorialBookDetailLayer>()));
+    readToTheMap(game);
+    EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "0");
+    EXPECT_EQ(flag(), server::firstRun::finished);
+    EXPECT_EQ(server().requests("gacha/draw_gacha/").size(), 1u);
+    EXPECT_EQ(server().requests("tutorial/complete_download/").size(), 1u);
+}
+
+TEST_F(TutorialGacha, EveryFailedRequestIsAskedAgainFromItsDialog) {
+    server().inject("tutorial/complete/", server::Fault::drop(), 1);
+    Game& game = launchAndStart();
+    auto* scene = game.waitFor<TutorialPremiumGachaScene>(60);
+    game.tap(dialogOk, 30);
+    readToSummaryButton(game, scene);
+    EXPECT_EQ(server().requests("tutorial/complete/").size(), 2u);
+
+    // A draw whose reply names no grimoire is a failure, and its dialog's button draws again.
+    server().inject("gacha/draw_gacha/",
+                    server::Fault::reply(0, server::Json::object({{"get_gears", server::Json::array()}})), 1);
+    game.tap(scene->getSummaryItem());
+    game.waitFor(localized("MESSAGE_NET_DISCONNECT"), 30);
+    EXPECT_FALSE(game.shows(reveal));
+    EXPECT_EQ(game.count(ofType<DialogLayer>()), 1);
+    game.tap(dialogOk);
+    auto* shown = static_cast<BaseGachaLayer*>(game.waitFor(reveal, 30));
+    EXPECT_EQ(server().requests("gacha/draw_gacha/").size(), 2u);
+    game.waitUntil(
+        "the grimoire has been revealed", [&] { return shown->isReady(); }, 30);
+    game.touch(engine::winCenter());
+    game.waitFor<TutorialBookDetailLayer>(30);
+    game.settle();
+
+    // The back key ends the tutorial as the touch does; the user information and the completion fail once each.
+    server().inject("user/get_user_info/", server::Fault::drop(), 1);
+    server().inject("tutorial/complete_download/", server::Fault::reply(-1000), 1);
+    game.back();
+    readOn(game, 60);
+    game.tap(dialogOk, 30);
+    game.tap(dialogOk, 60);
+    waitForMap(game, 120);
+    EXPECT_EQ(server().requests("tutorial/complete_download/").size(), 2u);
+    EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "0");
+}
+
+TEST_F(TutorialGacha, KilledAfterTheCompletionOrTheDrawItGoesOn) {
+    liveAndKill([&] {
+        Game& game = launchAndStart();
+        game.waitFor<TutorialPremiumGachaScene>(60);
+        game.waitUntil(
+            "the lessons are reported", [&] { return flag() == server::firstRun::gachaDrawn; }, 30);
+    });
+    liveAndKill([&] {
+        // At flag 7 the summary comes at once, and the draw is made.
+        Game& game = launchAndStart(false);
+        auto* scene = game.waitFor<TutorialPremiumGachaScene>(60);
+        readToSummaryButton(game, scene);
+        draw(game, scene);
+        EXPECT_EQ(server().requests("tutorial/complete/").size(), 1u);
+    });
+    // At flag 8 the title finishes the download and the completion by itself.
+    EXPECT_EQ(flag(), server::firstRun::download);
+    Game& game = launchAndStart(false);
+    waitForMap(game, 120);
+    EXPECT_EQ(flag(), server::firstRun::finished);
+    EXPECT_EQ(server().requests("gacha/draw_gacha/").size(), 1u);
+}
+
+}  // namespace
