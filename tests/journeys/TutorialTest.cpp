@@ -10,6 +10,7 @@
 #include "game/data/player/UserModel.h"
 #include "game/home/map/MapLayer.h"
 #include "game/home/shell/TabMenuItemLayer.h"
+#include "game/shop/gacha/PremiumGachaLayer.h"
 #include "game/tutorial/battle/LessonBoard.h"
 #include "game/tutorial/battle/TutorialBattleLayer.h"
 #include "game/tutorial/battle/TutorialBattleScene.h"
@@ -109,6 +110,12 @@ protected:
         game.settle();
         game.touch(engine::winCenter());
         game.tap(dialogYes);
+        // The starter arrives as a draw would, and a touch after its reveal leads on.
+        auto* reveal = static_cast<BaseGachaLayer*>(game.waitFor(ofType<PremiumGachaLayer>(), 30));
+        game.waitUntil(
+            "the starter has been revealed", [&] { return reveal->isReady(); }, 30);
+        game.screenshot("tutorial_starter_reveal");
+        game.touch(engine::winCenter());
     }
 
     /// The player that the game plays now: the seeded one, or the guest that a fresh install has made.
