@@ -73,7 +73,10 @@ void BattleManager::updateStoryDelay() {
     storyDelay = kNoStoryDelay;
     tutorialState.storyRunning = tutorialState.storyPending = true;
     flags_.raise(SystemFlag::Story);
-    if (IsStoryIdCmp(lessonStory::TutorialBoss)) AudioManager::getInstance()->playBGM(battleMusic::BossLoop, true);
+    AudioManager* audio = AudioManager::getInstance();
+    if (IsStoryIdCmp(lessonStory::TutorialBoss) && audio->getPlayingBGMName() != battleMusic::BossLoop) {
+        audio->playBGM(battleMusic::BossLoop, true);
+    }
 }
 
 void BattleManager::beginLessonShot() {
