@@ -2,6 +2,7 @@
 
 #include "game/devtools/battle/GroundSettings.h"
 #include "game/devtools/database/LocalDatabase.h"
+#include "game/devtools/skills/DebugSkillSettingScene.h"
 #include "game/devtools/sound/BgmPlayer.h"
 
 TEST(ParticleLimitSteps, GoToNoLimitBelowZeroAndStartAtZeroAbove) {
@@ -45,4 +46,41 @@ TEST(TableNames, AreQuotedAsIdentifiers) {
     EXPECT_EQ(LocalDatabase::quoted("mst_grimoires"), "\"mst_grimoires\"");
     EXPECT_EQ(LocalDatabase::quoted("a\"; DROP TABLE mst_version; --"), "\"a\"\"; DROP TABLE mst_version; --\"");
     EXPECT_EQ(LocalDatabase::quoted(""), "\"\"");
+}
+
+TEST(SkillFields, IntegersComeFromTheirLeadingDigits) {
+    struct Case {
+        const char* text;
+        int expected;
+    } const cases[] = {{"12", 12}, {"7 turns", 7}, {"-3", -3}, {"abc", 0}, {"", 0}, {" 5", 5}, {"3.9", 3}};
+    for (const Case& c : cases) EXPECT_EQ(leadingInteger(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(SkillFields, TextsGoBackIntoTheRecordByTheirType) {
+    SkillData skill{.skillId = 4, .effectValue = 1.5f, .name = "Fire"};
+    SkillStringData strings;
+    strings.SetSkillStrings(skill);
+    EXPECT_EQ(strings.values.size(), SkillStringData::names().size());
+    EXPECT_EQ(strings.values["effect_value"], "1.500000");
+    EXPECT_EQ(strings.values["is_enable"], "0");
+    strings.values["skill_id"] = "x9";
+    strings.values["effect_value2"] = "0.25";
+    strings.values["is_enable"] = "2";
+    strings.values["name"] = "Ice 3";
+    strings.SetToSkillData(skill);
+    EXPECT_EQ(skill.skillId, 0) << "a text without leading digits reads as 0";
+    EXPECT_FLOAT_EQ(skill.effectValue, 1.5f);
+    EXPECT_FLOAT_EQ(skill.effectValue2, 0.25f);
+    EXPECT_TRUE(skill.isEnable);
+    EXPECT_EQ(skill.name, "Ice 3");
+}
+
+TEST(SkillTable, PadsEachColumnToItsLongestText) {
+    const std::vector<std::string> columns{"id", "name"};
+    const std::vector<SqlValues> rows{{"1", "Blaze of the long name"}, {"200", "Ice"}};
+    EXPECT_EQ(DebugSkillSelectDatabaseLayer::alignedLines(columns, rows),
+              (std::vector<std::string>{"id  , name                  ", "1   , Blaze of the long name",
+                                        "200 , Ice                   "}));
+    EXPECT_EQ(DebugSkillSelectDatabaseLayer::CountMaxLength({"a"}, {{"日本"}}), std::vector<size_t>{6})
+        << "lengths are in bytes";
 }

@@ -6,6 +6,8 @@
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/grounds/BattleGroundManager.h"
 #include "game/battle/units/debug/DebugSettings.h"
+#include "game/battle/units/enemies/EnemyManager.h"
+#include "game/battle/units/party/PlayerManager.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/data/database/ZQSQLiteManager.h"
 #include "game/devtools/battle/BattleDebugSettings.h"
@@ -20,6 +22,8 @@
 #include "game/devtools/database/SQLiteTestScene.h"
 #include "game/devtools/hub/TitleScene.h"
 #include "game/devtools/layouts/AnimationPlayerScene.h"
+#include "game/devtools/sampling/BattleSamplingScene.h"
+#include "game/devtools/skills/DebugSkillSettingScene.h"
 #include "game/devtools/sound/BgmPlayer.h"
 #include "game/devtools/viewers/ButtonLabelChecker.h"
 #include "game/devtools/viewers/DialogChecker.h"
@@ -503,4 +507,190 @@ TEST_F(DevTools, TheStorySettingHandsTheChosenLessonToTheBattle) {
     game.waitUntilGone(ofType<DebugPlayScriptSettingScene>());
     ASSERT_TRUE(battle().tutorialState.storyHandler);
     EXPECT_EQ(battle().tutorialState.storyHandler->getStoryId(), "2030");
+}
+
+TEST_F(DevTools, TheSamplerPlaysTheStageByItselfAndKeepsItsFigures) {
+    using namespace BattleSampling;
+    BattleSamplingData& data = BattleSamplingData::ins();
+    // Enemies that fall to one blow and hardly hurt, so that the stage is cleared again and again.
+    const Columns frail{{"hp", 1}, {"attack", 1}};
+    startBattle(game, {.waves = {{frail}, {frail}}});
+    openDeveloperMenu(game);
+    game.tap(text("BattleSimulation"));
+    game.waitFor<BattleSamplingScene>();
+    game.tap(text("Clear"));
+    game.step();
+    EXPECT_TRUE(game.shows(text("9999999"))) << "no turn has dealt any damage yet";
+    EXPECT_EQ(game.count(text("0").in(ofType<ParameterLayer>())), 10) << "the averages divide by 1";
+    EXPECT_TRUE(game.shows(text("SlashSuccessRate[100.0%]")));
+
+    // Every block is cut.
+    game.tap(text("Start"));
+    game.step(60);
+    game.tap(text("Stop"));
+    const int turns = data.attackCnt;
+    game.step(5);
+    EXPECT_EQ(data.attackCnt, turns) << "a stopped sampler plays no turn";
+    EXPECT_GE(data.stageClear, 3);
+    EXPECT_EQ(data.deadCnt, 0);
+    EXPECT_GE(data.battleCnt, 2 * data.stageClear);
+    EXPECT_LE(data.battleCnt, 2 * data.stageClear + 1);
+    EXPECT_EQ(data.stageStart, data.stageClear + (data.needsRestart ? 0 : 1)) << "a cleared stage is rebuilt once";
+    EXPECT_GT(data.maxDamage, 0);
+    EXPECT_TRUE(game.shows(text(std::to_string(data.attackCnt)).in(ofType<ParameterLayer>())));
+    EXPECT_TRUE(game.shows(text(std::to_string(data.totalDamage / data.attackCnt)).in(ofType<ParameterLayer>())));
+    game.screenshot("devtools_sampler");
+
+    // What the figures were survives the scene.
+    game.tap(text("Return"));
+    game.waitUntilGone(ofType<BattleSamplingScene>());
+    game.tap(text("BattleSimulation"));
+    game.waitFor<BattleSamplingScene>();
+    EXPECT_EQ(data.attackCnt, turns);
+    EXPECT_TRUE(game.shows(text(std::to_string(turns)).in(ofType<ParameterLayer>())));
+
+    // Nothing is cut: the party strikes with an empty command list, and the critical level never rises.
+    game.tap(text("Clear"));
+    playerManager().SetCriticalComboCount(0);
+    game.find<RateTextSlider>()->getSlider()->setValue(0);
+    game.waitFor(text("SlashSuccessRate[0.0%]"));
+    game.tap(text("Start"));
+    game.step(20);
+    game.tap(text("Stop"));
+    EXPECT_EQ(data.successRate, 0);
+    EXPECT_GT(data.attackCnt, 10);
+    EXPECT_EQ(data.criticalLevel, 1);
+    EXPECT_EQ(data.criticalEvents, 0) << "no cut fills the gauge";
+    EXPECT_EQ(data.maxDamage, data.minDamage) << "every turn deals the damage of no cut at all";
+    game.tap(text("Return"));
+    game.waitUntilGone(ofType<BattleSamplingScene>());
+}
+
+namespace {
+
+DebugSkillSettingScene* openSkillEditor(Game& game) {
+    game.tap(text("SkillSetting"));
+    return game.waitFor<DebugSkillSettingScene>();
+}
+
+/// Taps the kind's title until it reads `title`.
+void chooseKind(Game& game, const std::string& title) {
+    const char* const titles[] = {"NoDebugSkill", "PlayerSkill", "GroupSkill", "EnemySkill"};
+    for (int tap = 0; tap < 4 && !game.shows(text(title)); ++tap) {
+        for (const char* shown : titles) {
+            if (game.shows(text(shown))) {
+                game.tap(text(shown));
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(game.shows(text(title)));
+}
+
+/// The button that chooses a field of the field editor.
+Query fieldButton(int field) {
+    return ofType<MenuItemLabel>()
+        .in(ofType<DebugSkillSetStatusLayer>())
+        .where("field " + std::to_string(field), [field](Node* node) {
+            const auto* item = static_cast<MenuItemLabel*>(node);
+            const auto* label = dynamic_cast<const LabelTTF*>(item->getLabel());
+            return item->getTag() == field && label && label->getString().find("Set") != std::string::npos;
+        });
+}
+
+}  // namespace
+
+TEST_F(DevTools, TheSkillEditorAppliesTypedAndPickedSkillsOnlyOnOk) {
+    startBattle(game, {.waves = {{sandbag}}});
+    openDeveloperMenu(game);
+    UnitBase* leader = playerManager().getMembers().front();
+    UnitBase* enemy = enemyManager().getEnemies().front();
+    const SkillData leaderSkill = leader->data.skill;
+
+    auto* editor = openSkillEditor(game);
+    EXPECT_TRUE(game.shows(text("NoDebugSkill")));
+    game.tap(text("Setting\nStatus"));
+    EXPECT_TRUE(editor->getEmitter()->isVisible()) << "with no chosen copy there is nothing to type into";
+    EXPECT_FALSE(editor->getEditor()->isVisible());
+
+    chooseKind(game, "PlayerSkill");
+    EXPECT_EQ(editor->getEmitter()->GetValueData("skill_id"), "skill_id " + std::to_string(leaderSkill.skillId));
+    EXPECT_TRUE(game.shows(text("name " + leaderSkill.name).evenIfHidden()));
+
+    // A row of the skill master.
+    game.tap(text("Setting\nDatabase"));
+    auto* table = editor->getTable();
+    ASSERT_TRUE(table->isVisible());
+    ASSERT_TRUE(DebugSkillSelectDatabaseLayer::m_pSkillData.has_value());
+    const std::vector<SqlValues>& skills = *DebugSkillSelectDatabaseLayer::m_pSkillData;
+    ASSERT_GE(skills.size(), 2u);
+    EXPECT_THAT(table->getLines().front(), testing::StartsWith("skill_id , effect_id , "));
+    game.tap(text("Set").in(ofType<DebugSkillSelectDatabaseLayer>()).nth(1));
+    EXPECT_TRUE(game.shows(text("[Set]").in(ofType<DebugSkillSelectDatabaseLayer>())));
+    game.tap(text("Ok").in(ofType<DebugSkillSelectDatabaseLayer>()));
+    ASSERT_TRUE(editor->getEmitter()->isVisible());
+    const SkillData* copy = editor->getEmitter()->chosenCopy();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->skillId, leadingInteger(skills[1][0]));
+    EXPECT_EQ(copy->cost, leadingInteger(skills[1][5]));
+    EXPECT_EQ(copy->name, skills[1][7]);
+    EXPECT_EQ(leader->data.skill.skillId, leaderSkill.skillId) << "the battle has not been touched yet";
+
+    // Typed values; an empty return keeps what was there.
+    game.tap(text("Setting\nStatus"));
+    ASSERT_TRUE(editor->getEditor()->isVisible());
+    game.tap(fieldButton(0));
+    game.type(ofType<EditBox>(), "Mira's edge");
+    game.tap(fieldButton(5));
+    game.type(ofType<EditBox>(), "4");
+    EXPECT_TRUE(game.shows(text("[Set]").in(ofType<DebugSkillSetStatusLayer>())));
+    const std::string cost = editor->getEditor()->getStrings().values.at("skill_cost");
+    game.tap(fieldButton(6));
+    game.type(ofType<EditBox>(), "");
+    EXPECT_EQ(editor->getEditor()->getStrings().values.at("skill_cost"), cost);
+    EXPECT_TRUE(game.shows(text("name = Mira's edge").evenIfHidden()));
+    game.screenshot("devtools_skill_fields");
+    game.tap(text("Ok").in(ofType<DebugSkillSetStatusLayer>()));
+    EXPECT_EQ(copy->name, "Mira's edge");
+    EXPECT_EQ(copy->effectTurn, 4);
+    EXPECT_EQ(copy->skillId, leadingInteger(skills[1][0]));
+
+    game.tap(text("MAX\nSkillPoint"));
+    EXPECT_TRUE(editor->getEmitter()->isMaxSkillPoint());
+    game.screenshot("devtools_skill_editor");
+    game.tap(text("Ok").in(ofType<DebugSkillSettingEmitterLayer>()));
+    game.waitUntilGone(ofType<DebugSkillSettingScene>());
+    EXPECT_EQ(leader->data.skill.name, "Mira's edge");
+    EXPECT_EQ(leader->data.skill.effectTurn, 4);
+    EXPECT_EQ(leader->data.skill.skillId, leadingInteger(skills[1][0]));
+    for (UnitBase* member : playerManager().getMembers()) {
+        EXPECT_EQ(member->data.skill.point, member->data.skill.cost) << "every member's skill is charged";
+    }
+
+    // An enemy's preset, thrown away by Cancel.
+    const SkillData enemySkill = enemy->data.skill;
+    editor = openSkillEditor(game);
+    chooseKind(game, "EnemySkill");
+    EXPECT_EQ(game.count(ofType<MenuItemSprite>().in(ofType<DebugSkillSettingEmitterLayer>())),
+              static_cast<int>(enemyManager().getEnemies().size()));
+    game.tap(text("Setting\nStatus"));
+    game.tap(textWith("敵スキルの設定がめんどくさい貴方に"));
+    EXPECT_TRUE(game.shows(text("敵スキルの設定がめんどくさい貴方に その１設定中")));
+    game.tap(text("Ok").in(ofType<DebugSkillSetStatusLayer>()));
+    EXPECT_EQ(editor->getEmitter()->chosenCopy()->effectId, 10);
+    game.tap(text("Cancel").in(ofType<DebugSkillSettingEmitterLayer>()));
+    game.waitUntilGone(ofType<DebugSkillSettingScene>());
+    EXPECT_EQ(enemy->data.skill.effectId, enemySkill.effectId);
+    EXPECT_EQ(enemy->data.skill.name, enemySkill.name);
+
+    // The group skills: the leader's, and those of the members whose unit says that theirs is used.
+    editor = openSkillEditor(game);
+    chooseKind(game, "GroupSkill");
+    int holders = 1;
+    for (size_t member = 1; member < playerManager().getMembers().size(); ++member) {
+        if (playerManager().getMembers()[member]->data.isFriendHelper) ++holders;
+    }
+    EXPECT_EQ(game.count(ofType<MenuItemSprite>().in(ofType<DebugSkillSettingEmitterLayer>())), holders);
+    game.tap(text("Cancel").in(ofType<DebugSkillSettingEmitterLayer>()));
+    game.waitUntilGone(ofType<DebugSkillSettingScene>());
 }

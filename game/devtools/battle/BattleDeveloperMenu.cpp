@@ -14,8 +14,7 @@ constexpr char kFont[] = "Thonburi";
 constexpr float kFontSize = 34;
 constexpr float kPadding = 14;
 
-// TODO(EventSettingDebugScene), TODO(BattleSamplingScene) and TODO(DebugSkillSettingScene): "EventSetting",
-// "BattleSimulation" and "SkillSetting" join the list once their screens exist.
+// TODO(EventSettingDebugScene): "EventSetting" joins the list once its screen exists.
 template <void (BattleHeader::*Handler)()>
 void withoutSender(BattleHeader* header, Node* /*sender*/) {
     (header->*Handler)();
@@ -35,6 +34,8 @@ const Row kRows[] = {
     {"SwordColorSetting", &withoutSender<&BattleHeader::SwordColorSetting>},
     {"TimeSettings", &withoutSender<&BattleHeader::TimeSettings>},
     {"UndeadSettings", &withoutSender<&BattleHeader::UndeadSettings>},
+    {"BattleSimulation", &withoutSender<&BattleHeader::BattleSimulation>},
+    {"SkillSetting", &withoutSender<&BattleHeader::SkillSetting>},
     {"ScriptSetting", &withoutSender<&BattleHeader::ScriptSetting>},
     {"SettingBackGround", [](BattleHeader* header, Node* sender) { header->SettingBackGround(sender); }},
     {"ParticleSetting", [](BattleHeader* header, Node* sender) { header->ParticleSetting(sender); }},

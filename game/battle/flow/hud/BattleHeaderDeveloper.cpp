@@ -7,6 +7,8 @@
 #include "game/devtools/battle/BattleDebugSettings.h"
 #include "game/devtools/battle/DebugPlayScriptSettingScene.h"
 #include "game/devtools/battle/GroundSettings.h"
+#include "game/devtools/sampling/BattleSamplingScene.h"
+#include "game/devtools/skills/DebugSkillSettingScene.h"
 
 using namespace engine;
 
@@ -40,11 +42,11 @@ void BattleHeader::SettingBackGround(Node* sender) {
 }
 
 void BattleHeader::BattleSimulation() {
-    // TODO(BattleSamplingScene): director().pushScene(BattleSampling::BattleSamplingScene::scene());
+    director().pushScene(BattleSampling::BattleSamplingScene::scene());
 }
 
 void BattleHeader::SkillSetting() {
-    // TODO(DebugSkillSettingScene): director().pushScene(DebugSkillSettingScene::scene());
+    director().pushScene(DebugSkillSettingScene::scene());
 }
 
 void BattleHeader::UndeadSettings() {

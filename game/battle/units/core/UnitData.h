@@ -16,6 +16,8 @@ struct SkillData {
 
     /// The skill acts in the current turn.
     bool isActivated = false;
+    /// The master's "valid_flg". The battle does not read it; the developer's skill editor shows and sets it.
+    bool isEnable = false;
     int skillId = 0;
     /// An active skill is ready when `point` has reached `cost`.
     int cost = 0;
