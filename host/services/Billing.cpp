@@ -1,7 +1,12 @@
 #include "host/services/Billing.h"
 
+#include <openssl/evp.h>
+
+#include <memory>
+
 #include "host/Files.h"
 #include "host/services/Network.h"
+#include "server/shop/Purchases.h"
 
 using server::Json;
 
@@ -27,6 +32,30 @@ Json describeProducts(const std::vector<std::string>& productIds) {
     return products;
 }
 
+/// The simulated store's signing key. The game server holds its public half and credits only what it signed.
+constexpr char kStoreSigningKey[] = "15ea8cd4676e7489cfce7850e883fbfcff87feee8c0eca7eb91707b259b7ba4b";
+
+/// The receipt with the store's signature added, as a real store hands it to the app after payment.
+Json signedByStore(Json receipt) {
+    const std::string key = fromHex(kStoreSigningKey);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> privateKey(
+        EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                                     key.size()),
+        EVP_PKEY_free);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> signing(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    const std::string text = server::signedPartOfReceipt(receipt);
+    std::string signature(64, '\0');
+    std::size_t length = signature.size();
+    if (!privateKey || !signing ||
+        EVP_DigestSignInit(signing.get(), nullptr, nullptr, nullptr, privateKey.get()) != 1 ||
+        EVP_DigestSign(signing.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
+                       reinterpret_cast<const unsigned char*>(text.data()), text.size()) != 1) {
+        throw std::runtime_error("the simulated store cannot sign");
+    }
+    signature.resize(length);
+    return receipt.set("signature", toHex(signature));
+}
+
 }  // namespace
 
 Billing::Billing(JavaSide java, const Network& network, std::filesystem::path receiptFile)
@@ -37,11 +66,11 @@ Billing::Billing(JavaSide java, const Network& network, std::filesystem::path re
                    [this](const std::vector<std::string>& ids) { listProducts(ids); });
     java.vm.define(kActivityClass, "addPaymentProduct",
                    [this](Text userId, Text productId, float price, Text url, Text locale) {
-                       offer(Json::object({{"user_id", userId},
-                                           {"product_id", productId},
-                                           {"price", price},
-                                           {"order_id", toHex(randomBytes(kOrderIdBytes))},
-                                           {"language", locale}}),
+                       offer(signedByStore(Json::object({{"user_id", userId},
+                                                         {"product_id", productId},
+                                                         {"price", price},
+                                                         {"order_id", toHex(randomBytes(kOrderIdBytes))},
+                                                         {"language", locale}})),
                              url);
                    });
     java.vm.define(kActivityClass, "consumeRemainingProducts", [this](Text userId, Text url, Text /*locale*/) {

@@ -13,8 +13,9 @@ class Network;
 /// A simulated store, in which nothing costs money. A purchase leaves a receipt in a file until the game server has
 /// credited it, so one that is interrupted is completed later, also after a restart.
 ///
-/// A receipt is posted as {"user_id", "product_id", "price", "order_id", "language"}; the server answers code 0 with
-/// the crystals that the order is worth as "qty" of its detail, and credits each order once.
+/// A receipt is posted as {"user_id", "product_id", "price", "order_id", "language", "signature"}, the last the store's
+/// signature of the order; the server answers code 0 with the crystals that the order is worth as "qty" of its detail,
+/// and credits each signed order once.
 class Billing {
 public:
     Billing(JavaSide java, const Network& network, std::filesystem::path receiptFile);

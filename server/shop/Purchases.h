@@ -8,4 +8,8 @@ namespace server {
 /// each paid order.
 void addPurchaseRoutes(Routes& routes);
 
+/// What the store signs of an order: its id, the product and the buyer. The receipt carries the store's Ed25519
+/// signature of this text, in hexadecimal, as "signature".
+std::string signedPartOfReceipt(const Json& receipt);
+
 }  // namespace server

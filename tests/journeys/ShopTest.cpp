@@ -59,8 +59,17 @@ TEST_F(Shop, APurchaseIsCreditedOnceAndTheShopStays) {
 
     game.tap(product(1));
     expectBalance(game, 8);
-    EXPECT_EQ(server().requests(kCredit).size(), 1u);
+    ASSERT_EQ(server().requests(kCredit).size(), 1u);
     EXPECT_TRUE(game.shows(ofType<ShopLayer>()));
+
+    // The store's receipt is worth its crystals once, and only to the player whom the store signed it for.
+    server::Json receipt = server().requests(kCredit)[0].parameters;
+    EXPECT_EQ(server().call(kCredit, receipt).first, 0);
+    int stranger = 0;
+    server().edit([&](server::World& world) { stranger = world.addPlayer().id; });
+    receipt.set("user_id", std::to_string(stranger));
+    EXPECT_EQ(server().call(kCredit, receipt).first, static_cast<int>(server::Code::BadRequest));
+    expectBalance(game, 8);
 
     // A second tap while the store has not answered shows the platform's notice, and buys nothing.
     game.choose(Service::Purchase, Outcome::Wait);

@@ -7,15 +7,14 @@ namespace {
 
 using ShopRules = ServerFixture;
 
-TEST_F(ShopRules, AnOrderIsCreditedOnceAndAnswersItsWorthEachTime) {
-    const Json receipt = Json::object({{"product_id", "zarkenfall.crystal.6"}, {"order_id", "A1"}});
+TEST_F(ShopRules, AnOrderThatTheStoreDidNotSignCreditsNothing) {
     const int before = player().crystals;
-    EXPECT_EQ(detailOf("purchase/achoco/", receipt)["qty"].integer(), 6);
-    EXPECT_EQ(detailOf("purchase/achoco/", receipt)["qty"].integer(), 6);
-    EXPECT_EQ(player().crystals, before + 6);
-    EXPECT_EQ(codeOf("purchase/achoco/", Json::object({{"product_id", "nothing"}, {"order_id", "A2"}})),
-              Code::BadRequest);
-    EXPECT_EQ(codeOf("purchase/achoco/", Json::object({{"product_id", "zarkenfall.crystal.6"}})), Code::BadRequest);
+    const Json order = Json::object(
+        {{"user_id", std::to_string(playerId)}, {"product_id", "zarkenfall.crystal.6"}, {"order_id", "A1"}});
+    Json forged = order;
+    forged.set("signature", std::string(128, 'a'));
+    for (const Json& receipt : {order, forged}) EXPECT_EQ(codeOf("purchase/achoco/", receipt), Code::BadRequest);
+    EXPECT_EQ(player().crystals, before);
 }
 
 TEST_F(ShopRules, SpendingTakesTenCrystalsOnlyWhenItCanBeDone) {
