@@ -38,14 +38,18 @@ def sheet(path, frames):
     })
 
 
-def bitmap_font(path, size, characters=ASCII, colour=IVORY, outline=INK, grand=False, slant=0, font=None, spacing=0):
+def bitmap_font(path, size, characters=ASCII, colour=IVORY, outline=INK, grand=False, slant=0, font=None, spacing=0,
+                drawn_as=None):
     """Saves a .fnt and its .png; lines are 1.2 times `size` high. `grand` gives the metal letters of titles.
-    Leave a font that the game tints in IVORY."""
+    `drawn_as` maps a character to the Words that its glyph shows instead, so that one text reads well in each
+    language's font. Leave a font that the game tints in IVORY."""
     line_height, baseline, margin = round(size * 1.2), round(size * 0.94), math.ceil(size * 0.12) + 2
     glyphs, metrics = {}, {}
     for character in sorted(set(characters) - {"\n"}):
-        language = "ko" if "가" <= character <= "힣" else "ja"
-        shape, advance = typeset(Words.of(character, language), size, font or (DISPLAY if grand else LABEL))
+        shown = (drawn_as or {}).get(character)
+        if shown is None:
+            shown = Words.of(character, "ko" if "가" <= character <= "힣" else "ja")
+        shape, advance = typeset(shown, size, font or (DISPLAY if grand else LABEL))
         shape = shape.warped(lambda x, y: (x - y * slant, y))
         left, top, width, height = shape.bounds()
         left, top = math.floor(left) - margin, math.floor(top) - margin

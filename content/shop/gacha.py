@@ -1,6 +1,7 @@
 """The gacha tab: its words, its backdrop, the frames and plates of its cells, and the daily prompt."""
 
 from kit.art import *
+from kit.lettering import Words
 from kit.texts import texts
 
 # The frame colours of the portraits in a line-up, by the sheet's names.
@@ -8,6 +9,9 @@ ATTRIBUTE_FRAMES = {"aqua": BLUE, "fire": RED, "green": GREEN, "light": YELLOW, 
 RARITY_CODES = {1: "N", 2: "NP", 3: "R", 4: "RP", 5: "SR"}
 RARITY_WORDS = {1: "N", 2: "N+", 3: "R", 4: "R+", 5: "SR"}
 DRAW_COUNT_DIGITS = "0123456789回"
+# The game writes a draw count as "%d回" in every language; each language's font draws the counter in its own words.
+# By the font's folder: the counter, and the language whose letter forms set it.
+DRAW_COUNTERS = {"ja": ("回", "ja"), "en": ("×", "en"), "ko": ("회", "ko"), "zh-Hant": ("次", "zh")}
 
 
 def build_texts():
@@ -76,8 +80,9 @@ def build_sheets():
 
 
 def build_fonts():
-    for language in ("ja", "en", "ko", "zh-Hant"):
-        bitmap_font(f"{language}/Font/FNT_FriendGachaNumber.fnt", 34, DRAW_COUNT_DIGITS, IVORY)
+    for folder, (counter, language) in DRAW_COUNTERS.items():
+        bitmap_font(f"{folder}/Font/FNT_FriendGachaNumber.fnt", 34, DRAW_COUNT_DIGITS, IVORY,
+                    drawn_as={"回": Words.of(counter, language)})
     bitmap_font("font/Fnt_NewGatya_Str.fnt", 20, ASCII + "".join(sorted(set(
         "最大HP攻撃回復スキルパーティ최대공격회복스킬파티攻擊隊伍技能"))), GOLD)
     bitmap_font("font/Fnt_NewGatya_Num.fnt", 24, "0123456789, ", IVORY)
