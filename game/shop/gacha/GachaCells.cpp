@@ -141,7 +141,10 @@ bool GachaBaseCell::init(const Dictionary& entry, GachaSystemLogic* logic) {
     setIgnoreAnchorPointForPosition(false);
     title_ = Sprite::create();
     addChild(title_, kTitleZ);
+    return analysisCellDictionnary(entry);
+}
 
+bool GachaBaseCell::analysisCellDictionnary(const Dictionary& entry) {
     if (!hasAll(entry, {"priority", "title_img", "tab", "gacha_type", "frame_color"})) return false;
     priority_ = entry["priority"].asInt();
     viewId_ = entry["view_id"].asString();

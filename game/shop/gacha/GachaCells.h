@@ -71,6 +71,8 @@ protected:
     virtual void showConfirmDialog(GachaUseItem item, int cost, int count);
     virtual void onGachaConfirmed(engine::Node* sender);
 
+    /// The keys that every cell has; false when a required one is missing.
+    bool analysisCellDictionnary(const engine::Dictionary& entry);
     /// A button of the tag (1 the first, 2 the second) was tapped where a touch may press it.
     void onButtonTapped(engine::Node* sender);
     /// Whether the touch that pressed the item began inside the scroll view's visible part.

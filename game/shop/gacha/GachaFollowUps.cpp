@@ -118,7 +118,7 @@ void GachaSystemLogic::onClose() {
     tabs->setVisibleSettingMenu(false);
     if (grade == GachaGrade::Daily) notifications().post(kRefreshGachaLayout);
     if (grade == GachaGrade::Friend) notifications().post(kRefreshFriendPoint);
-    mainWindow_(true);
+    setMainWindowEnable(true);
 }
 
 void GachaSystemLogic::onGachaDrawFinisid() {

@@ -98,16 +98,7 @@ bool GachaSystemLogic::analysisGachaInfo(const Array& gears) {
     user->setPresent_count(giftCount);
     if (!insertGrimoireListToLocalDB(inserted)) return false;
 
-    // The stored rows carry the master's facts; the reply's records serve when any row is missing.
-    if (DaoHolderGrimoires* table = DaoHolderGrimoires::create()) {
-        RefVector<GrimoireModel> stored;
-        for (const GrimoireModel* grimoire : revealed) {
-            const auto rows = table->getHolderGrimoires(grimoire->getTargetId(), grimoire->getSeqNo());
-            if (rows.empty()) break;
-            stored.push_back(rows.front()->convGrimoireModel());
-        }
-        if (stored.size() == revealed.size()) revealed = std::move(stored);
-    }
+    selectGrimoiresToLocalDB(revealed);
     if (hasShareTarget) {
         const auto target = std::ranges::find(revealed, shareId, [](const auto& g) { return g->getTargetId(); });
         if (target != revealed.end()) user->setViewGachaGrimoire(*target);
@@ -116,6 +107,19 @@ bool GachaSystemLogic::analysisGachaInfo(const Array& gears) {
     playGachaAnimation(revealed);
     payForDraw();
     return true;
+}
+
+void GachaSystemLogic::selectGrimoiresToLocalDB(RefVector<GrimoireModel>& grimoires) {
+    // The stored rows carry the master's facts; the reply's records serve when any row is missing.
+    DaoHolderGrimoires* table = DaoHolderGrimoires::create();
+    if (!table) return;
+    RefVector<GrimoireModel> stored;
+    for (const GrimoireModel* grimoire : grimoires) {
+        const auto rows = table->getHolderGrimoires(grimoire->getTargetId(), grimoire->getSeqNo());
+        if (rows.empty()) return;
+        stored.push_back(rows.front()->convGrimoireModel());
+    }
+    grimoires = std::move(stored);
 }
 
 bool GachaSystemLogic::insertGrimoireListToLocalDB(const std::vector<std::pair<GrimoireModel*, float>>& rows) {
@@ -162,7 +166,7 @@ void GachaSystemLogic::playGachaAnimation(const RefVector<GrimoireModel>& grimoi
         onGachaDrawFinisid();
         return;
     }
-    mainWindow_(false);
+    setMainWindowEnable(false);
     home->addChild(reveal, kRevealZ, kRevealTag);
     TabMenuLayer* tabs = TabMenuLayer::getInstance();
     tabs->setEnableAllTabMenu(false);

@@ -99,6 +99,9 @@ protected:
     /// One transaction: all the rows, or none of them.
     virtual bool insertGrimoireListToLocalDB(const std::vector<std::pair<GrimoireModel*, float>>& rows);
     virtual void recvGachaInfo(int code, TransferDataModel* reply);
+    /// Each grimoire as the owned table holds it, unless some of them is not there.
+    void selectGrimoiresToLocalDB(engine::RefVector<GrimoireModel>& grimoires);
+    void setMainWindowEnable(bool enabled) { mainWindow_(enabled); }
 
 private:
     void showCrystalShortage();

@@ -53,7 +53,7 @@ void ReviewDialogLayer::addButton(MenuItem* button, Point position) {
     menu->setTouchPriority(kMenuPriority);
 }
 
-void ReviewDialogLayer::onReview() {
+void ReviewDialogLayer::sendReview() {
     NetworkManager::sendBehindOverlay("shop/thx4review/",
                                       {{"user_id", addCheckDigit(UserModel::getInstance()->getGameUserId())}},
                                       bind(this, &ReviewDialogLayer::successSendReview),
@@ -71,8 +71,12 @@ void ReviewDialogLayer::successSendReview(TransferDataModel* reply) {
 void ReviewDialogLayer::failSendReview(int code) {
     if (getChildByTag(kFailDialogTag)) return;
     ErrorDialogLayer* dialog =
-        ErrorDialogLayer::createOneButtonDialog(code, bind(this, [this] { removeChildByTag(kFailDialogTag); }));
+        ErrorDialogLayer::createOneButtonDialog(code, bind(this, &ReviewDialogLayer::closeFailDialog));
     if (dialog) addChild(dialog, kFailDialogZ, kFailDialogTag);
+}
+
+void ReviewDialogLayer::closeFailDialog() {
+    removeChildByTag(kFailDialogTag);
 }
 
 void ReviewDialogLayer::onRemind() {

@@ -25,9 +25,11 @@ public:
 
 private:
     void addButton(engine::MenuItem* button, engine::Point position);
-    void onReview();
+    void onReview() { sendReview(); }
+    void sendReview();
     void successSendReview(TransferDataModel* reply);
     void failSendReview(int code);
+    void closeFailDialog();
     void onRemind();
     void onClose();
     void answer(const char* key, const Answered& target);
