@@ -161,6 +161,24 @@ class GeneratorTest(unittest.TestCase):
                 left, _, right, _ = image.getchannel("A").getbbox()
                 self.assertTrue(0 < left < 10 and image.width - 10 < right < image.width, folder)
 
+    def test_a_font_can_draw_a_character_as_other_words(self):
+        self.job("fonts", "bitmap_font('plain.fnt', 30, '0回')\n"
+                          "bitmap_font('counted.fnt', 30, '0回', drawn_as={'回': Words.of('×', 'en')})",
+                 "from kit.art import *\nfrom kit.lettering import Words")
+        self.generate()
+
+        def glyph(font):
+            text = self.read(f"package/{font}.fnt")
+            line = next(line for line in text.splitlines() if line.startswith(f"char id={ord('回')} "))
+            fields = dict(field.split("=") for field in line.split()[1:])
+            with Image.open(self.out / "package" / f"{font}.png") as image:
+                x, y, width, height = (int(fields[key]) for key in ("x", "y", "width", "height"))
+                return numpy.asarray(image.crop((x, y, x + width, y + height)).getchannel("A")), int(fields["xadvance"])
+
+        (plain, plain_advance), (counted, counted_advance) = glyph("plain"), glyph("counted")
+        self.assertNotEqual(plain.shape, counted.shape)
+        self.assertLess(counted_advance, plain_advance)
+
     def test_a_looped_song_is_as_long_as_its_bars_and_rings_over_its_seam(self):
         song = "song = Song(120, 'C G'); song.melody(bell, '%s', 1); song.save('song.ogg', peak=0.5)"
         imports = "from kit.music import Song\nfrom kit.sound import bell"
