@@ -18,7 +18,7 @@ namespace {
 
 enum Depth {
     kFrameZ = 10,
-    kPriceFrameZ = 20,
+    kTitlePlateZ = 20,
     kThumbnailZ = 40,
     kGlintZ = 50,
     kTitleZ = 100,
@@ -28,11 +28,12 @@ enum Depth {
 };
 
 constexpr Size kCellSize{518, 163};
-constexpr Size kPriceFrameSize{350, 34};
+constexpr Size kTitlePlateSize{350, 34};
 constexpr Size kButtonSize{145, 45};
 constexpr Size kFooterSize{519, 285};
 constexpr Point kThumbnailPosition{-150, 0};
-constexpr Point kTitlePosition{-81, 40};
+// On the middle of the plate, which would otherwise stand empty under it.
+constexpr Point kTitlePosition{-81, 17};
 constexpr Point kValuePosition{85.1f, -27.7f};
 constexpr Point kButtonPosition{160.1f, -24.7f};
 constexpr float kFooterGap = 80;
@@ -117,7 +118,7 @@ Node* ShopScrollContents::makeValueCell(ENUM_PRODUCTS_CELL_BUTTON_TYPE type, con
     Node* cell = Node::create();
     cell->add(SpriteUtil::createScalableSprite(FrameType::ABlack, kCellSize), {0, 0}, kFrameZ);
     Node* priceFrame =
-        cell->add(SpriteUtil::createScalableSprite(FrameType::ABorder, kPriceFrameSize), {258, 0}, kPriceFrameZ);
+        cell->add(SpriteUtil::createScalableSprite(FrameType::ABorder, kTitlePlateSize), {258, 0}, kTitlePlateZ);
     priceFrame->setAnchorPoint({1, 0});
 
     cell->add(Sprite::create(kThumbnail), kThumbnailPosition, kThumbnailZ);
@@ -128,9 +129,9 @@ Node* ShopScrollContents::makeValueCell(ENUM_PRODUCTS_CELL_BUTTON_TYPE type, con
         glints_.push_back(glint);
     }
 
-    LabelFactory* titleLabel =
-        cell->add(LabelFactory::create(title, 30, {30.f * static_cast<float>(title.size()), 33}, TextAlign::Left),
-                  kTitlePosition, kTitleZ);
+    LabelFactory* titleLabel = cell->add(LabelFactory::create(title, 30, {30.f * static_cast<float>(title.size()), 33},
+                                                              TextAlign::Left, VerticalAlign::Center),
+                                         kTitlePosition, kTitleZ);
     titleLabel->setAnchorPoint({0, 0.5f});
 
     Node* valueLabel = type == Reward ? static_cast<Node*>(LabelFactory::create(value, 32))
@@ -196,7 +197,7 @@ void ShopScrollContents::showReward(MenuItem* button) {
 }
 
 void ShopScrollContents::tapBannerCallBack(MenuItem* button) {
-    if (!inViewport(button->getParent())) return;
+    if (!inViewport(button)) return;
     if (auto* shop = findAncestor<ShopLayer>()) shop->goInvitationLayer();
 }
 
