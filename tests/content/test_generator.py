@@ -3,6 +3,7 @@
 import json
 import os
 import plistlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -43,7 +44,8 @@ class GeneratorTest(unittest.TestCase):
         """Answers the modules whose jobs ran."""
         output, errors = process.communicate()
         self.assertEqual(process.returncode, 0, errors)
-        return sorted(line.split(".")[-2] for line in output.splitlines())
+        # Jobs run in processes of their own, whose lines may arrive run together.
+        return sorted(re.findall(r"\.(\w+)\.build\b", output))
 
     def generate(self, **options):
         return self.finish(self.start(**options))
