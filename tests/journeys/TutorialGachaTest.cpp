@@ -12,6 +12,7 @@
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
+#include "tests/support/tutorial/Lessons.h"
 
 namespace {
 
@@ -47,27 +48,6 @@ protected:
         return game;
     }
 
-    static void readToSummaryButton(Game& game, TutorialPremiumGachaScene* scene) {
-        readOn(game, 60);
-        game.waitUntil("the summary is a button", [&] { return scene->getSummaryItem()->isEnabled(); });
-    }
-
-    /// Taps the summary, and watches the reveal until the touch that ends it opens the detail.
-    static TutorialBookDetailLayer* draw(Game& game, TutorialPremiumGachaScene* scene) {
-        game.tap(scene->getSummaryItem());
-        auto* shown = static_cast<BaseGachaLayer*>(game.waitFor(reveal, 30));
-        game.waitUntil(
-            "the grimoire has been revealed", [&] { return shown->isReady(); }, 30);
-        game.touch(engine::winCenter());
-        return game.waitFor<TutorialBookDetailLayer>(30);
-    }
-
-    /// The closing words, and whatever download is still owed, to the home scene.
-    static MapScene* readToTheMap(Game& game) {
-        readOn(game, 60);
-        return waitForMap(game, 120);
-    }
-
     int flag() { return player().tutorialFlag; }
 };
 
@@ -90,7 +70,7 @@ TEST_F(TutorialGacha, TheSummaryLeadsToOneDrawWhoseGrimoireEndsTheTutorial) {
     EXPECT_EQ(flag(), server::firstRun::gachaDrawn);
     EXPECT_TRUE(server().requests("gacha/draw_gacha/").empty());
 
-    readToSummaryButton(game, scene);
+    readTheSummary(game, scene);
     const int crystalsShown = UserModel::getInstance()->getChoco();
     game.tap(scene->getSummaryItem());
     auto* shown = static_cast<BaseGachaLayer*>(game.waitFor(reveal, 30));
@@ -123,7 +103,8 @@ TEST_F(TutorialGacha, TheSummaryLeadsToOneDrawWhoseGrimoireEndsTheTutorial) {
     waitForLine(game);
     game.screenshot("tutorial_gacha_farewell");
     EXPECT_TRUE(game.shows(ofType<TutorialBookDetailLayer>()));
-    readToTheMap(game);
+    readOn(game, 60);
+    waitForMap(game, 120);
     EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "0");
     EXPECT_EQ(flag(), server::firstRun::finished);
     EXPECT_EQ(server().requests("gacha/draw_gacha/").size(), 1u);
@@ -135,7 +116,7 @@ TEST_F(TutorialGacha, EveryFailedRequestIsAskedAgainFromItsDialog) {
     Game& game = launchAndStart();
     auto* scene = game.waitFor<TutorialPremiumGachaScene>(60);
     game.tap(dialogOk, 30);
-    readToSummaryButton(game, scene);
+    readTheSummary(game, scene);
     EXPECT_EQ(server().requests("tutorial/complete/").size(), 2u);
 
     // A draw whose reply names no grimoire is a failure, and its dialog's button draws again.
@@ -177,8 +158,8 @@ TEST_F(TutorialGacha, KilledAfterTheCompletionOrTheDrawItGoesOn) {
         // At flag 7 the summary comes at once, and the draw is made.
         Game& game = launchAndStart(false);
         auto* scene = game.waitFor<TutorialPremiumGachaScene>(60);
-        readToSummaryButton(game, scene);
-        draw(game, scene);
+        readTheSummary(game, scene);
+        drawTheTutorialGacha(game, scene);
         EXPECT_EQ(server().requests("tutorial/complete/").size(), 1u);
     });
     // At flag 8 the title finishes the download and the completion by itself.

@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "game/collection/grids/ThumbImageLayer.h"
-#include "game/collection/grids/ThumbPagingLayer.h"
-#include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/tutorial/lessons/TutorialGrimoirePartyFormationLayer.h"
@@ -16,31 +13,11 @@
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
+#include "tests/support/tutorial/Lessons.h"
 
 namespace {
 
 using namespace support;
-
-/// The tile of list position `index` in the grid of `screen`.
-template <class Screen>
-Query tileAt(int index) {
-    return ofType<ThumbImageLayer>()
-        .where("at " + std::to_string(index),
-               [index](engine::Node* node) {
-                   return node->getTag() == index && node->findAncestor<ThumbPagingLayer>() != nullptr;
-               })
-        .in(ofType<Screen>());
-}
-
-/// Taps through the level-up windows, if any, until the powerup has been shown to its end.
-void watchThePowerup(Game& game, TutorialGrimoirePowerupDetailLayer* detail) {
-    game.waitUntil("the powerup has been shown", [&] {
-        if (auto* window = game.find<LevelupWindowLayer>(); window && !window->isBusy()) {
-            game.touch(engine::winSize().center());
-        }
-        return detail->isLessonDone();
-    });
-}
 
 /// A player who has won the first battle with the first starter: the party and the powerup lie ahead.
 class TutorialLessons : public PlayerTest {
@@ -64,13 +41,6 @@ protected:
         game.waitFor<TutorialMapScene>(60);
         readOn(game, 60);
         return game;
-    }
-
-    void openFromGrimoireSheet(Game& game, engine::MenuItem* (TutorialTabMenuLayer::*item)() const) {
-        auto* menu = TutorialTabMenuLayer::getInstance();
-        game.tap(tabButton(Tab::Grimoire));
-        game.waitUntil("the sheet is open", [&] { return (menu->*item)() != nullptr; });
-        game.tap((menu->*item)());
     }
 
     int flag() { return server().player(player().id).tutorialFlag; }
@@ -157,6 +127,29 @@ TEST_F(TutorialLessons, ThePartyAndThePowerupAreTaughtOnTheirOwnScreens) {
     EXPECT_EQ(server().requests("grimoire/powerup_execute/").size(), 1u);
     EXPECT_EQ(flag(), server::firstRun::gacha);
     readOn(game);
+}
+
+TEST_F(TutorialLessons, KilledAfterEachLessonItGoesOnFromTheNext) {
+    liveAndKill([&] {
+        Game& game = launchToTheMapLessons();
+        learnTheParty(game);
+        EXPECT_EQ(flag(), server::firstRun::powerupLesson);
+    });
+    liveAndKill([&] {
+        // The map points at the powerup at once.
+        Game& game = launchToTitle();
+        game.tap(startButton);
+        game.waitFor<TutorialMapScene>(60);
+        learnThePowerup(game);
+        EXPECT_EQ(flag(), server::firstRun::gacha);
+    });
+    Game& game = launchToTitle();
+    game.tap(startButton);
+    finishTheTutorial(game);
+    EXPECT_EQ(flag(), server::firstRun::finished);
+    EXPECT_EQ(server().requests("tutorial/create_party/").size(), 0u);
+    EXPECT_EQ(server().requests("grimoire/change_party/").size(), 1u);
+    EXPECT_EQ(server().requests("grimoire/powerup_execute/").size(), 1u);
 }
 
 }  // namespace

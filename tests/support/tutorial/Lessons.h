@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "game/collection/grids/ThumbImageLayer.h"
+#include "game/collection/grids/ThumbPagingLayer.h"
+#include "tests/support/Game.h"
+
+class MapScene;
+class TutorialBookDetailLayer;
+class TutorialGrimoirePowerupDetailLayer;
+class TutorialPremiumGachaScene;
+class TutorialTabMenuLayer;
+
+namespace engine {
+class MenuItem;
+}
+
+namespace support {
+
+/// The tile of list position `index` in the grid of `Screen`.
+template <class Screen>
+Query tileAt(int index) {
+    return ofType<ThumbImageLayer>()
+        .where("at " + std::to_string(index),
+               [index](engine::Node* node) {
+                   return node->getTag() == index && node->findAncestor<ThumbPagingLayer>() != nullptr;
+               })
+        .in(ofType<Screen>());
+}
+
+/// Opens the Grimoire tab's sheet of the tutorial map and taps one of its items.
+void openFromGrimoireSheet(Game& game, engine::MenuItem* (TutorialTabMenuLayer::*item)() const);
+/// Taps through the level-up windows, if any, until the powerup has been shown to its end.
+void watchThePowerup(Game& game, TutorialGrimoirePowerupDetailLayer* detail);
+
+/// The map's party lesson, from its first line to the map again: the fourth slot, the grimoire under the finger,
+/// Action.
+void learnTheParty(Game& game);
+/// The map's powerup lesson, from its first line to the tutorial gacha: the starter, the grimoire under the finger,
+/// Action.
+void learnThePowerup(Game& game);
+
+/// Reads the tutorial gacha's summary until the summary is a button.
+void readTheSummary(Game& game, TutorialPremiumGachaScene* scene);
+/// Taps the summary and watches the reveal, until its last touch opens the tutorial's detail view.
+TutorialBookDetailLayer* drawTheTutorialGacha(Game& game, TutorialPremiumGachaScene* scene);
+/// From the summary of the tutorial gacha to the home map: the draw, the detail, the farewell, the download.
+MapScene* finishTheTutorial(Game& game);
+
+}  // namespace support
