@@ -3,6 +3,7 @@
 #include "game/battle/board/BlockManager.h"
 #include "game/battle/board/selector/SelectBlockUI4.h"
 #include "game/battle/flow/BattleManager.h"
+#include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/battle/units/debug/DebugSettings.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/data/database/DaoHolderGrimoires.h"
@@ -31,6 +32,7 @@
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
+#include "tests/support/tutorial/Lessons.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ using testing::ElementsAre;
 
 const Query nextButton = picture("Button/ButtonNext.png");
 const Query nameBox = ofType<engine::EditBox>().nth(0);
+const Query lessonOverlay = ofType<TutorialBattleLayer>();
 
 /// A player whose account the server has just made: the first run lies ahead, from the naming on.
 class Tutorial : public PlayerTest {
@@ -117,6 +120,76 @@ protected:
         game.screenshot("tutorial_starter_reveal");
         game.touch(engine::winCenter());
     }
+
+    /// Puts a finger down where no block is, and keeps it there until `lift` answers true.
+    void holdUntil(Game& game, const std::function<bool()>& lift, double seconds) {
+        const engine::Point spot = engine::winSize().at(0.9f, 0.55f);
+        game.fingerDown(spot);
+        game.waitUntil("the hold ends", lift, seconds);
+        game.fingerUp(spot);
+    }
+
+    /// Taps through the lesson that shows, or that comes within the time, until its overlay has gone. Stops at a
+    /// dialog, which the caller answers.
+    void readLesson(Game& game, double within = 30) {
+        game.waitFor(lessonOverlay, within);
+        while (game.shows(lessonOverlay)) {
+            if (game.shows(dialogYes)) return;
+            if (!currentLine().empty() && game.shows(ofType<ScriptPlayer>().where("waiting", [](engine::Node* node) {
+                    return static_cast<ScriptPlayer*>(node)->isWaitingForTap();
+                }))) {
+                game.touch(engine::winCenter());
+            }
+            game.step();
+        }
+        game.settle();
+    }
+
+    int lessonType() const { return battleScene->getCurrentTutorialType(); }
+    void learnToCut(Game& game, bool letGoTooSoon);
+    /// Every lesson of the first battle, with a hold let go too soon, a repeat and a wipe, up to its clear.
+    void winTheTutorialBattle(Game& game);
+
+    /// Cuts every block of every turn until a lesson begins.
+    void fightUntilLesson(Game& game, double seconds = 120) {
+        game.waitUntil(
+            "a lesson",
+            [&] {
+                if (game.shows(lessonOverlay)) return true;
+                if (isTurnReady()) {
+                    startTurn(game);
+                    cutEveryBlock(game);
+                }
+                return game.shows(lessonOverlay);
+            },
+            seconds);
+    }
+
+    /// Lets the enemies strike, turn after turn, until a lesson begins.
+    void passUntilLesson(Game& game, double seconds = 120) {
+        game.waitUntil(
+            "a lesson",
+            [&] {
+                if (isTurnReady()) startTurn(game);
+                return game.shows(lessonOverlay);
+            },
+            seconds);
+    }
+
+    static bool isTurnReady() {
+        return battle().getBattleLayer()->isRunning() && !engine::director().isChangingScene() &&
+               battle().canStartTurn();
+    }
+
+    /// Drags the queue one cell onwards.
+    void swipeQueue(Game& game) {
+        const engine::Node* queue = battle().getSelectBlockUI()->getBackground();
+        const engine::Point middle = queue->getWorldBoundingBox().center();
+        game.drag(middle + engine::Point(60, 0), middle - engine::Point(60, 0), 12);
+        game.wait(0.5);
+    }
+
+    TutorialBattleScene* battleScene = nullptr;
 
     /// The player that the game plays now: the seeded one, or the guest that a fresh install has made.
     server::Player me() {
@@ -198,6 +271,11 @@ TEST_F(Tutorial, ANameThatTheFormRefusesIsNeverSent) {
 TEST_F(Tutorial, KilledAtEachStepItGoesOnFromThere) {
     liveAndKill([&] {
         Game& game = launchToTutorial();
+        game.waitFor<TutorialScene>(60);
+    });
+    liveAndKill([&] {
+        // Killed before the name was given, it asks for the name again.
+        Game& game = launchToTutorial(false);
         giveName(game, "Mira");
         game.waitFor<TutorialSnsLoginScene>();
     });
@@ -270,8 +348,6 @@ TEST_F(TutorialMap, AFinishedRunWithNoLessonLeftGoesHome) {
 
 namespace {
 
-const Query lessonOverlay = ofType<TutorialBattleLayer>();
-
 /// A player who has chosen a starter: the first battle lies ahead.
 class TutorialBattle : public Tutorial {
 protected:
@@ -290,78 +366,10 @@ protected:
         battleScene = game.waitFor<TutorialBattleScene>(60);
         return game;
     }
-
-    /// Puts a finger down where no block is, and keeps it there until `lift` answers true.
-    void holdUntil(Game& game, const std::function<bool()>& lift, double seconds) {
-        const engine::Point spot = engine::winSize().at(0.9f, 0.55f);
-        game.fingerDown(spot);
-        game.waitUntil("the hold ends", lift, seconds);
-        game.fingerUp(spot);
-    }
-
-    /// Taps through the lesson that shows, or that comes within the time, until its overlay has gone. Stops at a
-    /// dialog, which the caller answers.
-    void readLesson(Game& game, double within = 30) {
-        game.waitFor(lessonOverlay, within);
-        while (game.shows(lessonOverlay)) {
-            if (game.shows(dialogYes)) return;
-            if (!currentLine().empty() && game.shows(ofType<ScriptPlayer>().where("waiting", [](engine::Node* node) {
-                    return static_cast<ScriptPlayer*>(node)->isWaitingForTap();
-                }))) {
-                game.touch(engine::winCenter());
-            }
-            game.step();
-        }
-        game.settle();
-    }
-
-    int lessonType() const { return battleScene->getCurrentTutorialType(); }
-    void learnToCut(Game& game, bool letGoTooSoon);
-
-    /// Cuts every block of every turn until a lesson begins.
-    void fightUntilLesson(Game& game, double seconds = 120) {
-        game.waitUntil(
-            "a lesson",
-            [&] {
-                if (game.shows(lessonOverlay)) return true;
-                if (isTurnReady()) {
-                    startTurn(game);
-                    cutEveryBlock(game);
-                }
-                return game.shows(lessonOverlay);
-            },
-            seconds);
-    }
-
-    /// Lets the enemies strike, turn after turn, until a lesson begins.
-    void passUntilLesson(Game& game, double seconds = 120) {
-        game.waitUntil(
-            "a lesson",
-            [&] {
-                if (isTurnReady()) startTurn(game);
-                return game.shows(lessonOverlay);
-            },
-            seconds);
-    }
-
-    static bool isTurnReady() {
-        return battle().getBattleLayer()->isRunning() && !engine::director().isChangingScene() &&
-               battle().canStartTurn();
-    }
-
-    /// Drags the queue one cell onwards.
-    void swipeQueue(Game& game) {
-        const engine::Node* queue = battle().getSelectBlockUI()->getBackground();
-        const engine::Point middle = queue->getWorldBoundingBox().center();
-        game.drag(middle + engine::Point(60, 0), middle - engine::Point(60, 0), 12);
-        game.wait(0.5);
-    }
-
-    TutorialBattleScene* battleScene = nullptr;
 };
 
 /// The lessons of the first wave, from the first shot to the repeat question, which it leaves open.
-void TutorialBattle::learnToCut(Game& game, bool letGoTooSoon) {
+void Tutorial::learnToCut(Game& game, bool letGoTooSoon) {
     game.waitFor(lessonOverlay, 60);
     waitForLine(game);
     game.screenshot("tutorial_battle_lesson");
@@ -407,8 +415,7 @@ void TutorialBattle::learnToCut(Game& game, bool letGoTooSoon) {
     game.waitFor(dialogYes);
 }
 
-TEST_F(TutorialBattle, TeachesEveryLessonByDoingThemUpToTheTutorialMap) {
-    Game& game = enterBattle();
+void Tutorial::winTheTutorialBattle(Game& game) {
     learnToCut(game, true);
     game.wait(0.5);
     game.screenshot("tutorial_battle_repeat");
@@ -469,6 +476,11 @@ TEST_F(TutorialBattle, TeachesEveryLessonByDoingThemUpToTheTutorialMap) {
             return game.shows(ofType<TutorialClearScene>());
         },
         300);
+}
+
+TEST_F(TutorialBattle, TeachesEveryLessonByDoingThemUpToTheTutorialMap) {
+    Game& game = enterBattle();
+    winTheTutorialBattle(game);
     // The flag is asked for until it comes, however often the network fails.
     const size_t asked = server().requests("tutorial/get_flg/").size();
     server().inject("tutorial/get_flg/", server::Fault::drop(), 3);
@@ -479,5 +491,63 @@ TEST_F(TutorialBattle, TeachesEveryLessonByDoingThemUpToTheTutorialMap) {
     EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "4");
     EXPECT_EQ(server().requests("battle/save_win").size(), 1u);
 }
+
+/// A new install played to its end, once with each starter: the carousel's pages hold the first, the third and the
+/// second candidate.
+class FirstRun : public Tutorial, public testing::WithParamInterface<int> {
+public:
+    static int starterOfPage(int page) {
+        constexpr int starters[] = {1, 9, 5};
+        return starters[page];
+    }
+};
+
+TEST_P(FirstRun, AFreshInstallReachesTheHomeMap) {
+    const int page = GetParam();
+    Game& game = launchFresh();
+    giveName(game, "Mira");
+    skipTheLink(game);
+    chooseStarter(game, page);
+    game.waitFor<TutorialContactScene>();
+    readUntilPaused(game);
+    readUntilPaused(game);
+    battleScene = game.waitFor<TutorialBattleScene>(60);
+    winTheTutorialBattle(game);
+    game.tap(dialogOk, 30);
+    game.waitFor<TutorialMapScene>(60);
+    // The battle's result comes first, taken in tap by tap.
+    for (int taps = 0; game.find<BattleResultLayer>(); ++taps) {
+        if (taps == 60) game.fail("The result screen does not come to an end");
+        game.touch(engine::winCenter());
+        game.wait(1);
+    }
+    readOn(game, 60);
+    learnTheParty(game);
+    EXPECT_EQ(flag(), server::firstRun::powerupLesson);
+    learnThePowerup(game);
+    EXPECT_EQ(flag(), server::firstRun::gacha);
+    const MapScene* home = finishTheTutorial(game);
+    game.screenshot("tutorial_home_" + std::to_string(starterOfPage(page)));
+
+    EXPECT_FALSE(dynamic_cast<const TutorialMapScene*>(home));
+    EXPECT_EQ(flag(), server::firstRun::finished);
+    EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "0");
+    const server::Player player = me();
+    ASSERT_FALSE(player.parties.empty());
+    ASSERT_FALSE(player.grimoires.empty());
+    EXPECT_EQ(player.grimoires.front().grimoireId, starterOfPage(page));
+    EXPECT_EQ(player.parties.front().members[0], player.grimoires.front().seq);
+    for (const char* request :
+         {"tutorial/create_party/", "battle/save_win", "grimoire/change_party/", "grimoire/powerup_execute/",
+          "tutorial/complete/", "gacha/draw_gacha/", "tutorial/complete_download/"}) {
+        EXPECT_EQ(server().requests(request).size(), 1u) << request;
+    }
+}
+
+std::string starterName(const testing::TestParamInfo<int>& info) {
+    return "Starter" + std::to_string(FirstRun::starterOfPage(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, FirstRun, testing::Range(0, 3), starterName);
 
 }  // namespace
