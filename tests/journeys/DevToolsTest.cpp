@@ -3,6 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/battle/board/BlockManager.h"
+#include "game/battle/board/legacy/ShootFormations.h"
+#include "game/battle/board/physics/Metres.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/grounds/BattleGroundManager.h"
 #include "game/battle/units/debug/DebugSettings.h"
@@ -14,6 +17,7 @@
 #include "game/devtools/battle/BattleDeveloperMenu.h"
 #include "game/devtools/battle/DebugPlayScriptSettingScene.h"
 #include "game/devtools/battle/GroundSettings.h"
+#include "game/devtools/blocks/TestBlocks.h"
 #include "game/devtools/checks/BattleResultBMFontCheck.h"
 #include "game/devtools/checks/MonsterDetailCheck.h"
 #include "game/devtools/checks/ScriptCheck.h"
@@ -36,6 +40,7 @@
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "game/ui/layout/CCBILayer.h"
 #include "tests/support/battle/Battles.h"
+#include "tests/support/battle/Strokes.h"
 
 using namespace engine;
 using namespace support;
@@ -693,4 +698,57 @@ TEST_F(DevTools, TheSkillEditorAppliesTypedAndPickedSkillsOnlyOnOk) {
     EXPECT_EQ(game.count(ofType<MenuItemSprite>().in(ofType<DebugSkillSettingEmitterLayer>())), holders);
     game.tap(text("Cancel").in(ofType<DebugSkillSettingEmitterLayer>()));
     game.waitUntilGone(ofType<DebugSkillSettingScene>());
+}
+
+TEST_F(DevTools, TheTestShotsSquaresBreakIntoQuartersWhenTheirMiddleIsCut) {
+    startBattle(game, {.waves = {{sandbag}}});
+    startTurn(game);
+    ShootFormations::Records records(2);
+    ShootFormations shot(records);
+    shot.ShootPortrait(ShootFormations::kTestBlocks);
+    ASSERT_EQ(shot.getLaunched().size(), 2u);
+    auto* square = dynamic_cast<TestAllDirectionBlock*>(shot.getLaunched()[0]);
+    auto* other = dynamic_cast<TestAllDirectionBlock*>(shot.getLaunched()[1]);
+    ASSERT_TRUE(square && other);
+    EXPECT_NE(square->GetBlockDataPtr()->command.color, other->GetBlockDataPtr()->command.color)
+        << "the test shot gives each square a colour of its own";
+    ASSERT_EQ(square->getCheckPoints().size(), 1u);
+
+    // Held still, high above the turn's own blocks, and cut straight through the middle.
+    const Point place = winCenter() + Point(0, 300);
+    for (TestAllDirectionBlock* block : {square, other}) block->freeze();
+    square->SetTransform(toMetres(place), 0);
+    other->SetTransform(toMetres(place + Point(0, 200)), 0);
+    game.step();
+    const auto watched = square->watch();
+    strokePath(game, {place - Point(200, 0), place + Point(200, 0)});
+    EXPECT_GT(square->getBladeTotal(), 0);
+    EXPECT_EQ(other->getBladeTotal(), 0) << "the stroke went below the other square";
+    EXPECT_TRUE(square->is(BlockState::BreakWait)) << "cut through, it waits for the replay";
+    // The other square falls away, and a finger held down uses up the cutting time, which starts the replay.
+    other->SetGravityScale(1);
+    const Point corner(20, 20);
+    game.fingerDown(corner);
+    game.waitUntil("the cutting", [] { return battle().is(BattleState::Puzzle); });
+    game.waitUntil("the replay", [] { return !battle().is(BattleState::Puzzle); });
+    game.fingerUp(corner);
+    EXPECT_TRUE(battle().is(BattleState::PuzzleReplay));
+
+    int quarters = 0;
+    game.waitUntil("the square has broken", [&] {
+        quarters =
+            std::max(quarters, static_cast<int>(std::ranges::count_if(board().getBlocks(), [](const auto& block) {
+                         return dynamic_cast<const TestAllDirecBreakBlock*>(block.get()) &&
+                                !dynamic_cast<const TestCheckPoint*>(block.get());
+                     })));
+        return watched.expired();
+    });
+    EXPECT_EQ(quarters, 4);
+    waitForTurn(game);
+    EXPECT_EQ(std::ranges::count_if(board().getBlocks(),
+                                    [](const auto& block) {
+                                        return dynamic_cast<const TestAllDirecBreakBlock*>(block.get()) != nullptr;
+                                    }),
+              0)
+        << "the quarters have left the board";
 }

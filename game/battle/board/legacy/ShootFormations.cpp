@@ -6,6 +6,7 @@
 
 #include "game/battle/board/blocks/BlockGroup.h"
 #include "game/battle/board/physics/Metres.h"
+#include "game/devtools/blocks/TestBlocks.h"
 #include "game/ui/screens/OrientedLayout.h"
 
 using namespace engine;
@@ -152,7 +153,9 @@ void ShootFormations::TestAllDirecBlockShoot(const Angles& angles, float speedA,
     for (size_t place = 0; place < records_.size(); ++place) {
         records_[place].command.color = kColorRed + static_cast<int>(place) % kColorPurple;
     }
+    testBlocks_ = true;
     CrossShoot(angles, speedA, speedB);
+    testBlocks_ = false;
 }
 
 void ShootFormations::SquereShoot(Point centre, float speed, float angle) {
@@ -195,7 +198,7 @@ void ShootFormations::ParallelShot(float angleA, float angleB, float speed) {
     const auto shootRow = [&](const Records& row, float y, float angle) {
         const std::vector<Point> places = GetPartitionBlockPos(row.size(), y);
         for (size_t place = 0; place < row.size(); ++place) {
-            if (BlockGroup* group = launch(row[place], places[place], angle, speed)) {
+            if (BlockBase* group = launch(row[place], places[place], angle, speed)) {
                 group->SetAngularVelocity(tossCoin() ? 0 : kFastSpin);
             }
         }
@@ -229,9 +232,12 @@ void ShootFormations::launchAll(const std::vector<Point>& places, float angle, f
     }
 }
 
-BlockGroup* ShootFormations::launch(const BlockData& record, Point place, float angle, float speed, float gravity) {
+BlockBase* ShootFormations::launch(const BlockData& record, Point place, float angle, float speed, float gravity) {
     const BlockCommand& block = record.command;
-    BlockGroup* group = BlockGroup::Create(board().getBlockLayer(), block.color, place, block.shape, block.ability);
+    BlockBase* group =
+        testBlocks_ ? static_cast<BlockBase*>(
+                          TestAllDirectionBlock::Create(board().getBlockLayer(), block.color, place, block.shape))
+                    : BlockGroup::Create(board().getBlockLayer(), block.color, place, block.shape, block.ability);
     if (!group) return nullptr;
     const float radians = angle * std::numbers::pi_v<float> / 180;
     group->SetLinearVelocity({std::cos(radians) * speed, std::sin(radians) * speed});
@@ -241,7 +247,7 @@ BlockGroup* ShootFormations::launch(const BlockData& record, Point place, float 
 
 void ShootFormations::SetBlockRotation() {
     bool longBarSeen = false;
-    for (BlockGroup* group : launched_) {
+    for (BlockBase* group : launched_) {
         if (group->GetBlockDataPtr()->command.shape == kShapeBarLong && !std::exchange(longBarSeen, true)) {
             group->SetMassData(&kOffCentreMass);
             group->SetAngularVelocity(tossCoin() ? 0 : kFastSpin);
@@ -254,7 +260,7 @@ void ShootFormations::SetBlockRotation() {
 /// The row becomes a column that rises through the middle of the window.
 void ShootFormations::LandscapeToPortrait() {
     const Point pivot(winCenter().x, 0);
-    for (BlockGroup* group : launched_) {
+    for (BlockBase* group : launched_) {
         group->SetTransform(toMetres(pivot + quarterTurn(toPoints(group->GetPosition()) - pivot)), group->GetAngle());
     }
 }

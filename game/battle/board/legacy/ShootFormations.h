@@ -5,7 +5,7 @@
 
 #include "game/battle/board/BlockData.h"
 
-class BlockGroup;
+class BlockBase;
 
 /// The fixed formations in which blocks were shot before there were shoot files. Each launches one block for each
 /// record, as far as it has places. Angles are degrees anticlockwise from the right, and speeds metres a second.
@@ -27,8 +27,8 @@ public:
     /// Two blocks in one row and the others in a second, each row at its own angle.
     void ParallelShot(float angleA, float angleB, float speed);
 
-    /// The board owns them.
-    const std::vector<BlockGroup*>& getLaunched() const { return launched_; }
+    /// The board owns them. The test shot's are `TestAllDirectionBlock`s, the others `BlockGroup`s.
+    const std::vector<BlockBase*>& getLaunched() const { return launched_; }
 
     static bool IsBigBlock(const BlockData& record);
     /// Of the playfield that every window holds.
@@ -54,7 +54,7 @@ private:
 
     void moveSmallBlockLast();
     void launchAll(const std::vector<engine::Point>& places, float angle, float speed);
-    BlockGroup* launch(const BlockData& record, engine::Point place, float angle, float speed, float gravity = 1);
+    BlockBase* launch(const BlockData& record, engine::Point place, float angle, float speed, float gravity = 1);
     static std::vector<engine::Point> GetPartitionBlockPos(size_t count, float y);
     /// Splits the records into the first `firstCount` and the rest, as far as there are records.
     void SetBlockGroup(Records& first, Records& second, size_t firstCount) const;
@@ -62,5 +62,7 @@ private:
     void LandscapeToPortrait();
 
     Records records_;
-    std::vector<BlockGroup*> launched_;
+    std::vector<BlockBase*> launched_;
+    /// The developers' test blocks stand in for the records' shapes.
+    bool testBlocks_ = false;
 };
