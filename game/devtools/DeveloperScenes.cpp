@@ -1,7 +1,9 @@
 #include "game/devtools/DeveloperScenes.h"
 
 #include "game/devtools/database/SQLiteTestScene.h"
+#include "game/devtools/downloads/DownloadDebugScene.h"
 #include "game/devtools/hub/TitleScene.h"
+#include "game/devtools/widgets/WidgetTestScenes.h"
 
 using namespace engine;
 
@@ -11,6 +13,10 @@ const std::vector<Entry>& all() {
     static const std::vector<Entry> entries{
         {"hub", &TitleScene::scene},
         {"sqlite-test", &SQLiteTestScene::scene},
+        {"download-test", &DownloadTestScene::Scene},
+        {"paging-view-test", &PagingViewTest::scene},
+        {"virtualizing-scroll-view-test", &VirtualizingScrollViewTest::scene},
+        {"skill-dialog-test", &SkillDialogLayerTest::scene},
     };
     return entries;
 }

@@ -35,9 +35,10 @@ constexpr bool isCrossShape(int shape) {
     return shape == kShapeCross || shape == kShapeCrossLong;
 }
 
-/// What a shape's outlines and meshes are multiplied by.
-inline constexpr std::array<float, kLastBoardShape + 1> BLOCK_SCALE{0,    0.8f, 0.8f, 0.8f, 0.8f, 0.7f,  0.8f, 0.8f,
-                                                                    0.8f, 0.8f, 0.8f, 0.7f, 0.8f, 0.77f, 0.8f};
+/// What a shape's outlines and meshes are multiplied by. A developer screen tunes it for the battles that follow; a
+/// shape reads its entry when it is loaded for a battle.
+inline std::array<float, kLastBoardShape + 1> BLOCK_SCALE{0,    0.8f, 0.8f, 0.8f, 0.8f, 0.7f,  0.8f, 0.8f,
+                                                          0.8f, 0.8f, 0.8f, 0.7f, 0.8f, 0.77f, 0.8f};
 /// What cutting a shape adds to the attack of its colour.
 inline constexpr std::array<float, kLastBoardShape + 1> BLOCK_BONUS{0,    0.05f, 0.1f, 0.15f, 0.05f, 0.2f,  0.15f, 0.1f,
                                                                     0.1f, 0.05f, 0.1f, 0.2f,  0.15f, 0.25f, 0.15f};

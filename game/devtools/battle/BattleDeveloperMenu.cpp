@@ -14,7 +14,6 @@ constexpr char kFont[] = "Thonburi";
 constexpr float kFontSize = 34;
 constexpr float kPadding = 14;
 
-// TODO(EventSettingDebugScene): "EventSetting" joins the list once its screen exists.
 template <void (BattleHeader::*Handler)()>
 void withoutSender(BattleHeader* header, Node* /*sender*/) {
     (header->*Handler)();
@@ -39,6 +38,7 @@ const Row kRows[] = {
     {"ScriptSetting", &withoutSender<&BattleHeader::ScriptSetting>},
     {"SettingBackGround", [](BattleHeader* header, Node* sender) { header->SettingBackGround(sender); }},
     {"ParticleSetting", [](BattleHeader* header, Node* sender) { header->ParticleSetting(sender); }},
+    {"EventSetting", [](BattleHeader* header, Node* sender) { header->EventSetting(sender); }},
 };
 
 }  // namespace

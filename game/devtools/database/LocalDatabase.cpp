@@ -12,12 +12,12 @@ bool exists() {
     return fileUtils().exists(ZQSQLiteManager::getSqliteDirPath() + AbstractDao::kLocalDatabase);
 }
 
-std::vector<SqlValues> read(const std::string& sql) {
+std::vector<SqlValues> read(const std::string& sql, const SqlValues& values) {
     if (!exists()) return {};
     Ref<ZQSQLiteManager> database(ZQSQLiteManager::create());
     if (!database->openDatabase(AbstractDao::kLocalDatabase)) return {};
     database->authDatabase(settings::databasePassPhrase);
-    std::vector<SqlValues> rows = database->getValuesForKey(sql);
+    std::vector<SqlValues> rows = database->getValuesForKey(sql, values);
     database->closeDatabase();
     return rows;
 }

@@ -11,8 +11,9 @@ namespace LocalDatabase {
 
 /// Whether LocalDB.db lies in the database folder.
 bool exists();
-/// The rows of the statement; none when the file is missing or the statement fails.
-std::vector<SqlValues> read(const std::string& sql);
+/// The rows of the statement, with `values` bound to its parameters; none when the file is missing or the statement
+/// fails.
+std::vector<SqlValues> read(const std::string& sql, const SqlValues& values = {});
 /// The name as an SQL identifier, so that no table name can change what a statement does.
 std::string quoted(const std::string& name);
 

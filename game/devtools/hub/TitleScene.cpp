@@ -17,6 +17,8 @@
 #include "game/devtools/checks/ScriptCheck.h"
 #include "game/devtools/database/LocalDBWatchScene.h"
 #include "game/devtools/database/LocalDatabase.h"
+#include "game/devtools/downloads/DownloadDebugScene.h"
+#include "game/devtools/launcher/TestBattleTitle.h"
 #include "game/devtools/layouts/AnimationPlayerScene.h"
 #include "game/devtools/sound/BgmPlayer.h"
 #include "game/devtools/viewers/ButtonLabelChecker.h"
@@ -112,8 +114,8 @@ bool TitleScene::init() {
     scrollView_->setIgnoreAnchorPointForPosition(false);
     addChild(scrollView_, 0, kScrollViewTag);
 
-    // TODO(TestBattleTitle): a "BATTLE" item beside this one, calling moveToBattle, which replaces the running scene
-    // by a scene holding TestBattleTitle::create(), or by a fresh hub when that answers nothing.
+    battleItem_ = MenuItemLabel::create("BATTLE", kButtonFont, kTopItemSize, bind(this, &TitleScene::moveToBattle));
+    addChild(Menu::create(battleItem_));
     titleItem_ = MenuItemLabel::create("タイトル", kButtonFont, kTopItemSize, bind(this, &TitleScene::moveToTitle));
     addChild(Menu::create(titleItem_));
 
@@ -123,13 +125,12 @@ bool TitleScene::init() {
         const char* text;
         Action action;
     };
-    // TODO(DownloadDebugScene): its button "ファイル\nダウンロード情報表示" takes its place after the export once the
-    // screen exists.
     const Button buttons[] = {
         {"ユーザー情報\nクリア", &TitleScene::clearUserId},
         {"ローカルDB作成\n(暗号化)", &TitleScene::confirmVersion},
         {"ローカルDBを覗く", &TitleScene::moveToLocalDBWatch},
         {"ローカルDB\nエクスポート", &TitleScene::exportLocalDB},
+        {"ファイル\nダウンロード情報表示", &TitleScene::download},
         {"スクリプト機能", &TitleScene::openScriptDialog},
         {"全モンスター詳細\n（激重注意）", &TitleScene::openMonsterDetail},
         {"エラーダイアログ", &TitleScene::moveErrorDaialog},
@@ -179,6 +180,8 @@ void TitleScene::layOut() {
     const Size window = winSize();
     titleItem_->getParent()->setPosition({});
     titleItem_->setPosition({window.width / 4, window.height - 50});
+    battleItem_->getParent()->setPosition({});
+    battleItem_->setPosition({window.width * 3 / 4, window.height - 50});
     updateNetworkStatus();
 
     const Point storage{window.width / 2, 15};
@@ -240,6 +243,10 @@ void TitleScene::showFailure(const std::string& text) {
         DialogLayer::createOneButtonDialog(kDialogSize, text, bind(this, &TitleScene::failConnectonDialog_Tapped));
     LayerUtill::setEnableChildLayers(this, false);
     addChild(dialog, kDialogZ, kDialogTag);
+}
+
+void TitleScene::moveToBattle() {
+    director().replaceScene(TestBattleTitle::sceneOrHub());
 }
 
 void TitleScene::moveToTitle() {
@@ -314,6 +321,10 @@ void TitleScene::clearLatestReviewCanceled() {
 
 void TitleScene::clearGachaLayoutCaches() {
     for (const std::string& file : ImageStore::getGachaLayoutImages()) ImageStore::deleteGachaLayoutImage(file);
+}
+
+void TitleScene::download() {
+    director().pushScene(DownloadDebugScene::scene());
 }
 
 void TitleScene::openScriptDialog() {

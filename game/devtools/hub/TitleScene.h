@@ -36,6 +36,7 @@ private:
     void layOut();
     void showFailure(const std::string& text);
 
+    void moveToBattle();
     void moveToTitle();
     void clearUserId();
     void confirmVersion();
@@ -44,6 +45,7 @@ private:
     void failConnectonDialog_Tapped();
     void moveToLocalDBWatch();
     void exportLocalDB();
+    void download();
     void totalDailyClear();
     void clearLatestReviewWrited();
     void clearLatestReviewReminded();
@@ -59,6 +61,7 @@ private:
     void moveToAnimationPlayer();
     void moveBgmPlay();
 
+    engine::MenuItem* battleItem_ = nullptr;
     engine::MenuItem* titleItem_ = nullptr;
     engine::LabelTTF* userIdLabel_ = nullptr;
     engine::LabelTTF* networkLabel_ = nullptr;

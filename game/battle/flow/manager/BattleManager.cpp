@@ -25,6 +25,7 @@
 #include "game/battle/units/party/TestComboLayer.h"
 #include "game/battle/units/sword/TestSwordBase.h"
 #include "game/devtools/battle/GroundSettings.h"
+#include "game/devtools/events/EventSettingDebugScene.h"
 
 using namespace engine;
 
@@ -216,8 +217,8 @@ Sprite* BattleManager::CreateBlackBG() {
     return cover;
 }
 
-void BattleManager::DebugEventData([[maybe_unused]] Node* sender) {
-    // TODO(EventSettingDebugScene): director().pushScene(EventSettingDebugScene::scene(sender));
+void BattleManager::DebugEventData(Node* sender) {
+    if (Scene* panel = EventSettingDebugScene::scene(sender)) director().pushScene(panel);
 }
 
 void BattleManager::DebugParticle(Node* sender) {
