@@ -4,7 +4,7 @@ from script.screenplay import *
 
 
 def build_summary_talk():
-    # Over the summary, which becomes the draw's button at the end.
+    # Over the summary, which she speaks of from her thumbnail and which becomes the draw's button at the end.
     script(
         "Demo_Tutorial_7",
         window_at("BOTTOM"), music("tale"),
@@ -25,10 +25,11 @@ def build_summary_talk():
 
 
 def build_farewell():
-    # Over the drawn grimoire's detail; the player's state is fetched when it ends.
+    # Over the drawn grimoire's detail, which she speaks of from her thumbnail; the player's state is fetched when it
+    # ends.
     script(
         "Demo_Tutorial_8",
-        window_at("BOTTOM"), enter("smile", "CENTER"),
+        window_at("BOTTOM"),
         say("smile", "素敵な子が来てくれたわね！　この子はあなたの助っ人として、フレンドの冒険にも力を貸してくれるの。",
             "What a lovely one! It becomes your helper, and lends a hand in your friends' adventures too.",
             "멋진 아이가 와 줬네! 이 아이는 네 조력자가 되어서 친구들의 모험도 도와줄 거야.",

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/app/Settings.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/player/UserModel.h"
@@ -49,6 +50,14 @@ protected:
     }
 
     int flag() { return player().tutorialFlag; }
+
+    /// Runs a statement on the game's local database.
+    static void localDatabase(const std::string& sql) {
+        ZQSQLiteManager file;
+        ASSERT_TRUE(file.openDatabase(AbstractDao::kLocalDatabase));
+        file.authDatabase(settings::databasePassPhrase);
+        ASSERT_EQ(file.exec(sql), 0) << sql;
+    }
 };
 
 TEST_F(TutorialGacha, TheSummaryLeadsToOneDrawWhoseGrimoireEndsTheTutorial) {
@@ -77,6 +86,13 @@ TEST_F(TutorialGacha, TheSummaryLeadsToOneDrawWhoseGrimoireEndsTheTutorial) {
     game.waitUntil(
         "the grimoire has been revealed", [&] { return shown->isReady(); }, 30);
     game.screenshot("tutorial_gacha_reveal");
+    ASSERT_TRUE(game.rotate());
+    game.waitUntil(
+        "the grimoire has been revealed again", [&] { return shown->isReady(); }, 30);
+    game.screenshot("tutorial_gacha_reveal_landscape");
+    ASSERT_TRUE(game.rotate());
+    game.waitUntil(
+        "the grimoire has been revealed once more", [&] { return shown->isReady(); }, 30);
     // The keys do nothing during the reveal.
     game.back();
     game.step(2);
@@ -85,6 +101,9 @@ TEST_F(TutorialGacha, TheSummaryLeadsToOneDrawWhoseGrimoireEndsTheTutorial) {
     auto* detail = game.waitFor<TutorialBookDetailLayer>(30);
     game.settle();
     game.screenshot("tutorial_gacha_detail");
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
+    game.screenshot("tutorial_gacha_detail_landscape");
 
     // One draw, made the helper, stored, and paid for.
     ASSERT_EQ(scene->getDrawnGrimoires().size(), 1u);
@@ -100,6 +119,10 @@ TEST_F(TutorialGacha, TheSummaryLeadsToOneDrawWhoseGrimoireEndsTheTutorial) {
     game.touch(engine::winCenter());
     EXPECT_TRUE(detail->hasStartedEnd());
     game.touch(engine::winCenter());
+    waitForLine(game);
+    game.screenshot("tutorial_gacha_farewell_landscape");
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
     waitForLine(game);
     game.screenshot("tutorial_gacha_farewell");
     EXPECT_TRUE(game.shows(ofType<TutorialBookDetailLayer>()));
@@ -126,9 +149,21 @@ TEST_F(TutorialGacha, EveryFailedRequestIsAskedAgainFromItsDialog) {
     game.waitFor(localized("MESSAGE_NET_DISCONNECT"), 30);
     EXPECT_FALSE(game.shows(reveal));
     EXPECT_EQ(game.count(ofType<DialogLayer>()), 1);
+    // A grimoire that cannot be stored takes the draw's rows back out, and its one dialog draws again.
+    localDatabase(
+        "CREATE TRIGGER full BEFORE INSERT ON tblHolderGrimoires BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const size_t storedBefore = DaoHolderGrimoires::create()->getHolderGrimoires().size();
+    game.tap(dialogOk);
+    game.waitFor(localized("MESSAGE_FAIL_CONECTION"), 30);
+    EXPECT_FALSE(game.shows(reveal));
+    EXPECT_EQ(game.count(ofType<DialogLayer>()), 1);
+    EXPECT_EQ(DaoHolderGrimoires::create()->getHolderGrimoires().size(), storedBefore);
+    localDatabase("DROP TRIGGER full");
     game.tap(dialogOk);
     auto* shown = static_cast<BaseGachaLayer*>(game.waitFor(reveal, 30));
-    EXPECT_EQ(server().requests("gacha/draw_gacha/").size(), 2u);
+    EXPECT_EQ(server().requests("gacha/draw_gacha/").size(), 3u);
+    EXPECT_EQ(DaoHolderGrimoires::create()->getHolderGrimoires().size(), storedBefore + 1);
+    EXPECT_EQ(player().crystals, kCrystals - TutorialPremiumGachaScene::kDrawPrice);
     game.waitUntil(
         "the grimoire has been revealed", [&] { return shown->isReady(); }, 30);
     game.touch(engine::winCenter());
