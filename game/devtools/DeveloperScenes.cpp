@@ -1,5 +1,6 @@
 #include "game/devtools/DeveloperScenes.h"
 
+#include "game/devtools/blocks/TestBlockViewScene.h"
 #include "game/devtools/database/SQLiteTestScene.h"
 #include "game/devtools/downloads/DownloadDebugScene.h"
 #include "game/devtools/hub/TitleScene.h"
@@ -17,6 +18,8 @@ const std::vector<Entry>& all() {
         {"paging-view-test", &PagingViewTest::scene},
         {"virtualizing-scroll-view-test", &VirtualizingScrollViewTest::scene},
         {"skill-dialog-test", &SkillDialogLayerTest::scene},
+        {"block-view", &TestBlockViewScene::scene},
+        {"draw-test", &TestDrawScene::scene},
     };
     return entries;
 }

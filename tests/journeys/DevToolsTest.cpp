@@ -17,6 +17,7 @@
 #include "game/devtools/battle/BattleDeveloperMenu.h"
 #include "game/devtools/battle/DebugPlayScriptSettingScene.h"
 #include "game/devtools/battle/GroundSettings.h"
+#include "game/devtools/blocks/TestBlockViewScene.h"
 #include "game/devtools/blocks/TestBlocks.h"
 #include "game/devtools/checks/BattleResultBMFontCheck.h"
 #include "game/devtools/checks/MonsterDetailCheck.h"
@@ -67,7 +68,7 @@ std::string lastMessageBox(Game& game) {
 }
 
 std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -85,6 +86,31 @@ TEST_F(DevTools, OpensTheScenesWithoutAnEntranceByName) {
     game.tap(text("SELECT"));
     EXPECT_EQ(scene->doSelect(), "いい男") << "the pair survives the table that is there already";
     EXPECT_TRUE(std::filesystem::exists(ZQSQLiteManager::getSqliteDirPath() + SQLiteTestScene::kFileName));
+}
+
+TEST_F(DevTools, TheBlockViewerStepsThroughTheMeshesAndSavesThemOnAClearGround) {
+    ASSERT_TRUE(game.host().openDeveloperScene("block-view"));
+    auto* viewer = game.waitFor<TestBlockViewScene>();
+    EXPECT_EQ(viewer->getBlockNo(), 13);
+    game.tap(text("block13.png"));
+    game.tap(text("block14.png"));
+    EXPECT_EQ(viewer->getBlockNo(), 1) << "after the last block comes the first";
+    game.waitFor(text("block1.png"));
+    game.screenshot("devtools_block_view");
+
+    game.tap(text("screen shot"));
+    const std::filesystem::path saved = game.files() / "block1.png";
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    const std::optional<Image> picture = Image::decode(readFile(saved));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->at(2, 2).a, 0) << "nothing but the mesh is drawn";
+    const int middleX = picture->getWidth() / 2, middleY = picture->getHeight() / 2;
+    EXPECT_GT(picture->at(middleX, middleY).a, 0) << "the bar lies across the middle";
+
+    ASSERT_TRUE(game.host().openDeveloperScene("draw-test"));
+    auto* frame = game.waitFor<TestDrawScene>();
+    game.step(3);
+    EXPECT_TRUE(frame->hasShader());
 }
 
 TEST_F(DevTools, TheHubShowsTheDeviceAndLaysItsButtonsOutInPairs) {
