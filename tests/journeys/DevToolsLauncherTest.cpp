@@ -72,6 +72,9 @@ void openDeveloperMenu(Game& game) {
 TEST_F(DevTools, ATestStageIsPlayedWithoutTheServerAndReturnsToTheLauncher) {
     openLauncher(game);
     game.screenshot("devtools_launcher");
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
+    game.screenshot("devtools_launcher_landscape");
     game.tap(text("ブロック選択：A"));
     game.tap(text("ランダムに射出"));
     EXPECT_TRUE(game.shows(text("棒のみ射出")));
@@ -172,6 +175,9 @@ TEST_F(DevTools, TheBlockScaleEditorSetsTheScalesOfTheNextTestBattle) {
     auto* editor = game.waitFor<BlockSettingsScene>();
     ASSERT_EQ(editor->getRows().size(), 6u);
     game.screenshot("devtools_block_scale");
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
+    game.screenshot("devtools_block_scale_landscape");
     const Query lSlider = ofType<Slider>().in(editor->getRows()[1]);
     slideTo(game, lSlider, 0.5f);
     EXPECT_NEAR(BLOCK_SCALE[kShapeL], 0.5f, 0.02f);
@@ -275,6 +281,9 @@ TEST_F(DevTools, TheSkillDialogTestShowsAnUnchargedSkill) {
     EXPECT_TRUE(game.shows(text("スキル名").evenIfHidden()));
     EXPECT_EQ(SkillDialogLayer::getOpenCount(), 1);
     game.screenshot("devtools_skill_dialog");
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
+    game.screenshot("devtools_skill_dialog_landscape");
     game.tap(dialogOk);
     game.waitUntilGone(ofType<SkillDialogLayerTest>());
     EXPECT_EQ(SkillDialogLayer::getOpenCount(), 0);

@@ -6,6 +6,7 @@
 #include "game/collection/records/BookComModel.h"
 #include "game/data/files/ImageStore.h"
 #include "game/data/player/UserModel.h"
+#include "game/ui/labels/LabelFactory.h"
 #include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
@@ -153,7 +154,7 @@ bool SkillDialogLayer::init() {
     board = contentLayer->add(Sprite::create(kBoard), winCenter(), kBoardZ);
     if (board) fitTo(board, kBoardSize);
 
-    const Point message = winCenter() + Point(0, 125);
+    const Point message = messagePosition();
     if (grimoire_->skillId <= 0) {
         setLabel(CCLocalizedString("MESSAGE_BATTLE_NO_SKILL"), message);
         setOneButton(tapped_);
@@ -209,8 +210,14 @@ void SkillDialogLayer::setSkillFrame() {
     }
 }
 
+Point SkillDialogLayer::messagePosition() {
+    return winCenter() + Point(0, 125);
+}
+
 void SkillDialogLayer::layOut() {
     placeStandardParts();
+    // The message stands above the cost line, higher than a plain dialog's.
+    if (messageLabel) messageLabel->setPosition(messagePosition());
     const Size window = winSize();
     if (window.width >= window.height) return;
     const Point center = winCenter();

@@ -108,6 +108,7 @@ public:
     void setLandscapeLayout() override { layOut(); }
 
 private:
+    static engine::Point messagePosition();
     void setCostAndPoint(int cost, int points);
     void setSkillFrame();
     void layOut();
