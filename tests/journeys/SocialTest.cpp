@@ -329,8 +329,11 @@ TEST_F(Social, AGuestLinksANetworkFromTheFriendListAfterAFailureAndACancel) {
     openTab(game, Tab::Friend);
     openSheetItem(game, Tab::Friend, "MenuFriendList.png");
     FriendListLayer* list = game.waitFor<FriendListLayer>();
+    const Query friendCount = localized("MESSAGE_ALL_FRIENDS");
+    EXPECT_TRUE(game.shows(friendCount));
     game.tap(picture("Button/TabButtonFriendActive.png"));
     game.waitFor(localized("MESSAGE_SNS_LOGIN_DETAIL"));
+    EXPECT_FALSE(game.shows(friendCount)) << "the count is of the game's friends";
     game.settle();
     game.screenshot("social-connect_portrait");
 

@@ -148,7 +148,8 @@ void FriendListLayer::showList(Node* list, float height) {
 void FriendListLayer::toggleButton_Tapped() {
     if (paging_) std::exchange(paging_, nullptr)->removeFromParent();
     if (getSelectedTab() == kSocialNetwork) {
-        // The badge counts the game's friends, and stays: its frame is not the screen's to hide.
+        // The badge counts the game's friends only.
+        setCountVisible(false);
         if (noFriendPanel_) noFriendPanel_->setVisible(false);
         if (snsPanel_) std::exchange(snsPanel_, nullptr)->removeFromParent();
         const bool hasFriends = snsContents_ && !snsContents_->getFriendList().empty();
@@ -171,6 +172,7 @@ void FriendListLayer::toggleButton_Tapped() {
         }
         if (snsContents_) showList(snsContents_, snsContents_->getHeight());
     } else {
+        setCountVisible(true);
         if (snsPanel_) snsPanel_->setVisible(false);
         if (friendContents_) {
             showList(friendContents_, friendContents_->getHeight());

@@ -105,17 +105,18 @@ void ZQCommonLayer::buildBackButton() {
 void ZQCommonLayer::buildCountBadge() {
     if (!showCount || countTitleLabel) return;
 
-    Node* frame = add(SpriteUtil::createScalableSprite(FrameType::DPurple, kCountFrameSize), {});
-    if (frame) frame->setAnchorPoint(anchor::Right);
-    pinToTitleRow(*this, frame, fromTopRight(0, -170));
+    countFrame = add(SpriteUtil::createScalableSprite(FrameType::DPurple, kCountFrameSize), {});
+    if (countFrame) countFrame->setAnchorPoint(anchor::Right);
+    pinToTitleRow(*this, countFrame, fromTopRight(0, -170));
 
-    Node* labels = add(Node::create(), {});
-    pinToTitleRow(*this, labels, fromTopRight(-100, -210));
-    countTitleLabel = labels->add(LabelBMFont::create(), kCountFrameSize.at(0.5f, 0.6f));
+    countLabels = add(Node::create(), {});
+    pinToTitleRow(*this, countLabels, fromTopRight(-100, -210));
+    countTitleLabel = countLabels->add(LabelBMFont::create(), kCountFrameSize.at(0.5f, 0.6f));
     countTitleLabel->setFntFile("font/Fnt_CountLabel.fnt");
     countTitleLabel->setAlignment(TextAlign::Center);
     countTitleLabel->setScale(0.85f);
-    countNumberLabel = labels->add(NumberLabelBMFont::createSmallLabel("        "), kCountFrameSize.at(0.5f, 0.35f));
+    countNumberLabel =
+        countLabels->add(NumberLabelBMFont::createSmallLabel("        "), kCountFrameSize.at(0.5f, 0.35f));
 }
 
 void ZQCommonLayer::setCountTitle(const std::string& title) {
@@ -129,6 +130,12 @@ void ZQCommonLayer::setCount(int current, int limit) {
     countNumberLabel->setString(format("%d/%d", current, limit));
     countNumberLabel->setColor(current < limit ? color::White : current == limit ? color::Yellow : color::Red);
     if (current > 99 && limit > 99) countNumberLabel->setScale(0.54f);
+}
+
+void ZQCommonLayer::setCountVisible(bool visible) {
+    for (Node* part : {countFrame, countLabels}) {
+        if (part) part->setVisible(visible);
+    }
 }
 
 Point ZQCommonLayer::getSortButtonBestPotisionToWorld() const {

@@ -25,6 +25,8 @@ public:
     /// These two need `showCount`. The count is white below the limit, yellow at it and red above.
     void setCountTitle(const std::string& title);
     void setCount(int current, int limit);
+    /// Hides or shows the whole badge, for a screen whose other page counts nothing.
+    void setCountVisible(bool visible);
     /// Off leaves out the veil, and leaves the map alone. Only has an effect in `initialize`.
     void setGrayout(bool on) { greyOut = on; }
 
@@ -87,6 +89,9 @@ protected:
     engine::Sprite* headline = nullptr;
     engine::LabelBMFont* countTitleLabel = nullptr;
     engine::LabelBMFont* countNumberLabel = nullptr;
+    /// The frame and the labels on it.
+    engine::Node* countFrame = nullptr;
+    engine::Node* countLabels = nullptr;
 
 private:
     struct CoveredLayer {
