@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "game/app/Settings.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/BattleScene.h"
 #include "game/battle/flow/model/BattleHelperModel.h"
 #include "game/battle/flow/model/BattleModel.h"
+#include "game/data/database/AbstractDao.h"
 #include "game/data/database/DaoParties.h"
+#include "game/data/database/ZQSQLiteManager.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
@@ -34,6 +37,18 @@ namespace {
 
 const Query noHelperRow = picture("Map/UnselectLabel.png");
 const Query reviewStartButton = picture("Button_StartDungeon.png");
+
+Query errorDialog(int code) {
+    return textWith(std::to_string(code)).in(ofClass("ErrorDialogLayer"));
+}
+
+/// Runs a statement on one of the device's databases, as the game would open it.
+void onDevice(const std::string& file, const std::string& sql) {
+    ZQSQLiteManager connection;
+    ASSERT_TRUE(connection.openDatabase(file));
+    if (file == AbstractDao::kLocalDatabase) ASSERT_TRUE(connection.authDatabase(settings::databasePassPhrase));
+    ASSERT_EQ(connection.exec(sql), 0) << connection.getLastErrMsg();
+}
 
 class Social : public PlayerTest {
 protected:
@@ -312,8 +327,19 @@ TEST_F(Social, ARefusedSortieLeavesTheChoiceOpen) {
         EXPECT_EQ(screen->getOutbreakParameters().empty(), !kept);
     }
 
-    // Without a party on the device the review has no page, and its start button sends nothing.
+    // Parties that leave the device while the review is open leave the sortie's answer with no one to set out.
+    game.tap(noHelperRow);
+    game.waitFor(reviewStartButton);
     ASSERT_TRUE(DaoParties::create()->deleteParties());
+    game.tap(reviewStartButton);
+    game.waitFor(errorDialog(ResultCode::Fatal));
+    EXPECT_FALSE(game.find<BattleScene>());
+    EXPECT_TRUE(screen->getOutbreakParameters().empty());
+    game.tap(dialogOk);
+    game.waitUntilGone(errorDialog(ResultCode::Fatal));
+    EXPECT_TRUE(screen->isVisible());
+
+    // Without a party on the device the review has no page, and its start button sends nothing.
     game.expectErrorReport("Party Count is Zero!");
     const std::size_t sorties = server().requests("battle/outbreak").size();
     setOut(game, noHelperRow);
@@ -358,6 +384,7 @@ TEST_F(Social, AGuestLinksANetworkFromTheFriendListAfterAFailureAndACancel) {
     EXPECT_EQ(UserModel::getInstance()->getUid(), account.userId);
     EXPECT_EQ(AccountFile::read()->userId, account.userId);
     EXPECT_EQ(server().requests("user/convert/").back().parameters["pw"].text(), account.password);
+    EXPECT_FALSE(game.logged("simulated-facebook-token")) << "a token stays out of the log";
 
     // 35 friends make two pages; the greeting of one on the second page hides only its button.
     FriendSNSContentsLayer* sns = list->getSnsContents();
@@ -398,8 +425,14 @@ TEST_F(Social, ALinkedPlayerInvitesGreetsOnTheMapAndPlaysOnASecondDevice) {
         game.settle();
         const engine::Array& page = invitations->getContents()->getSnsFriendArray();
         const std::string invited = page.front().asDictionary().getString("uid");
+        // An invitation that the server does not note is not sent.
+        server().inject("friend/send_request/", Fault::reply(ResultCode::ServerError), 1);
         game.tap(picture("Button/Button_Invite.png").nth(0));
-        game.waitUntil("the invitation", [&] { return !server().requests("friend/send_request/").empty(); });
+        game.waitFor(localized("MESSAGE_FAIL_SENDREQUEST"));
+        game.tap(dialogOk);
+        EXPECT_NE(invitations->getContents()->getSnsFriendArray().front().asDictionary().getInt("sent"), 1);
+        game.tap(picture("Button/Button_Invite.png").nth(0));
+        game.waitUntil("the invitation", [&] { return server().requests("friend/send_request/").size() == 2; });
         game.settle();
         EXPECT_EQ(server().requests("friend/send_request/").back().parameters["target_id"].text(), invited);
         // With Google+ linked, the Facebook credentials are those of no account.
@@ -499,6 +532,53 @@ TEST_F(Social, TheHelperChoicePlaysItsFloorsStoryFirst) {
     EXPECT_EQ(server().requests("story/update_status/").front().parameters["story_id"].text(), "2010");
     setOut(game, noHelperRow);
     game.waitFor<BattleScene>(60);
+}
+
+TEST_F(Social, ALinkThatCannotBeFinishedIsTriedAgainAndSwitchesNothingMeanwhile) {
+    const int otherId = addPlayer("Wren");
+    Game& game = launchToMap();
+    game.expectErrorReport("ローカルDBの所持魔導書削除に失敗しました");
+    openTab(game, Tab::Menu);
+    openSheetItem(game, Tab::Menu, "MenuSNS.png");
+    game.waitFor(ofType<SnsConnectDialog>());
+    const size_t gearsBefore = server().requests("grimoire/gears").size();
+    const auto conversions = [&] { return server().requests("user/convert/").size(); };
+    const auto offeredAgainAfter = [&](size_t sent) {
+        game.waitFor(errorDialog(ResultCode::Fatal));
+        EXPECT_EQ(conversions(), sent);
+        EXPECT_EQ(UserModel::getInstance()->getUid(), account.userId);
+        EXPECT_EQ(AccountFile::read()->userId, account.userId);
+    };
+
+    // An answer without an account to switch to.
+    server().inject("user/convert/", Fault::reply(0, server::Json::object({{"user_id", 0}})), 1);
+    game.choose(Service::GoogleLogin, Outcome::Success);
+    game.tap(googleButton);
+    offeredAgainAfter(1);
+
+    // Another account, whose id the device cannot keep.
+    server().inject("user/convert/", Fault::reply(0, server::Json::object({{"user_id", otherId}})), 1);
+    onDevice("U001.dat",
+             "CREATE TRIGGER full BEFORE INSERT ON system_setting BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    game.tap(dialogOk);
+    offeredAgainAfter(2);
+    EXPECT_EQ(server().requests("grimoire/gears").size(), gearsBefore);
+    onDevice("U001.dat", "DROP TRIGGER full");
+
+    // Grimoires that the device cannot store: the dialog stays, and the link is not reported as made.
+    onDevice(AbstractDao::kLocalDatabase,
+             "CREATE TRIGGER refuse BEFORE DELETE ON tblHolderGrimoires BEGIN SELECT RAISE(FAIL, 'full'); END");
+    game.tap(dialogOk);
+    offeredAgainAfter(3);
+    EXPECT_EQ(server().requests("grimoire/gears").size(), gearsBefore + 1);
+    EXPECT_TRUE(game.shows(ofType<SnsConnectDialog>()));
+    onDevice(AbstractDao::kLocalDatabase, "DROP TRIGGER refuse");
+    game.tap(dialogOk);
+
+    game.waitUntilGone(ofType<SnsConnectDialog>(), 60);
+    EXPECT_EQ(conversions(), 4u);
+    EXPECT_EQ(UserModel::getInstance()->getSns(), Sns::GooglePlus);
+    EXPECT_EQ(AccountFile::read()->userId, account.userId);
 }
 
 }  // namespace
