@@ -1,5 +1,13 @@
 #include "game/social/helpers/HelperLayerModel.h"
 
+#include "game/ui/text/LocalizedString.h"
+
+namespace {
+
+constexpr int kMinutesPerHour = 60;
+
+}  // namespace
+
 void HelperLayerModel::addHelperUserData(const engine::Dictionary& entry) {
     seq = entry.getInt("SEQ");
     userId = entry.getInt("user_id");
@@ -18,4 +26,10 @@ void HelperLayerModel::addHelperUserData(const engine::Dictionary& entry) {
     attack = entry.getInt("attack");
     heal = entry.getInt("heal");
     skillLevel = entry.getInt("skill_level");
+}
+
+std::string HelperLayerModel::getRemainingTime() const {
+    return minutesSinceLogin < kMinutesPerHour
+               ? localizedFormat("MESSAGE_MAP_HELPER_AFTER_MINUTES", minutesSinceLogin)
+               : localizedFormat("MESSAGE_MAP_HELPER_AFTER_HOURS", minutesSinceLogin / kMinutesPerHour);
 }

@@ -14,6 +14,8 @@ public:
 
     /// Adds an entry of the helper list to a record that `DaoMst` has filled.
     void addHelperUserData(const engine::Dictionary& entry);
+    /// How long ago the helper last played, in minutes below an hour and in whole hours above.
+    std::string getRemainingTime() const;
 
     // ---- From the helper list
 

@@ -70,7 +70,6 @@ constexpr Size kSwordListButtonSize{280, 62};
 constexpr int kNetworkFriendPoints = 15;
 constexpr int kFriendPoints = 10;
 constexpr int kStrangerPoints = 5;
-constexpr int kMinutesPerHour = 60;
 
 struct Placement {
     float toggleBelowTop;
@@ -88,11 +87,6 @@ TabMenuLayer* tabMenu() {
 
 void setTabMenuEnabled(bool enabled) {
     if (TabMenuLayer* menu = tabMenu()) menu->setEnableAllTabMenu(enabled);
-}
-
-std::string lastLoginText(int minutes) {
-    return minutes < kMinutesPerHour ? localizedFormat("MESSAGE_MAP_HELPER_AFTER_MINUTES", minutes)
-                                     : localizedFormat("MESSAGE_MAP_HELPER_AFTER_HOURS", minutes / kMinutesPerHour);
 }
 
 int friendPoints(const HelperLayerModel& helper) {
@@ -278,7 +272,7 @@ void SelectHelperLayer::setSNSCellContents(FriendCellLayer* cell, FriendModel* p
     row->setOther(localizedFormat("MESSAGE_HELPER_FRINED_POINT", friendPoints(helper)));
     row->setPlayerName(person->getUserName());
     row->setRank(static_cast<int>(person->getRank()));
-    row->setPlayerInfomation1(lastLoginText(helper.minutesSinceLogin));
+    row->setPlayerInfomation1(helper.getRemainingTime());
     row->setUserObject(person);
 }
 
