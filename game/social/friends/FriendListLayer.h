@@ -1,5 +1,9 @@
 #pragma once
 
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "game/social/cells/FriendSNSContentsLayer.h"
 #include "game/ui/screens/ZQCommonLayer.h"
 
@@ -36,6 +40,12 @@ public:
     FriendSNSContentsLayer* getSnsContents() const { return snsContents_; }
     /// Only `setLimitTapMenu` of the older menus is left, and it does nothing.
     void setLimitTapMenu() {}
+
+    // Nothing calls these two.
+    /// A local time written "YYYY-MM-DD hh:mm:ss", with any one character between the fields; none for other text.
+    static std::optional<std::tm> toTm(const std::string& text);
+    /// The seconds from that local time to now.
+    static std::optional<long> GeTelapsedTime(const std::string& text);
 
 private:
     void initialize() override;
