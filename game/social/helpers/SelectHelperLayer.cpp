@@ -156,6 +156,8 @@ SelectHelperLayer::~SelectHelperLayer() = default;
 
 void SelectHelperLayer::initialize() {
     setHeadline("HlGrimoireHelper.png");
+    // In landscape the rows leave the map bare on either side, with the player's icon alone among hidden floors.
+    addMenuBackground();
     auto tab = [](const char* picture) {
         const std::string path = getLocaleImagePath(picture);
         return CCMenuItemSpriteWithTapSE::create(Sprite::create(path), Sprite::create(path), MenuCallback());
