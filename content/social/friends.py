@@ -17,7 +17,7 @@ CAPTIONS = {
 
 TABS = {
     "TabButtonFriendActive": (("フレンド", "Friends", "친구", "好友"), "people", BLUE),
-    "TabButtonSNSActive": (("SNSの友達", "Network friends", "SNS 친구", "社群好友"), "speech", GREEN),
+    "TabButtonSNSActive": (("SNSの友達", "Networks", "SNS 친구", "社群好友"), "speech", GREEN),
 }
 
 
