@@ -128,6 +128,15 @@ TEST_F(DevTools, ATestBattleThatIsLostOrGivenUpReturnsToTheLauncher) {
     EXPECT_TRUE(server().requests("battle/").empty());
 }
 
+TEST_F(DevTools, WithoutTheBlockPatternsTheHubStays) {
+    ASSERT_TRUE(game.host().openDeveloperScene("hub"));
+    game.tap(text("BATTLE").in(ofType<TitleScene>()));
+    game.settle();
+    EXPECT_THAT(lastMessageBox(game), HasSubstr("LocalDBにブロックパターンマスタが存在しません。"));
+    EXPECT_FALSE(game.shows(ofType<TestBattleTitle>()));
+    game.tap(text("DailyClear").in(ofType<TitleScene>()));
+}
+
 TEST_F(DevTools, TheKindSettingGoesThroughTheShapesAndRound) {
     openLauncher(game);
     for (const char* label : {"棒のみ射出", "L字のみ射出", "クランクのみ射出", "長い棒のみ射出", "U字のみ射出",

@@ -4,7 +4,6 @@
 #include "game/battle/flow/model/BattleModel.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/devtools/launcher/TestBattleTitle.h"
-#include "game/ui/dialogs/Modal.h"
 
 using namespace engine;
 
@@ -24,7 +23,6 @@ void leaveTestBattle() {
 }
 
 void ClearScene2::startSaveWin() {
-    removeChildByTag(modal::Options{}.tag);
     leaveTestBattle();
 }
 

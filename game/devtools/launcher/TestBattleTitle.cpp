@@ -226,8 +226,8 @@ void TestBattleTitle::SelectStageFunction(MenuItem* sender) {
             return director().replaceScene(TutorialBattleScene::scene(model_));
         }
     } else {
+        // A test battle writes its save as any battle does; it starts with none.
         BattleModel::clear();
-        BattleModel::canLoad();
         model_ = CreateDummyStageData(stage_);
         if (model_) {
             loader_ = LoadingManager::create(this, model_, bind(this, &TestBattleTitle::replaceBattleScene));
