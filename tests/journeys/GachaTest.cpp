@@ -151,6 +151,17 @@ TEST_F(Gacha, AnElevenDrawThatFillsTheBoxSendsTheRestToTheGiftBoxAndSaysSo) {
     game.tap(dialogOk);
     game.back();
     game.waitUntilGone(ofType<MonsterDetailLayer>());
+
+    // The next draw fits the box, and tells of no gift.
+    editPlayer([](server::World&, server::Player& player) { player.boxSize += 10; });
+    game.tap(summonOnce);
+    game.tap(dialogYes);
+    watchReveal(game);
+    game.step(10);
+    EXPECT_FALSE(game.shows(localized("MESSAGE_GACHA_REPATRIATE_MONSTER")));
+    EXPECT_EQ(UserModel::getInstance()->getPresent_count(), giftsBefore + 8);
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
     game.back();
     waitForMap(game);
 }
