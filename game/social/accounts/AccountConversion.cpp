@@ -67,7 +67,10 @@ void AccountConversion::successGearsDownload(TransferDataModel* reply) {
     if (!LocalDBUtil::updateLocalGears(reply)) return showGachiErrorDialog(ResultCode::Fatal);
     LoadingLayer::hideLoadingLayer();
     const Ref<AccountConversion> alive = this;
-    finished_();
+    // Done: the screen, which usually holds this conversion, is let go, so that neither keeps the other alive.
+    const Ref<Node> screen = std::exchange(screen_, nullptr);
+    const Callback<> finished = std::exchange(finished_, {});
+    finished();
 }
 
 void AccountConversion::failGearsDownload() {

@@ -20,7 +20,7 @@ public:
         bool logsInBeforeGears = false;
     };
 
-    /// Starts with the overlay up. The screen is kept alive until `finished` has run.
+    /// Starts with the overlay up. The screen is kept alive until `finished` has run, and then let go.
     static AccountConversion* start(engine::Node* screen, engine::Callback<> finished, Options options);
     static AccountConversion* start(engine::Node* screen, engine::Callback<> finished) {
         return start(screen, std::move(finished), Options());
