@@ -316,6 +316,28 @@ TEST_F(Gacha, TheTabsSecondTapClosesTheShopThatItOpened) {
     EXPECT_FALSE(game.shows(ofType<GachaSelectLayer>()));
 }
 
+TEST_F(Gacha, AGuestShortOfCrystalsWhoLinksAnAccountIsOfferedThePurchaseOnce) {
+    editPlayer([](server::World&, server::Player& player) { player.crystals = 0; });
+    Game& game = launchToMap();
+    putOffReview();
+    openTab(game, Tab::Gacha);
+    game.tap(summonOnce);
+    game.tap(dialogYes);
+    game.waitFor<SnsConnectDialog>();
+    game.choose(Service::GoogleLogin, Outcome::Success);
+    game.tap(googleButton.in(ofType<SnsConnectDialog>()));
+    game.waitUntilGone(ofType<SnsConnectDialog>(), 60);
+    game.waitFor<CrystalBuyDialog>();
+    EXPECT_EQ(UserModel::getInstance()->getSns(), Sns::GooglePlus);
+    EXPECT_EQ(game.count(ofType<CrystalBuyDialog>()), 1);
+    game.tap(dialogNo.in(ofType<CrystalBuyDialog>()));
+    game.waitUntilGone(ofType<CrystalBuyDialog>());
+    // The linking dialog is gone for good, so the back key closes the tab at once.
+    EXPECT_EQ(UserModel::getInstance()->getDialogStackCount(), 0);
+    game.back();
+    waitForMap(game);
+}
+
 TEST_F(Gacha, AFullBoxLeadsToTheMenuAndAFailedOfferClosesTheTab) {
     editPlayer([](server::World&, server::Player& player) {
         player.crystals = 5;

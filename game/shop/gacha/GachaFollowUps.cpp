@@ -132,12 +132,12 @@ void GachaSystemLogic::onGachaDrawFinisid() {
 void GachaSystemLogic::showCrystalShortage() {
     if (UserModel::canReview()) return showReviewDialog(true);
     if (UserModel::getInstance()->hasSnsConnected()) return showCrystalBuyDialog();
-    // Whether the player links an account or only closes the dialog, the purchase prompt follows.
+    // Whether the player links an account or only closes the dialog, the purchase prompt follows, once.
     Node* node = host();
-    SnsConnectDialog* connect = node ? SnsConnectDialog::create(bind(this, &GachaSystemLogic::showCrystalBuyDialog),
-                                                                CCLocalizedString("MESSAGE_SNS_LOGIN_DETAIL"))
-                                     : nullptr;
+    SnsConnectDialog* connect =
+        node ? SnsConnectDialog::create({}, CCLocalizedString("MESSAGE_SNS_LOGIN_DETAIL")) : nullptr;
     if (!connect) return showCrystalBuyDialog();
+    connect->setConnectedTarget(bind(this, &GachaSystemLogic::showCrystalBuyDialog));
     connect->setClosedTarget(bind(this, &GachaSystemLogic::showCrystalBuyDialog));
     connect->setViewParent(node);
     node->addChild(connect, kConnectDialogZ, kDialogTag);
