@@ -3,12 +3,15 @@
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/sale/GrimoireReduceManaLayer.h"
 #include "game/collection/sale/MaterialSellShop.h"
+#include "game/collection/swords/SwordSellDialog.h"
+#include "game/data/database/DaoHolderArms.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/database/DaoHolderMaterials.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/HeaderLayer.h"
 #include "game/ui/dialogs/DialogLayer.h"
 #include "server/player/Grimoires.h"
+#include "server/player/Swords.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 
@@ -111,6 +114,28 @@ TEST_F(Sales, MaterialsAreCountedOutBySliderAndStepsAndSold) {
     });
     launchToMap();
     EXPECT_EQ(localMaterials(), player().materials);
+}
+
+TEST_F(Sales, ASwordSoldFromTheShopLeavesItsRowAndTheManaAsTheServerHasThem) {
+    int seq = 0;
+    editPlayer([&seq](server::World& world, server::Player& player) {
+        player.spotsEmptyAt = {{1, world.now}};
+        player.materials = {{2, 10}};
+        seq = server::giveSword(world.master, player, 103).seq;
+    });
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
+    auto* shop = game.waitFor<MaterialSellShop>();
+    const auto rows = DaoHolderArms::create()->getHolderArms({}, seq);
+    ASSERT_EQ(rows.size(), 1u);
+    const engine::Ref<SwordModel> sword = rows.front()->convSwordModel();
+
+    shop->showSwordSellDialog(nullptr, sword.get());
+    game.tap(picture("Button/Yes.png").in(ofType<SwordSellDialog>()));
+    game.waitUntilGone(ofType<SwordSellDialog>());
+    EXPECT_EQ(player().findSword(seq), nullptr);
+    EXPECT_TRUE(DaoHolderArms::create()->getHolderArms({}, seq).empty());
+    expectInStep(game);
 }
 
 TEST_F(Sales, UpToTenGrimoiresGoForTheirLevelsButMembersAndLockedOnesStay) {
