@@ -25,8 +25,8 @@ constexpr int kMostMaterials = 999;
 constexpr int kDialogZ = 9000;
 constexpr int kEmptyNoticeZ = 10;
 constexpr Size kEmptyFrameSize{560, 430};
-/// What the header and the title row take of a landscape window's height.
-constexpr float kLandscapeTitleRow = 145;
+/// What the header, the title row and the description below it take of a landscape window's height.
+constexpr float kLandscapeTop = 170;
 
 constexpr int kFramePriority = -129;
 constexpr int kControlPriority = -130;
@@ -143,8 +143,9 @@ void MaterialSellShop::setPortraitLayout() {
 void MaterialSellShop::setLandscapeLayout() {
     const Size window = winSize();
     layOut({winCenter().x + 60, window.height - 155}, 100);
-    const float top = window.height - kLandscapeTitleRow;
-    grid_->setPosition((window.width - grid_->getPagingWidth()) / 2, (top - grid_->getPagingHeight()) / 2);
+    // Below the description, which would otherwise touch the first row of tiles.
+    const float top = window.height - kLandscapeTop;
+    grid_->setPosition((window.width - grid_->getPagingWidth()) / 2, std::max(0.f, top - grid_->getPagingHeight()) / 2);
     grid_->setLandscapeLayout();
     grid_->setPrevMenuItemPositionInWorldSpace({70, window.height - 215});
     grid_->setNextMenuItemPositionInWorldSpace({window.width - 70, window.height - 215});
