@@ -30,6 +30,8 @@ public:
             std::vector<double> times;
             for (int round = 0; round < 5; ++round) {
                 openTab(game, Tab::Grimoire);
+                // The frames drawn so far may still be rasterised behind the scenes; they are not the list's.
+                glFinish();
                 // The screen is built at the tap, laid out in the next frame and drawn in the one after.
                 times.push_back(budget::millisecondsOf([&] {
                     TabMenuLayer::getInstance()->bookself_Tapped();
