@@ -8,6 +8,7 @@
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/download/DownloadLayer.h"
+#include "game/data/files/ImageStore.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/map/MapLayer.h"
 #include "game/home/shell/TabMenuItemLayer.h"
@@ -25,6 +26,7 @@
 #include "game/tutorial/opening/TutorialScene.h"
 #include "game/tutorial/opening/TutorialSnsLoginScene.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
+#include "host/Files.h"
 #include "server/player/Accounts.h"
 #include "server/tutorial/FirstRun.h"
 #include "tests/support/battle/Battles.h"
@@ -244,6 +246,31 @@ TEST_F(Tutorial, LinkingAnAccountThatExistsTakesItOverWithoutAStarterChoice) {
     EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "0");
     EXPECT_EQ(server().requests("tutorial/complete_download/").size(), 1u);
     EXPECT_TRUE(server().requests("tutorial/create_party/").empty());
+}
+
+TEST_F(Tutorial, ADamagedPictureOfAStarterIsFetchedAgain) {
+    editPlayer([](server::World&, server::Player& player) { player.tutorialFlag = server::firstRun::starterChoice; });
+    const Query portraits = tagged(GrimoiresPagerSelectorLayer::kPortraitTag).in(ofType<GrimoiresPagerSelectorLayer>());
+    liveAndKill([&] {
+        Game& game = launchToTutorial();
+        auto* carousel = game.waitFor<GrimoiresPagerSelectorLayer>(60);
+        game.waitUntil("the starters are shown", [&] { return carousel->getPageCount() == 3; });
+    });
+    Game& game = launchToTitle();
+    const std::string picture = ImageStore::getGrimoireCachePath(1);
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    host::writeFile(picture, "not a picture");
+    game.expectMissing(std::filesystem::path(picture).filename().string());
+    game.tap(startButton);
+    auto* carousel = game.waitFor<GrimoiresPagerSelectorLayer>(60);
+    game.waitUntil("the starters are shown", [&] { return carousel->getPageCount() == 3; });
+    // The first page is the first starter's, and it shows in front.
+    carousel->setSelectedIndex(0, false);
+    game.settle();
+    EXPECT_TRUE(game.shows(portraits.where("in front", [](engine::Node* node) {
+        return std::abs(node->getWorldBoundingBox().midX() - engine::winSize().width / 2) < 40;
+    })));
+    EXPECT_NE(host::readFile(picture), "not a picture");
 }
 
 TEST_F(Tutorial, ANameThatTheFormRefusesIsNeverSent) {

@@ -50,10 +50,12 @@ Color4F auraColor(ColorAttribute color) {
 }
 
 Sprite* loadPortrait(const GrimoireModel& model) {
-    const std::string path = ImageStore::getGirlImage(model.getTargetId());
     for (int attempt = 0; attempt < kPortraitAttempts; ++attempt) {
+        // Each attempt fetches again what is missing from the cache.
+        const std::string path = ImageStore::getGirlImage(model.getTargetId());
         if (Sprite* portrait = Sprite::create(path)) return portrait;
-        // A damaged file in the cache is fetched again on the next attempt.
+        // Only a damaged copy in the cache goes; a packaged placeholder is never deleted.
+        if (path != ImageStore::getGrimoireCachePath(model.getTargetId())) break;
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
     }
