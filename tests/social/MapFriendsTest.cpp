@@ -63,10 +63,18 @@ TEST_F(MapFriends, AGreetingNeedsALinkedNetworkAndAFriendNotGreetedYet) {
     game.wait(0.5);
     EXPECT_EQ(greetingsAsked(), 0u) << "a friend greeted already";
 
+    // The network's refusal stands on the board, which takes it along when it closes.
+    game.choose(Service::SocialPost, Outcome::Failure);
+    game.tap(greetButton.nth(0));
+    game.waitFor(ofClass("DialogLayer").in(ofType<MapFriendDialog>()));
+    EXPECT_FALSE(board->getFriendLayer()->getFriendMenus()[0]->isEnabled());
+    game.tap(dialogOk);
+    EXPECT_TRUE(board->getFriendLayer()->getFriendMenus()[0]->isEnabled());
+
     game.choose(Service::SocialPost, Outcome::Cancel);
     game.tap(greetButton.nth(0));
     game.wait(0.5);
-    EXPECT_EQ(greetingsAsked(), 1u);
+    EXPECT_EQ(greetingsAsked(), 2u);
     EXPECT_FALSE(LoadingLayer::isShowing());
     EXPECT_TRUE(board->getFriendLayer()->getFriendMenus()[0]->isEnabled()) << "a cancelled greeting may be sent later";
 }

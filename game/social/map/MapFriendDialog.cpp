@@ -204,9 +204,10 @@ void FriendLayer::setMenusEnabled(bool enabled) {
 }
 
 Node* FriendLayer::dialogHost() const {
-    // The row lies in the scroll view, on the board, on the dialog: the dialog's parent shows the message.
+    // The row lies in the scroll view, on the board, on the dialog, which shows the message and takes it along when
+    // it closes.
     Node* host = getParent();
-    for (int level = 0; host && level < 3 && host->getParent(); ++level) host = host->getParent();
+    for (int level = 0; host && level < 2 && host->getParent(); ++level) host = host->getParent();
     return host;
 }
 
