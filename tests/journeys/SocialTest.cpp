@@ -147,6 +147,24 @@ TEST_F(Social, FriendsAreFoundAskedAcceptedLentAndRemoved) {
     EXPECT_EQ(lastSortie()["helper_id"].text(), std::to_string(wrenId));
 }
 
+TEST_F(Social, ASearchForANameThatCannotBeOneAsksNothing) {
+    Game& game = launchToMap();
+    openTab(game, Tab::Friend);
+    openSheetItem(game, Tab::Friend, "MenuFriendSearch.png");
+    for (const auto& [name, error] :
+         {std::pair{"", "MESSAGE_PROF_NONAME"}, std::pair{" \u3000 ", "MESSAGE_PROF_NONAME"},
+          std::pair{"Ada\U0001F600", "MESSAGE_VSNAMESET_EMOJI_NOT_ALLOW"}}) {
+        game.type(ofType<engine::EditBox>(), name);
+        game.tap(picture("Button/OK.png"));
+        game.waitFor(localized(error));
+        EXPECT_FALSE(game.shows(ofType<engine::EditBox>())) << error;
+        game.tap(dialogOk);
+        game.waitFor(ofType<engine::EditBox>());
+    }
+    EXPECT_TRUE(server().requests("friend/search/").empty());
+    EXPECT_FALSE(game.find<FriendSearchResultLayer>());
+}
+
 TEST_F(Social, AFriendIsRemovedAndRequestsAreRefusedOrTakenBack) {
     Game& game = launchToMap();
     openTab(game, Tab::Friend);

@@ -82,8 +82,7 @@ void FriendSearchEnterLayer::btnDecisionCallback() {
     const std::string error = logic::PlayerNameLogic::checkPlayerNameLength(name);
     if (!error.empty()) {
         nameBox_->setVisible(false);
-        showModalMessage(CCLocalizedString(error), bind(this, &FriendSearchEnterLayer::showInputHN),
-                         {.zOrder = kNameDialogZ});
+        showModalMessage(error, bind(this, &FriendSearchEnterLayer::showInputHN), {.zOrder = kNameDialogZ});
         return;
     }
     openOver(FriendSearchResultLayer::create(this, name), kResultZ);
