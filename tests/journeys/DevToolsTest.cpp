@@ -778,3 +778,36 @@ TEST_F(DevTools, TheTestShotsSquaresBreakIntoQuartersWhenTheirMiddleIsCut) {
               0)
         << "the quarters have left the board";
 }
+
+TEST_F(DevTools, TheBlocksOfTwoCheckPointsTakeTheirShapesAndJudgeAStroke) {
+    startBattle(game, {.waves = {{sandbag}}});
+    startTurn(game);
+    EXPECT_FALSE(TestBlock2::Create(board().getBlockLayer(), kColorRed, winCenter(), 6)) << "there are five shapes";
+    std::vector<TestBlock2*> blocks;
+    for (int shape = 1; shape <= 5; ++shape) {
+        TestBlock2* block = TestBlock2::Create(board().getBlockLayer(), kColorBlue, winCenter(), shape);
+        ASSERT_TRUE(block) << shape;
+        ASSERT_EQ(block->getCheckPoints().size(), 2u);
+        block->freeze();
+        block->SetTransform(toMetres(winCenter() + Point(0, 260)), 0);
+        blocks.push_back(block);
+    }
+    // The bar is stroked from end to end and the long bar across, while the others leave the window.
+    for (const size_t shape : {1, 2, 4}) blocks[shape]->SetTransform(toMetres({-2000, -2000}), 0);
+    TestBlock2* bar = blocks.front();
+    TestBlock2* longBar = blocks[3];
+    const Point place = winCenter() + Point(0, 40);
+    longBar->SetTransform(toMetres(place), 0);
+    game.step();
+    const Point middle = winCenter() + Point(0, 260);
+    strokePath(game, {middle - Point(200, 0), middle + Point(200, 0)});
+    EXPECT_GT(bar->getBladeTotal(), 0);
+    EXPECT_TRUE(bar->getCheckPoints()[0]->isTouched() && bar->getCheckPoints()[1]->isTouched());
+    EXPECT_TRUE(bar->is(BlockState::BreakWait)) << "one stroke through both check points breaks it";
+
+    // Across the middle of the long bar, far from its check points at either end.
+    strokePath(game, {place + Point(0, 150), place - Point(0, 150)});
+    EXPECT_GT(longBar->getBladeTotal(), 0);
+    EXPECT_FALSE(longBar->getCheckPoints()[0]->isTouched() || longBar->getCheckPoints()[1]->isTouched());
+    EXPECT_TRUE(longBar->is(BlockState::Fail)) << "touched where no check point is cut";
+}

@@ -31,6 +31,7 @@ bool PhysicsManager::Initialize() {
     world_->SetDebugDraw(debugDraw.get());
     factory_ = std::make_unique<PhysicsFactory>(*world_);
     shapeCache().addShapesWithFile("TestBlock/TestAllBlock.plist");
+    shapeCache().addShapesWithFile("TestBlock/TestBlock2.plist");
     return true;
 }
 
