@@ -9,6 +9,7 @@
 #include "game/data/database/DaoHolderMaterials.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/HeaderLayer.h"
+#include "game/home/village/VillageLayer.h"
 #include "game/ui/dialogs/DialogLayer.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Swords.h"
@@ -114,6 +115,29 @@ TEST_F(Sales, MaterialsAreCountedOutBySliderAndStepsAndSold) {
     });
     launchToMap();
     EXPECT_EQ(localMaterials(), player().materials);
+}
+
+TEST_F(Sales, AGatheringReloadsTheShopUnderAnOpenDialogWhichStillSells) {
+    editPlayer([](server::World& world, server::Player& player) {
+        player.spotsEmptyAt = {{1, world.now}};
+        player.materials = {{2, 10}};
+    });
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
+    game.tap(ofType<ThumbImageLayer>().containing(text("x  10")));
+    game.waitFor<MaterialSellDialog>();
+
+    // The village empties the list while its gathering is sent and has it read again at the end.
+    engine::notifications().post(VillageLayer::kUpdateStart);
+    EXPECT_TRUE(game.shows(text("0/999")));
+    engine::notifications().post(VillageLayer::kUpdateEnd);
+    game.waitFor(text("1/999"));
+
+    game.tap(text("+1"));
+    game.tap(picture("Button/Yes.png").in(ofType<MaterialSellDialog>()));
+    game.waitUntilGone(ofType<MaterialSellDialog>());
+    EXPECT_EQ(player().materials, (std::map<int, int>{{2, 8}}));
+    expectInStep(game);
 }
 
 TEST_F(Sales, ASwordSoldFromTheShopLeavesItsRowAndTheManaAsTheServerHasThem) {
