@@ -26,6 +26,7 @@
 #include "server/social/Helpers.h"
 #include "server/social/Networks.h"
 #include "server/tutorial/FirstRun.h"
+#include "server/tutorial/StoryLessons.h"
 
 namespace server {
 
@@ -51,6 +52,7 @@ Routes allRoutes() {
     addFriendRoutes(routes);
     addNetworkRoutes(routes);
     addFirstRunRoutes(routes);
+    addStoryLessonRoutes(routes);
     addGachaRoutes(routes);
     addPartyRoutes(routes);
     addPowerupRoutes(routes);

@@ -208,7 +208,10 @@ def story(story_id, script_name, host, floor=None, cleared=None, after=0, **deta
     condition(story_id, script_name, host, floor, **details)
     if cleared is None:
         cleared = _scenario_before(floor) if floor else 0
-    write_json(server(f"story{story_id:05}.json"), {"stories": [{"story_id": story_id, "cleared": cleared, "after": after}]})
+    row = {"story_id": story_id, "cleared": cleared, "after": after}
+    if details.get("lesson"):
+        row["lesson"] = details["lesson"]
+    write_json(server(f"story{story_id:05}.json"), {"stories": [row]})
 
 
 def _scenario_before(floor):

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/player/Grimoires.h"
+#include "server/tutorial/StoryLessons.h"
 
 namespace server {
 
@@ -62,7 +63,8 @@ Json evolve(Request& request) {
     const Json& kind = grimoireRow(master, base->grimoireId);
     const int evolutionId = kind["evolution_id"].integer();
     require(evolves(evolutionId) && base->level >= kind["max_level"].integer(), Code::CannotPowerUp);
-    const int price = kind["evolution_price"].integer();
+    const bool lesson = storyLessons::isLessonEvolution(request.world, request, player, base->grimoireId);
+    const int price = lesson ? 0 : kind["evolution_price"].integer();
     require(player.mana >= price, Code::NotEnoughMana);
 
     Json consumed = Json::array();
@@ -75,6 +77,7 @@ Json evolve(Request& request) {
     }
 
     player.mana -= price;
+    if (lesson) storyLessons::markLessonEvolution(request.world, player);
     base->grimoireId = evolutionId;
     base->level = 1;
     base->experience = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/tutorial/StoryLessons.h"
+
 namespace server {
 
 namespace {
@@ -32,6 +34,18 @@ Json takeMaterials(Request& request) {
     Player& player = request.player();
     const Json& spots = request["materials_spots"];
     require(!request["materials"].members().empty());
+
+    // The village lesson's kiln gives what the sword needs, charged or not.
+    if (storyLessons::isLessonHarvest(request.world, player, request["materials"])) {
+        for (const auto& [spotId, secondsAgo] : spots.members()) {
+            emptySpot(request.world, player, Json(spotId).integer(), secondsAgo.integer());
+        }
+        for (const auto& [materialId, count] : request["materials"].members()) {
+            player.materials[Json(materialId).integer()] += count.integer();
+        }
+        storyLessons::markLessonHarvest(request.world, player);
+        return Json::object();
+    }
 
     Time units = 0;
     for (const auto& [spotId, secondsAgo] : spots.members()) {

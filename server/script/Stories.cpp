@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/tutorial/StoryLessons.h"
+
 namespace server {
 namespace {
 
@@ -51,6 +53,7 @@ std::vector<int> openStories(World& world, Player& player) {
     }
     std::sort(opened.begin(), opened.end());
     pending.insert(pending.end(), opened.begin(), opened.end());
+    for (const int id : opened) storyLessons::prepare(world, player, id);
     return opened;
 }
 
