@@ -29,7 +29,7 @@ public:
     /// Writes an evolution into the local database and the list, in one transaction: the evolved grimoire takes the
     /// place of the base, which has its SEQ, and the consumed SEQs go. False, with nothing written, on a failure.
     bool applyEvolution(GrimoireModel* evolved, const std::vector<int>& consumed);
-    void resetThumbPagingLayer();
+    virtual void resetThumbPagingLayer();
     void changeGrayOut();
 
     const engine::RefVector<GrimoireModel>& getGrimoires() const { return owned_; }

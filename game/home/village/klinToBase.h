@@ -75,6 +75,8 @@ protected:
     virtual void getElements();
     virtual void setElementOpenAnimation();
     virtual void deleteElements(engine::Node* picture);
+    /// The kiln itself, which takes the tap.
+    engine::MenuItem* getButton() const { return button_; }
 
     SpotSetup setup;
 

@@ -21,6 +21,7 @@
 #include "game/script/story/StoryUtil.h"
 #include "game/shop/events/EventLayer.h"
 #include "game/tutorial/map/TutorialTabMenuLayer.h"
+#include "game/tutorial/swords/TutorialArmsSelectionScene.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
 #include "game/ui/dialogs/DialogLayer.h"
 #include "game/ui/text/StringUtil.h"
@@ -260,8 +261,10 @@ void TutorialMapScene::sendStoryStatus(bool continueAfterReply) {
         return;
     }
     const int sent = StringUtil::toInt(storyId_);
+    ++statusRequests_;
     StoryUtil::requestUpdateStoryStatus(this, sent, StoryUtil::kStatusSeen,
                                         bind(this, [this, sent](int code, TransferDataModel* reply) {
+                                            --statusRequests_;
                                             if (code == ResultCode::Success) {
                                                 StoryUtil::applyStoryUpdate(sent, reply, UserModel::getInstance());
                                             }
@@ -270,7 +273,8 @@ void TutorialMapScene::sendStoryStatus(bool continueAfterReply) {
 }
 
 void TutorialMapScene::RecvStoryFinish(int, TransferDataModel*) {
-    if (continueAfterReply_) initStoryTutorial();
+    // Only the last answer of several goes on, once.
+    if (continueAfterReply_ && statusRequests_ == 0) initStoryTutorial();
 }
 
 // ---- The steps
@@ -485,6 +489,11 @@ void TutorialMapScene::nextTutorialGrimoireEvolutionPart(int step) {
     } else if (step == 3) {
         stopObserving(kEvolutionSent);
         stopObserving(kEvolutionFinish);
+        // The story is still pending until its status is answered; the answer looks for the next one.
+        if (statusRequests_ > 0) {
+            continueAfterReply_ = true;
+            return;
+        }
         initStoryTutorial();
     }
 }
@@ -495,7 +504,7 @@ void TutorialMapScene::nextTutorialArmsSelectionPart(int) {
 }
 
 void TutorialMapScene::gotoTutorialArmsSelectionScene() {
-    // TODO(TutorialArmsSelectionScene): director().pushScene(TutorialArmsSelectionScene::scene()).
+    director().pushScene(TutorialArmsSelectionScene::scene());
 }
 
 // ---- The sword lesson's conditions

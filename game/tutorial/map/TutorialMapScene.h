@@ -114,5 +114,7 @@ private:
     engine::Point windowCenter_;
     bool newsDone_ = false;
     bool leaving_ = false;
+    /// The story-status requests that have not been answered yet.
+    int statusRequests_ = 0;
     TutorialTabMenuLayer* tutorialMenu_ = nullptr;
 };

@@ -6,9 +6,12 @@
 #include "game/home/shell/TabMenuItemLayer.h"
 #include "game/home/title/TutorialFlag.h"
 #include "game/script/story/StoryHandler.h"
+#include "game/tutorial/evolution/TutorialGrimoireEvolutionLayer.h"
 #include "game/tutorial/lessons/TutorialGrimoirePartyFormationLayer.h"
 #include "game/tutorial/lessons/TutorialGrimoirePowerupLayer.h"
 #include "game/tutorial/map/TutorialMapScene.h"
+#include "game/tutorial/swords/TutorialSwordLessons.h"
+#include "game/tutorial/village/VillageTutorialLayer.h"
 #include "game/ui/text/StringUtil.h"
 
 using namespace engine;
@@ -98,8 +101,10 @@ void TutorialTabMenuLayer::mapItem_Tapped() {
         notifications().post(kCloseVillage);
         return;
     }
-    // TODO(VillageTutorialLayer): a VillageTutorialLayer made with this menu, tagged kVillageScreenTag, added to the
-    // map at MapScene::kScreenZ, then its setEnableMapScene(false).
+    VillageTutorialLayer* village = VillageTutorialLayer::create(this);
+    if (!village) return;
+    map->addChild(village, MapScene::kScreenZ, kVillageScreenTag);
+    village->setEnableMapScene(false);
 }
 
 void TutorialTabMenuLayer::openLesson(Node* screen) {
@@ -123,11 +128,14 @@ void TutorialTabMenuLayer::powerMenu_Tapped() {
 }
 
 void TutorialTabMenuLayer::evolutionMenu_Tapped() {
-    // TODO(TutorialGrimoireEvolutionLayer): create(), its showList(), openLesson(screen), its setEnableMapScene(false).
-    openLesson(nullptr);
+    TutorialGrimoireEvolutionLayer* screen = TutorialGrimoireEvolutionLayer::create();
+    if (screen) screen->showList();
+    openLesson(screen);
+    if (screen) screen->setEnableMapScene(false);
 }
 
 void TutorialTabMenuLayer::SwordListMenu_Tapped() {
-    // TODO(TutorialSwordListLayer): openLesson(TutorialSwordListLayer::create()), then its setEnableMapScene(false).
-    openLesson(nullptr);
+    TutorialSwordListLayer* screen = TutorialSwordListLayer::create();
+    openLesson(screen);
+    if (screen) screen->setEnableMapScene(false);
 }

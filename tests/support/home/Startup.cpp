@@ -10,6 +10,10 @@ PlayerTest::PlayerTest() {
     server().edit([this](server::World& world) {
         server::Player& player = server::createAccount(world, account.password);
         server::giveStarterSet(world, player);
+        // A player who has been through the first run has had the map's lessons too.
+        for (const server::Json& story : world.master.table("stories")) {
+            if (story.has("lesson")) world.document("seen_stories", player.id).push(story["story_id"]);
+        }
         account.userId = player.id;
     });
 }
