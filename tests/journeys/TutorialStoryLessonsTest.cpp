@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/collection/evolution/GrimoireEvolutionAnimationLayer.h"
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/data/database/DaoHolderArms.h"
 #include "game/data/database/DaoHolderMaterials.h"
 #include "game/home/shell/MapScene.h"
+#include "game/home/shell/TabMenuItemLayer.h"
 #include "game/script/story/StoryHandler.h"
 #include "game/tutorial/evolution/TutorialGrimoireEvolutionDetailLayer.h"
 #include "game/tutorial/evolution/TutorialGrimoireEvolutionLayer.h"
@@ -148,6 +150,167 @@ TEST_F(TutorialStoryLessons, TheFirstFloorGivesAStarterSwordOfTheChoosing) {
     EXPECT_TRUE(std::ranges::any_of(owned, [](const auto& row) { return row->arm_id == 104; }));
     expectHomeScene(game);
     EXPECT_THAT(seenStories(), testing::Contains(storyOf(server::storyLessons::armsSelection)));
+}
+
+TEST_F(TutorialStoryLessons, TheKilnGivesWhatTheSwordNeedsAndTheSwordIsPoweredUp) {
+    reach(2);
+    Game& game = launchToLessons();
+    const int intro = storyOf("FarmIntoro");
+
+    // The first answer on the told story is lost: the story is told again, and then the kiln's lesson follows.
+    server().inject("story/update_status/", Fault::drop(), 1);
+    readOn(game);
+    game.tap(dialogOk);
+    readOn(game);
+
+    // Only the Home tab, under the finger, leads on.
+    auto* menu = TutorialTabMenuLayer::getInstance();
+    EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>(menu->getVillageTabMenu()));
+    EXPECT_EQ(server().requests("story/update_status/").size(), 2u);
+    EXPECT_THAT(seenStories(), testing::Contains(intro));
+    game.touch(tabButton(Tab::Grimoire));
+    game.settle();
+    EXPECT_FALSE(game.shows(ofType<TutorialSwordListLayer>()));
+    game.tap(tabButton(Tab::Home));
+    auto* village = game.waitFor<VillageTutorialLayer>();
+    readOn(game);
+    ASSERT_FALSE(village->getSpots().empty());
+    EXPECT_TRUE(village->getSpots().front()->getChildByTag(VillageTutorialLayer::kFingerTag));
+    game.screenshot("tutorial_lesson_village");
+    game.tap(ofType<TutorialKlin>().nth(0));
+    readOn(game);
+    game.waitUntilGone(ofType<VillageTutorialLayer>());
+    game.waitUntil("the harvest is stored", [&] { return !server().requests("material/take_materials/").empty(); });
+    EXPECT_EQ(player().materials[1], 2);
+
+    // The sword lesson: the map points the way to the list, which holds the one sword.
+    readOn(game);
+    EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>(menu->getGrimoireTabMenu()));
+    game.tap(tabButton(Tab::Grimoire));
+    game.waitUntil("the sheet is open", [&] { return menu->getSwordListMenuItem() != nullptr; });
+    EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>(menu->getSwordListMenuItem()));
+    game.tap(menu->getSwordListMenuItem());
+    auto* list = game.waitFor<TutorialSwordListLayer>();
+    readOn(game);
+    ASSERT_EQ(ofType<TutorialSwordCellLayer>().all().size(), 1u);
+    auto* row = game.find<TutorialSwordCellLayer>();
+    EXPECT_EQ(row->getSword()->itemId, 101);
+    EXPECT_TRUE(row->getFingerPointer());
+    game.screenshot("tutorial_lesson_swords");
+
+    game.tap(row);
+    game.waitFor<TutorialSwordInformationDialog>();
+    game.settle();
+    // Only Powerup can be tapped.
+    game.touch(picture("Button/Sell.png"));
+    game.touch(picture("stateless/Map/CloseNoticeButton.png"));
+    game.settle();
+    EXPECT_TRUE(game.shows(ofType<TutorialSwordInformationDialog>()));
+    game.tap(picture("Button/Powerup.png"));
+    game.waitFor<TutorialPowerupSwordLayer>();
+    game.screenshot("tutorial_lesson_sword_powerup");
+    game.touch(picture("Button/No.png"));
+    game.settle();
+    EXPECT_TRUE(game.shows(ofType<TutorialPowerupSwordLayer>()));
+    game.tap(picture("Button/Yes.png"));
+    readOn(game);
+    game.waitUntilGone(ofType<TutorialPowerupSwordLayer>().evenIfHidden());
+    game.waitUntilGone(ofType<TutorialSwordListLayer>().evenIfHidden());
+    (void)list;
+
+    expectHomeScene(game);
+    const server::Player after = player();
+    const auto sword = std::ranges::find_if(after.swords, [](const auto& owned) { return owned.swordId == 101; });
+    ASSERT_NE(sword, after.swords.end());
+    EXPECT_EQ(sword->level, 2);
+    EXPECT_EQ(after.materials.contains(1) ? after.materials.at(1) : 0, 0);
+    EXPECT_THAT(seenStories(), testing::IsSupersetOf({storyOf("FarmUnloack"), storyOf("SwordList")}));
+}
+
+TEST_F(TutorialStoryLessons, Grimoire107EvolvesForFree) {
+    reach(3);
+    editPlayer([](server::World&, server::Player& player) { player.mana = 123; });
+    Game& game = launchToLessons();
+    auto* menu = TutorialTabMenuLayer::getInstance();
+    readOn(game);
+    EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>(menu->getGrimoireTabMenu()));
+    game.tap(tabButton(Tab::Grimoire));
+    game.waitUntil("the sheet is open", [&] { return menu->getEvolutionMenuItem() != nullptr; });
+    EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>(menu->getEvolutionMenuItem()));
+    game.tap(menu->getEvolutionMenuItem());
+
+    auto* list = game.waitFor<TutorialGrimoireEvolutionLayer>();
+    readOn(game);
+    game.waitUntil("the grimoire is pointed at", [&] { return list->getFingerPointer() != nullptr; });
+    const server::Player before = player();
+    const auto base = std::ranges::find_if(before.grimoires, [](const auto& owned) { return owned.grimoireId == 107; });
+    ASSERT_NE(base, before.grimoires.end());
+    EXPECT_EQ(list->getTargetSerial(), base->seq);
+    game.screenshot("tutorial_lesson_evolution_portrait");
+    // Turned halfway through, the finger stays on the one grimoire that can be chosen.
+    game.rotate();
+    game.step(2);
+    game.screenshot("tutorial_lesson_evolution_landscape");
+    auto* tile = dynamic_cast<ThumbImageLayer*>(list->getFingerPointer()->getParent());
+    ASSERT_TRUE(tile);
+    game.tap(tile);
+
+    auto* detail = game.waitFor<TutorialGrimoireEvolutionDetailLayer>();
+    readOn(game);
+    game.waitUntil("Yes is pointed at", [&] { return detail->getFingerPointer() != nullptr; });
+    game.screenshot("tutorial_lesson_evolution_detail_landscape");
+    game.rotate();
+    game.step(2);
+    ASSERT_TRUE(detail->getFingerPointer());
+    game.touch(picture("Button/No.png"));
+    game.back();
+    game.settle();
+    EXPECT_TRUE(game.shows(ofType<TutorialGrimoireEvolutionDetailLayer>()));
+    game.tap(picture("Button/Yes.png"));
+    // The fusion, and the detail of the grimoire that it made.
+    game.waitFor(ofType<GrimoireEvolutionAnimationLayer>());
+    game.wait(1.2);
+    game.touch(engine::winSize().center());
+    game.waitFor(ofType<MonsterDetailLayer>());
+    // The script has its last word over the new grimoire, and the lesson is over.
+    EXPECT_FALSE(readOn(game).empty());
+    game.waitUntilGone(ofType<TutorialGrimoireEvolutionDetailLayer>().evenIfHidden());
+    game.waitUntilGone(ofType<TutorialGrimoireEvolutionLayer>().evenIfHidden());
+    expectHomeScene(game);
+
+    const std::vector<int> seen = seenStories();
+    EXPECT_THAT(seen, testing::Contains(storyOf("Evolution")));
+    const server::Player after = player();
+    EXPECT_EQ(after.mana, 123);
+    EXPECT_EQ(const_cast<server::Player&>(after).findGrimoire(base->seq)->grimoireId, 108);
+    EXPECT_EQ(server().requests("grimoire/evolution_execute/").front().parameters["story_id"].text(),
+              std::to_string(storyOf("Evolution")));
+}
+
+TEST_F(TutorialStoryLessons, WithoutAGrimoireToEvolveTheEvolutionLessonEndsAtOnce) {
+    reach(3);
+    // The lesson's grimoire has gone meanwhile.
+    editPlayer([](server::World&, server::Player& player) {
+        std::erase_if(player.grimoires, [](const auto& owned) { return owned.grimoireId == 107; });
+    });
+    Game& game = launchToLessons();
+    auto* menu = TutorialTabMenuLayer::getInstance();
+    readOn(game);
+    game.tap(tabButton(Tab::Grimoire));
+    game.waitUntil("the sheet is open", [&] { return menu->getEvolutionMenuItem() != nullptr; });
+    game.tap(menu->getEvolutionMenuItem());
+    game.waitUntilGone(ofType<TutorialGrimoireEvolutionLayer>().evenIfHidden());
+    expectHomeScene(game);
+    EXPECT_THAT(seenStories(), testing::Contains(storyOf("Evolution")));
+    EXPECT_TRUE(server().requests("grimoire/evolution_execute/").empty());
+}
+
+TEST_F(TutorialStoryLessons, TheSecondKilnIsToldOfOverTheFrozenMap) {
+    reach(4);
+    Game& game = launchToLessons();
+    EXPECT_FALSE(readOn(game).empty());
+    expectHomeScene(game);
+    EXPECT_THAT(seenStories(), testing::Contains(storyOf("SupportFarm")));
 }
 
 }  // namespace

@@ -139,9 +139,10 @@ void TutorialSwordCellLayer::pointAtRow() {
     // Not while the detail that the row opened shows.
     SwordListLayer* list = findAncestor<SwordListLayer>();
     if (!frame || finger_ || (list && list->getChildByTag(kDetailTag))) return;
+    // Above the row's words, at the middle of its frame.
     FingerPointerSprite* finger = FingerPointerSprite::create();
-    frame->addChild(finger, kRowFingerZ);
-    finger->setPosition(frame->getContentSize().center());
+    addChild(finger, kRowFingerZ);
+    finger->setPosition(frame->getPosition());
     finger_ = finger;
 }
 
