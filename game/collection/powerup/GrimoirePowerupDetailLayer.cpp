@@ -517,8 +517,9 @@ void GrimoirePowerupDetailLayer::thumb_longPressed(int index) {
 // ---- Asking the server
 
 void GrimoirePowerupDetailLayer::actionMenu_Tapped() {
-    if (cost_ > userModel->getMana()) return showInvalidDialog("MESSAGE_SHORTAGE_MANA");
+    // Kept before the mana is checked: the lesson sends it after its warning all the same.
     sacrifices_ = powerup::sacrificeString(grid_->getBookModels(), selection_);
+    if (cost_ > userModel->getMana()) return showInvalidDialog("MESSAGE_SHORTAGE_MANA");
     const auto any = [&](bool (*test)(const GrimoireModel&)) {
         return std::ranges::any_of(selection_, [&](const auto& grimoire) { return test(*grimoire); });
     };
