@@ -689,6 +689,13 @@ TEST_F(DevTools, TheSkillEditorAppliesTypedAndPickedSkillsOnlyOnOk) {
     game.tap(text("MAX\nSkillPoint"));
     EXPECT_TRUE(editor->getEmitter()->isMaxSkillPoint());
     game.screenshot("devtools_skill_editor");
+    if (game.rotate()) {
+        game.step(2);
+        game.screenshot("devtools_skill_editor_landscape");
+        EXPECT_TRUE(game.shows(text("Ok").in(ofType<DebugSkillSettingEmitterLayer>())));
+        game.rotate();
+        game.step(2);
+    }
     game.tap(text("Ok").in(ofType<DebugSkillSettingEmitterLayer>()));
     game.waitUntilGone(ofType<DebugSkillSettingScene>());
     EXPECT_EQ(leader->data.skill.name, "Mira's edge");

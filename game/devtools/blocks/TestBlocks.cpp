@@ -143,7 +143,7 @@ void TestBlockBase::EndContact(b2Contact* contact) {
     if (blade && blade->GetBlockDataPtr()->bladeIndex == data_.bladeIndex) bladeTouches_ = 0;
 }
 
-void TestBlockBase::register_() {
+void TestBlockBase::putOnBoard() {
     followBody();
     board().AddBlock(std::unique_ptr<BlockBase>(this));
 }
@@ -260,7 +260,7 @@ TestAllDirectionBlock* TestAllDirectionBlock::Create(Layer* layer, int color, Po
     block->data_.kind = Kind::Block;
     block->build(std::string(kFolder) + "TestAllBlock.png", "TestAllBlock", position);
     block->addCheckPoint("TestAllBlockCenser");
-    block->register_();
+    block->putOnBoard();
     return block;
 }
 
@@ -285,7 +285,7 @@ TestBlock2* TestBlock2::Create(Layer* layer, int color, Point position, int shap
     block->shape_ = shape;
     block->build(format("block%d.png", shape), format("block%d", shape), position);
     for (const CheckPointBox& box : kBlock2CheckPoints[shape - 1]) block->addCheckPoint(box.offset, box.size);
-    block->register_();
+    block->putOnBoard();
     return block;
 }
 

@@ -43,7 +43,7 @@ protected:
     void build(const std::string& picture, const std::string& shape, engine::Point position);
     void addCheckPoint(const std::string& shape);
     void addCheckPoint(engine::Point offset, engine::Size size);
-    void register_();
+    void putOnBoard();
 
     /// Whether the block is cut through, during the puzzle; it may send the block to Fail instead.
     virtual bool CheckBreak() = 0;
