@@ -29,7 +29,7 @@ def summary(words, width, height):
         y = board_top + 120 + row_height * (row + 0.5)
         left = width / 2 - board_width / 2 + 40
         picture.put(emblem(name, 76), left + 38, y)
-        words = label(line, 30, NIGHT.ink, outline=None, wrap=board_width - 150, align="left")
+        words = label(line, 30, NIGHT.ink, outline=None, wrap=board_width - 170, align="left")
         picture.put(words, left + 86, y, anchor=(0, 0.5))
     call = button(invitation, min(width - 80, 560), 96, GREEN, icon="crystal", size=34)
     picture.put(call.glowing(GOLD, 10), width / 2, board_top + board_height + 80)

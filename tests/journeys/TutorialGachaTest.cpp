@@ -3,8 +3,10 @@
 #include "game/app/Settings.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/download/DownloadLayer.h"
+#include "game/data/download/DownloadModel.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
+#include "game/home/title/TutorialFlag.h"
 #include "game/shop/gacha/PremiumGachaLayer.h"
 #include "game/tutorial/ending/TutorialBookDetailLayer.h"
 #include "game/tutorial/gacha/TutorialPremiumGachaScene.h"
@@ -170,13 +172,18 @@ TEST_F(TutorialGacha, EveryFailedRequestIsAskedAgainFromItsDialog) {
     game.waitFor<TutorialBookDetailLayer>(30);
     game.settle();
 
-    // The back key ends the tutorial as the touch does; the user information and the completion fail once each.
+    // The back key ends the tutorial as the touch does; the user information and the completion fail once each. The
+    // assets are not all here, so the download screen comes between them.
+    DownloadModel::getInstance()->setIsBulkDownloaded(false);
     server().inject("user/get_user_info/", server::Fault::drop(), 1);
     server().inject("tutorial/complete_download/", server::Fault::reply(-1000), 1);
     game.back();
     readOn(game, 60);
     game.tap(dialogOk, 30);
-    game.tap(dialogOk, 60);
+    game.waitFor(dialogOk, 60);
+    EXPECT_TRUE(game.shows(ofType<DownloadLayer>()));
+    EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), std::to_string(TutorialFlag::Download));
+    game.tap(dialogOk);
     waitForMap(game, 120);
     EXPECT_EQ(server().requests("tutorial/complete_download/").size(), 2u);
     EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "0");
