@@ -189,6 +189,30 @@ TEST_F(TutorialGacha, EveryFailedRequestIsAskedAgainFromItsDialog) {
     EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "0");
 }
 
+TEST_F(TutorialGacha, ADrawOfSeveralStoresThemAllAndRevealsOnlyTheFirstAsTheHelper) {
+    const auto entry = [](int seq, int grimoireId) {
+        return server::Json::object({{"SEQ", seq}, {"grimoire_id", grimoireId}, {"level", 1}, {"coefficient", 1}});
+    };
+    const server::Json gears = server::Json::array({entry(901, 406), entry(902, 411)});
+    server().inject(
+        "gacha/draw_gacha/",
+        server::Fault::reply(0, server::Json::object({{"get_gears", gears}, {"achieves", server::Json::array()}})), 1);
+    Game& game = launchAndStart();
+    auto* scene = game.waitFor<TutorialPremiumGachaScene>(60);
+    readTheSummary(game, scene);
+    TutorialBookDetailLayer* detail = drawTheTutorialGacha(game, scene);
+
+    const auto& drawn = scene->getDrawnGrimoires();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_TRUE(drawn[0]->getIsHelper());
+    EXPECT_FALSE(drawn[1]->getIsHelper());
+    auto* table = DaoHolderGrimoires::create();
+    EXPECT_EQ(table->getHolderGrimoires(406, 901).size(), 1u);
+    EXPECT_EQ(table->getHolderGrimoires(411, 902).size(), 1u);
+    EXPECT_EQ(game.count(reveal), 0);
+    EXPECT_EQ(detail->getShownModel()->getTargetId(), 406);
+}
+
 TEST_F(TutorialGacha, KilledAfterTheCompletionOrTheDrawItGoesOn) {
     liveAndKill([&] {
         Game& game = launchAndStart();
