@@ -2,6 +2,7 @@
 
 #include "game/devtools/battle/GroundSettings.h"
 #include "game/devtools/database/LocalDatabase.h"
+#include "game/devtools/sampling/BattleSamplingScene.h"
 #include "game/devtools/skills/DebugSkillSettingScene.h"
 #include "game/devtools/sound/BgmPlayer.h"
 
@@ -83,4 +84,21 @@ TEST(SkillTable, PadsEachColumnToItsLongestText) {
                                         "200 , Ice                   "}));
     EXPECT_EQ(DebugSkillSelectDatabaseLayer::CountMaxLength({"a"}, {{"日本"}}), std::vector<size_t>{6})
         << "lengths are in bytes";
+}
+
+TEST(SamplerEvents, TakeTheDrawnColoursAndNoMoreBlocksThanWereDrawn) {
+    const auto blocks = [](std::initializer_list<std::pair<int, int>> shapesAndColours) {
+        std::vector<BlockData> made;
+        for (const auto& [shape, colour] : shapesAndColours)
+            made.emplace_back().command = {.color = colour, .shape = shape};
+        return made;
+    };
+    const std::vector<BlockData> drawn = blocks({{101, kColorRed}, {1, kColorBlue}});
+    const std::vector<BlockData> merged =
+        BattleSampling::EventBlocks(blocks({{2, kColorGreen}, {3, kColorGreen}, {4, kColorGreen}}), drawn);
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[0].command, (BlockCommand{.color = kColorRed, .shape = 2}));
+    EXPECT_EQ(merged[1].command, (BlockCommand{.color = kColorBlue, .shape = 3}));
+    EXPECT_EQ(BattleSampling::EventBlocks(blocks({{5, kColorYellow}}), drawn).size(), 1u)
+        << "a shorter file stays whole";
 }

@@ -102,6 +102,12 @@ std::vector<long long> BattleSamplingData::rightFigures() const {
 
 // The turn
 
+std::vector<BlockData> EventBlocks(std::vector<BlockData> shot, const std::vector<BlockData>& drawn) {
+    if (shot.size() > drawn.size()) shot.resize(drawn.size());
+    for (size_t i = 0; i < shot.size(); ++i) shot[i].command.color = drawn[i].command.color;
+    return shot;
+}
+
 void RunTurn() {
     BattleBegin();
     BlockTurn();
@@ -148,11 +154,7 @@ void BlockTurn() {
     // A file that cannot be read leaves the turn with the blocks that were drawn.
     if (!shootFile.empty()) {
         if (std::optional<std::vector<BlockData>> shot = loadShot(shootFile)) {
-            if (!critical) {
-                if (shot->size() > blocks.size()) shot->resize(blocks.size());
-                for (size_t i = 0; i < shot->size(); ++i) (*shot)[i].command.color = blocks[i].command.color;
-            }
-            blocks = std::move(*shot);
+            blocks = critical ? std::move(*shot) : EventBlocks(std::move(*shot), blocks);
         }
     }
 

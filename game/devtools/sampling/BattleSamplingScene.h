@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/battle/board/BlockData.h"
 
 /// Plays the running battle's stage by itself, one turn a frame and without its show, and counts what happens: waves,
 /// stages, wipe-outs, the party's damage and the block events. It is pushed over a battle, which does not update
@@ -39,6 +40,9 @@ struct BattleSamplingData {
     std::vector<long long> leftFigures() const;
     std::vector<long long> rightFigures() const;
 };
+
+/// The blocks of an event's shoot file with the colours of the blocks drawn for the turn, as many as were drawn.
+std::vector<BlockData> EventBlocks(std::vector<BlockData> shot, const std::vector<BlockData>& drawn);
 
 /// One simulated turn, in its five steps. The scene runs it once a frame while the sampler runs.
 void RunTurn();
