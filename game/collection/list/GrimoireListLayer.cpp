@@ -18,7 +18,7 @@ void GrimoireListLayer::initialize() {
     setHeadline("HlGrimoireList.png");
     addBackdrop(CCLocalizedString("MESSAGE_DESCRIPTION_TAP_HOLD_SWIPE"), 27);
     showGrid(loadOwnedGrimoires(), true);
-    grid_->setPagingTarget(bind(this, &GrimoireListLayer::setFavorites));
+    grid_->setPagingTarget(bind(this, &GrimoireListLayer::thumb_swiped));
     setFavorites();
 }
 

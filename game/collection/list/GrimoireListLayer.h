@@ -12,5 +12,6 @@ public:
 private:
     void initialize() override;
     void thumb_Tapped(int index) override;
+    void thumb_swiped(PageChange) { setFavorites(); }
     void setFavorites() { grid_->showFavorites(); }
 };
