@@ -119,7 +119,9 @@ void Menu::onExit() {
 MenuItem* Menu::itemAt(Point point) const {
     for (Node* child : getChildren()) {
         auto* item = dynamic_cast<MenuItem*>(child);
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(point)) return item;
+        // An item without an area covers nothing, not even the one point on which it stands.
+        if (!item || item->getContentSize().empty()) continue;
+        if (item->isVisible() && item->isEnabled() && item->containsWorldPoint(point)) return item;
     }
     return nullptr;
 }

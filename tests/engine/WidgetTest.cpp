@@ -87,6 +87,17 @@ TEST_F(Menus, OneFingerIsFollowedAndALostOneDoesNotBlockTheMenu) {
     EXPECT_FALSE(left->isSelected());
 }
 
+TEST_F(Menus, AnItemWithoutAnAreaTakesNoTouch) {
+    // As a screen's blocker: an empty item before every other menu, on the very point of a button.
+    MenuItem* empty = MenuItem::create(note("empty"));
+    Menu* blocker = Menu::create(empty);
+    blocker->setTouchPriority(-200);
+    stage->addChild(blocker);
+    empty->setPosition(blocker->convertToNodeSpace(kLeft));
+    tap(kLeft);
+    EXPECT_EQ(happened(), "left");
+}
+
 TEST_F(Menus, AHandlerMayRemoveTheMenu) {
     const Weak<Menu> weak = menu.get();
     left->setCallback([this](MenuItem* item) {

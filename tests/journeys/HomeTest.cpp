@@ -8,6 +8,7 @@
 #include "game/home/map/MapLayer.h"
 #include "game/home/shell/HeaderLayer.h"
 #include "game/shop/bonus/TotalLoginDialogLayer.h"
+#include "game/social/helpers/SelectHelperLayer.h"
 #include "tests/support/home/Startup.h"
 
 namespace {
@@ -261,3 +262,15 @@ TEST_F(Home, TheDaysBonusShowsOnItsDungeonAndCutsTheCost) {
 }
 
 }  // namespace
+
+TEST_F(Home, AFloorInTheMiddleOfTheScreenTakesItsTap) {
+    // The event side layer, closed, still holds an empty blocker on that very point.
+    clearUpTo(3);
+    Game& game = launchToMap();
+    const Node* floor = game.waitFor(floorButton(1, 4));
+    auto* view = floor->findAncestor<ScrollView>();
+    view->setContentOffset(view->getContentOffset() + winCenter() - centerOf(floor));
+    ASSERT_EQ(centerOf(floor), winCenter());
+    game.tap(floorButton(1, 4));
+    game.waitFor(ofType<SelectHelperLayer>());
+}
