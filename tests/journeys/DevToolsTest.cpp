@@ -39,6 +39,8 @@
 #include "game/script/story/StoryHandler.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
+#include "game/ui/graphics/BlockShader.h"
+#include "game/ui/graphics/WaveFrontObj.h"
 #include "game/ui/layout/CCBILayer.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
@@ -111,6 +113,34 @@ TEST_F(DevTools, TheBlockViewerStepsThroughTheMeshesAndSavesThemOnAClearGround) 
     auto* frame = game.waitFor<TestDrawScene>();
     game.step(3);
     EXPECT_TRUE(frame->hasShader());
+}
+
+TEST_F(DevTools, TheMeshDrawingOfTheTestBlocksMatchesThePlaneOfTheWindow) {
+    block_view::addBlockFolders();
+    WaveFrontObj mesh;
+    ASSERT_TRUE(mesh.CreateMeshFromOBJ("block1.obj"));
+    mesh.SetInterceptTexture(textureCache().addImage("block1_color2.png"));
+    BlockShader shader("shaders/shader4.vsh", "shaders/shader4.fsh");
+    TestObjBlock block({&mesh});
+    block.straightAlpha = true;
+    const Point place = winCenter() + Point(-150, 200);
+    block.position = {place.x, place.y, 0};
+
+    const Ref<RenderTexture> picture(RenderTexture::create(winSize()));
+    Renderer& renderer = picture->beginWithClear({0, 0, 0, 0});
+    renderer.setDepthTest(true);
+    renderer.clearDepth();
+    block.Draw(shader);
+    renderer.setDepthTest(false);
+    picture->end();
+    const Image image = picture->newImage();
+    // The picture is upright: its first row is the window's top.
+    const auto alphaAt = [&](Point point) {
+        return image.at(static_cast<int>(point.x), image.getHeight() - 1 - static_cast<int>(point.y)).a;
+    };
+    EXPECT_GT(alphaAt(place), 0) << "the block stands where the window point is";
+    EXPECT_EQ(alphaAt(winCenter()), 0);
+    EXPECT_EQ(alphaAt({5, 5}), 0);
 }
 
 TEST_F(DevTools, TheHubShowsTheDeviceAndLaysItsButtonsOutInPairs) {
