@@ -12,6 +12,7 @@
 #include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/title/AccountFile.h"
+#include "game/shop/spending/FriendsExpansionDialogLayer.h"
 #include "game/shop/spending/StaminaRecoveryDialogLayer.h"
 #include "game/social/accounts/BoastDialog.h"
 #include "game/social/cells/FriendSNSCellLayer.h"
@@ -163,6 +164,48 @@ TEST_F(Social, ASearchForANameThatCannotBeOneAsksNothing) {
     }
     EXPECT_TRUE(server().requests("friend/search/").empty());
     EXPECT_FALSE(game.find<FriendSearchResultLayer>());
+}
+
+TEST_F(Social, ARefusedAnswerLeavesTheRequestWhereItWasAndSaysWhy) {
+    Game& game = launchToMap();
+    search(game, "Hollis");
+    const Query apply = rowButton("Button/Apply.png", "Hollis");
+    const std::pair<int, const char*> refusals[] = {
+        {ResultCode::AlreadyRequested, "MESSAGE_APP_ALREADY_APPLICATION"},
+        {ResultCode::AlreadyFriends, "MESSAGE_APP_ALREADY_FRIEND"},
+        {ResultCode::OtherFriendLimit, "MESSAGE_OVERLIMIT_DETECTION"},
+    };
+    for (const auto& [code, text] : refusals) {
+        server().inject("friend/send_app/", Fault::reply(code), 1);
+        game.tap(apply);
+        game.waitFor(localized(text));
+        game.tap(dialogOk);
+        game.waitUntilGone(localized(text));
+        EXPECT_TRUE(game.shows(apply)) << text;
+    }
+    // A full list of friends offers to make it longer instead.
+    server().inject("friend/send_app/", Fault::reply(ResultCode::OwnFriendLimit), 1);
+    game.tap(apply);
+    game.waitFor(ofType<FriendsExpansionDialogLayer>());
+    EXPECT_FALSE(game.shows(ofClass("DialogLayer")));
+    game.tap(picture("Button/Back.png").in(ofType<FriendsExpansionDialogLayer>()));
+    game.waitUntilGone(ofType<FriendsExpansionDialogLayer>());
+    EXPECT_TRUE(game.shows(apply));
+    game.back();
+    game.back();
+    waitForMap(game);
+
+    openTab(game, Tab::Friend);
+    openSheetItem(game, Tab::Friend, "MenuFriendApproval.png");
+    FriendApprovalLayer* received = game.waitFor<FriendApprovalLayer>();
+    const std::string asker = received->getContents()->getFriendList().front()->getUserName();
+    server().inject("friend/send_accept/", Fault::reply(ResultCode::OwnFriendLimit), 1);
+    game.tap(rowButton("Button/Approve.png", asker));
+    game.tap(dialogYes);
+    game.waitFor(localized("MESSAGE_OVERLIMIT_FRIEND"));
+    game.tap(dialogOk);
+    EXPECT_EQ(received->getContents()->getFriendList().size(), 1u);
+    EXPECT_EQ(UserModel::getInstance()->getAcc_unread(), 1);
 }
 
 TEST_F(Social, AFriendIsRemovedAndRequestsAreRefusedOrTakenBack) {
