@@ -12,6 +12,10 @@ public:
     static HelperLayerModel* create() { return engine::make<HelperLayerModel>(); }
     HelperLayerModel* clone() const { return engine::make<HelperLayerModel>(*this); }
 
+    /// An entry of the helper list with its grimoire's master data; null when the device does not know the grimoire.
+    /// Nothing calls it: the helper choice looks up all its grimoires at once.
+    static HelperLayerModel* create(const engine::Dictionary& entry);
+
     /// Adds an entry of the helper list to a record that `DaoMst` has filled.
     void addHelperUserData(const engine::Dictionary& entry);
     /// How long ago the helper last played, in minutes below an hour and in whole hours above.

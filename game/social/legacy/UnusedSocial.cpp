@@ -1,8 +1,11 @@
-// Members that nothing in the game calls: reading the server's date texts on the friend list.
+// Members that nothing in the game calls: reading the server's date texts on the friend list, and making one helper
+// record at a time.
 
 #include <cctype>
 
+#include "game/data/database/DaoMst.h"
 #include "game/social/friends/FriendListLayer.h"
+#include "game/social/helpers/HelperLayerModel.h"
 
 using namespace engine;
 
@@ -49,4 +52,13 @@ std::optional<long> FriendListLayer::GeTelapsedTime(const std::string& text) {
     const time_t moment = std::mktime(&*then);
     if (moment == static_cast<time_t>(-1)) return std::nullopt;
     return static_cast<long>(Clock::time() - moment);
+}
+
+HelperLayerModel* HelperLayerModel::create(const Dictionary& entry) {
+    const RefVector<HelperLayerModel> masters =
+        DaoMst::create()->getHelperLayerModelModelList({entry.getInt("grimoire_id")});
+    if (masters.empty()) return nullptr;
+    HelperLayerModel* helper = masters.front()->clone();
+    helper->addHelperUserData(entry);
+    return helper;
 }
