@@ -234,6 +234,7 @@ TEST_F(TutorialStoryLessons, Grimoire107EvolvesForFree) {
     auto* menu = TutorialTabMenuLayer::getInstance();
     readOn(game);
     EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>(menu->getGrimoireTabMenu()));
+    EXPECT_TRUE(dynamic_cast<TutorialTabMenuItemLayer*>(menu->getGrimoireTabMenu()));
     game.tap(tabButton(Tab::Grimoire));
     game.waitUntil("the sheet is open", [&] { return menu->getEvolutionMenuItem() != nullptr; });
     EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>(menu->getEvolutionMenuItem()));
@@ -311,6 +312,31 @@ TEST_F(TutorialStoryLessons, TheSecondKilnIsToldOfOverTheFrozenMap) {
     EXPECT_FALSE(readOn(game).empty());
     expectHomeScene(game);
     EXPECT_THAT(seenStories(), testing::Contains(storyOf("SupportFarm")));
+}
+
+TEST_F(TutorialStoryLessons, KilledAfterTheChoiceTheSwordIsNotOfferedAgain) {
+    reach(1);
+    liveAndKill([&] {
+        Game& game = launchToLessons();
+        game.waitFor<TutorialArmsSelectionScene>(60);
+        readOn(game);
+        auto* carousel = game.waitFor<ArmsPagerSelectorLayer>();
+        game.waitUntil("the swords are shown", [&] { return carousel->getPageCount() == 3; });
+        game.tap(tagged(ArmsPagerSelectorLayer::kPictureTag).where("in front", [](engine::Node* node) {
+            return std::abs(node->getWorldBoundingBox().midX() - engine::winSize().width / 2) < 40;
+        }));
+        game.tap(dialogYes);
+        // Killed while the script still speaks of the new sword.
+        waitForLine(game);
+    });
+    // The server says that the sword has been given, and the lesson is over.
+    Game& game = launchToLessons();
+    game.waitFor<TutorialArmsSelectionScene>(60);
+    game.tap(dialogOk);
+    expectHomeScene(game);
+    EXPECT_EQ(server().requests("tutorial/choice_arm/").size(), 1u);
+    EXPECT_EQ(std::ranges::count_if(player().swords, [](const auto& owned) { return owned.swordId == 102; }), 1);
+    EXPECT_THAT(seenStories(), testing::Contains(storyOf(server::storyLessons::armsSelection)));
 }
 
 }  // namespace

@@ -158,8 +158,12 @@ MenuItemSprite* TabMenuLayer::addButtonTab(int tab, Callback<> tapped) {
     return item;
 }
 
+TabMenuItemLayer* TabMenuLayer::createSheetTab(int, const std::string& normal, const std::string& disabled) {
+    return TabMenuItemLayer::create(normal, disabled);
+}
+
 TabMenuItemLayer* TabMenuLayer::addSheetTab(int tab) {
-    auto* item = TabMenuItemLayer::create(normalPicture(tab), disabledPicture(tab));
+    auto* item = createSheetTab(tab, normalPicture(tab), disabledPicture(tab));
     item->setTag(tab);
     item->setTarget(bind(this, &TabMenuLayer::tabMenu_Tapped), bind(this, &TabMenuLayer::tabMenu_AnimationFinished));
     tabs_[tab] = item;

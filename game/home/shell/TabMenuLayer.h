@@ -175,6 +175,9 @@ protected:
     TabMenuItemLayer* friendTab = nullptr;
     TabMenuItemLayer* otherTab = nullptr;
 
+    /// The tab of a sheet, before the menu places it and sets its target.
+    virtual TabMenuItemLayer* createSheetTab(int tab, const std::string& normal, const std::string& disabled);
+
 private:
     void build();
     engine::MenuItemSprite* addButtonTab(int tab, engine::Callback<> tapped);

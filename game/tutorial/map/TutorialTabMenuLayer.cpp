@@ -34,6 +34,16 @@ TutorialTabMenuLayer* TutorialTabMenuLayer::getInstance() {
     return instance;
 }
 
+TabMenuItemLayer* TutorialTabMenuLayer::createSheetTab(int tab, const std::string& normal,
+                                                       const std::string& disabled) {
+    switch (tab) {
+        case Tab::Grimoire: return TutorialTabMenuItemLayer::createRightUnfold(normal, disabled);
+        case Tab::Shop:
+        case Tab::Friend: return TutorialTabMenuItemLayer::createLeftUnfold(normal, disabled);
+        default: return TabMenuLayer::createSheetTab(tab, normal, disabled);
+    }
+}
+
 void TutorialTabMenuLayer::tabMenu_Tapped(bool unfold, int tab) {
     TabMenuLayer::tabMenu_Tapped(unfold, tab);
     setEnableAllTabMenu(false);

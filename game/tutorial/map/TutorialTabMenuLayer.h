@@ -1,6 +1,22 @@
 #pragma once
 
+#include "game/home/shell/TabMenuItemLayer.h"
 #include "game/home/shell/TabMenuLayer.h"
+
+/// The tab of the tutorial's Grimoire, Shop and Friend sheets: a tab of its own class, which behaves as the home menu's
+/// does. Every sheet unfolds in the middle of the window, so the two makers differ only in the side that they name.
+class TutorialTabMenuItemLayer : public TabMenuItemLayer {
+public:
+    static TutorialTabMenuItemLayer* createLeftUnfold(const std::string& normal, const std::string& disabled) {
+        return engine::make<TutorialTabMenuItemLayer>(normal, disabled);
+    }
+    static TutorialTabMenuItemLayer* createRightUnfold(const std::string& normal, const std::string& disabled) {
+        return engine::make<TutorialTabMenuItemLayer>(normal, disabled);
+    }
+    bool init(const std::string& normal, const std::string& disabled) {
+        return TabMenuItemLayer::init(normal, disabled);
+    }
+};
 
 /// The tab menu of the tutorial map: the home menu's seven tabs, all disabled until the map enables the one that its
 /// lesson needs. Each opening and folding of a sheet is reported to the map, which moves the finger on, and the
@@ -38,6 +54,7 @@ public:
 protected:
     TutorialTabMenuLayer() = default;
     void showGrimoireMenu() override;
+    TabMenuItemLayer* createSheetTab(int tab, const std::string& normal, const std::string& disabled) override;
 
 private:
     friend engine::Object;
