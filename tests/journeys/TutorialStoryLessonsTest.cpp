@@ -17,6 +17,7 @@
 #include "game/tutorial/swords/TutorialSwordLessons.h"
 #include "game/tutorial/village/VillageTutorialLayer.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
+#include "game/ui/dialogs/DialogLayer.h"
 #include "server/script/Stories.h"
 #include "server/tutorial/StoryLessons.h"
 #include "tests/support/home/Home.h"
@@ -132,18 +133,25 @@ TEST_F(TutorialStoryLessons, TheFirstFloorGivesAStarterSwordOfTheChoosing) {
     game.screenshot("tutorial_starter_sword_landscape");
     carousel->setSelectedIndex(1, false);
     game.settle();
-    // The first answer is lost; the choice is asked for again, for the same sword.
+    // The first request fails, and the second answer lacks the sword's bonuses: each time one dialog, nothing stored,
+    // and the choice is asked for again, for the same sword.
     server().inject("tutorial/choice_arm/", Fault::drop(), 1);
     game.tap(sword);
     game.tap(dialogYes);
+    server().inject("tutorial/choice_arm/",
+                    Fault::reply(0, server::Json::object({{"SEQ", 9999}, {"arm_id", "104"}, {"level", 1}})), 1);
+    game.tap(dialogOk);
+    game.waitFor(dialogOk);
+    EXPECT_EQ(ofType<DialogLayer>().all().size(), 1u);
+    const auto partial = DaoHolderArms::create()->getHolderArms();
+    EXPECT_TRUE(std::ranges::none_of(partial, [](const auto& row) { return row->SEQ == 9999; }));
     game.tap(dialogOk);
     readOn(game);
     game.waitUntilGone(ofType<TutorialArmsSelectionScene>().evenIfHidden());
 
     const auto requests = server().requests("tutorial/choice_arm/");
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].parameters["arm_id"].text(), "104");
-    EXPECT_EQ(requests[1].parameters["arm_id"].text(), "104");
+    ASSERT_EQ(requests.size(), 3u);
+    for (const auto& request : requests) EXPECT_EQ(request.parameters["arm_id"].text(), "104");
     const server::Player after = player();
     EXPECT_EQ(std::ranges::count_if(after.swords, [](const auto& owned) { return owned.swordId == 104; }), 1);
     const auto owned = DaoHolderArms::create()->getHolderArms();
@@ -177,6 +185,11 @@ TEST_F(TutorialStoryLessons, TheKilnGivesWhatTheSwordNeedsAndTheSwordIsPoweredUp
     ASSERT_FALSE(village->getSpots().empty());
     EXPECT_TRUE(village->getSpots().front()->getChildByTag(VillageTutorialLayer::kFingerTag));
     game.screenshot("tutorial_lesson_village");
+    game.rotate();
+    game.step(2);
+    game.screenshot("tutorial_lesson_village_landscape");
+    game.rotate();
+    game.step(2);
     game.tap(ofType<TutorialKlin>().nth(0));
     readOn(game);
     game.waitUntilGone(ofType<VillageTutorialLayer>());
@@ -197,6 +210,16 @@ TEST_F(TutorialStoryLessons, TheKilnGivesWhatTheSwordNeedsAndTheSwordIsPoweredUp
     EXPECT_EQ(row->getSword()->itemId, 101);
     EXPECT_TRUE(row->getFingerPointer());
     game.screenshot("tutorial_lesson_swords");
+    game.rotate();
+    game.step(2);
+    game.screenshot("tutorial_lesson_swords_landscape");
+    // The turned list has built its row anew, with its finger.
+    row = game.find<TutorialSwordCellLayer>();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->getFingerPointer());
+    game.rotate();
+    game.step(2);
+    row = game.find<TutorialSwordCellLayer>();
 
     game.tap(row);
     game.waitFor<TutorialSwordInformationDialog>();
@@ -209,6 +232,11 @@ TEST_F(TutorialStoryLessons, TheKilnGivesWhatTheSwordNeedsAndTheSwordIsPoweredUp
     game.tap(picture("Button/Powerup.png"));
     game.waitFor<TutorialPowerupSwordLayer>();
     game.screenshot("tutorial_lesson_sword_powerup");
+    game.rotate();
+    game.step(2);
+    game.screenshot("tutorial_lesson_sword_powerup_landscape");
+    game.rotate();
+    game.step(2);
     game.touch(picture("Button/No.png"));
     game.settle();
     EXPECT_TRUE(game.shows(ofType<TutorialPowerupSwordLayer>()));
