@@ -3,6 +3,7 @@
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/collection/evolution/GrimoireEvolutionAnimationLayer.h"
 #include "game/collection/grids/ThumbImageLayer.h"
+#include "game/collection/sorting/Comparers.h"
 #include "game/data/database/DaoHolderArms.h"
 #include "game/data/database/DaoHolderMaterials.h"
 #include "game/home/shell/MapScene.h"
@@ -18,6 +19,7 @@
 #include "game/tutorial/village/VillageTutorialLayer.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
 #include "game/ui/dialogs/DialogLayer.h"
+#include "server/player/Swords.h"
 #include "server/script/Stories.h"
 #include "server/tutorial/StoryLessons.h"
 #include "tests/support/home/Home.h"
@@ -162,7 +164,10 @@ TEST_F(TutorialStoryLessons, TheFirstFloorGivesAStarterSwordOfTheChoosing) {
 
 TEST_F(TutorialStoryLessons, TheKilnGivesWhatTheSwordNeedsAndTheSwordIsPoweredUp) {
     reach(2);
+    // The player keeps the swords by rarity, which would put another one first.
+    editPlayer([](server::World& world, server::Player& player) { server::giveSword(world.master, player, 107); });
     Game& game = launchToLessons();
+    saveSortOrder(SwordComparer::kOrderKey, SortOrders::Rarity);
     const int intro = storyOf("FarmIntoro");
 
     // The first answer on the told story is lost: the story is told again, and then the kiln's lesson follows.
@@ -205,9 +210,11 @@ TEST_F(TutorialStoryLessons, TheKilnGivesWhatTheSwordNeedsAndTheSwordIsPoweredUp
     game.tap(menu->getSwordListMenuItem());
     auto* list = game.waitFor<TutorialSwordListLayer>();
     readOn(game);
+    EXPECT_EQ(list->getSwords().size(), 2u);
     ASSERT_EQ(ofType<TutorialSwordCellLayer>().all().size(), 1u);
     auto* row = game.find<TutorialSwordCellLayer>();
     EXPECT_EQ(row->getSword()->itemId, 101);
+    EXPECT_EQ(loadSortOrder(SwordComparer::kOrderKey), SortOrders::Rarity);
     EXPECT_TRUE(row->getFingerPointer());
     game.screenshot("tutorial_lesson_swords");
     game.rotate();
@@ -244,7 +251,6 @@ TEST_F(TutorialStoryLessons, TheKilnGivesWhatTheSwordNeedsAndTheSwordIsPoweredUp
     readOn(game);
     game.waitUntilGone(ofType<TutorialPowerupSwordLayer>().evenIfHidden());
     game.waitUntilGone(ofType<TutorialSwordListLayer>().evenIfHidden());
-    (void)list;
 
     expectHomeScene(game);
     const server::Player after = player();

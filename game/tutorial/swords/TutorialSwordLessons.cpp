@@ -1,5 +1,6 @@
 #include "game/tutorial/swords/TutorialSwordLessons.h"
 
+#include "game/collection/sorting/Comparers.h"
 #include "game/data/network/ResultCode.h"
 #include "game/script/player/ScriptPlayer.h"
 #include "game/script/player/ScriptPlayerManager.h"
@@ -40,6 +41,13 @@ void TutorialSwordListLayer::initialize() {
     SwordListLayer::initialize();
     if (pageMenu) pageMenu->setEnabled(false);
     if (sortMenu) sortMenu->setEnabled(false);
+}
+
+void TutorialSwordListLayer::sortOrder(SortOrders) {
+    // The lesson's sword is the first one owned, whatever order the player keeps for the list.
+    const SortOrders kept = loadSortOrder(SwordComparer::kOrderKey);
+    SwordListLayer::sortOrder(SortOrders::Registration);
+    saveSortOrder(SwordComparer::kOrderKey, kept);
 }
 
 void TutorialSwordListLayer::createSwordLayer(const RefVector<SwordModel>& pageSwords) {

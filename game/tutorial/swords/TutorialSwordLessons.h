@@ -32,6 +32,7 @@ public:
 
 protected:
     void initialize() override;
+    void sortOrder(SortOrders order) override;
     void createSwordLayer(const engine::RefVector<SwordModel>& pageSwords) override;
     void setSwordListScroll() override;
     virtual void scriptCallback();
