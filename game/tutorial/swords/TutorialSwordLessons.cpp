@@ -29,8 +29,9 @@ ScriptPlayer* storyPlayer(Node* node) {
     auto* lessonMap = dynamic_cast<TutorialMapScene*>(map);
     const StoryHandler* story = lessonMap ? lessonMap->getTutorialStoryData() : nullptr;
     const std::string id = story ? story->getStoryId() : std::string();
-    // An empty id would name a player of its own.
-    return id.empty() ? nullptr : ScriptPlayerManager::getInstance()->getScriptPlayer(id);
+    // An empty id, or a story whose script could not be read, would give a new player that plays nothing.
+    ScriptPlayer* player = id.empty() ? nullptr : ScriptPlayerManager::getInstance()->getScriptPlayer(id);
+    return player && player->getParent() ? player : nullptr;
 }
 
 }  // namespace swordLesson
@@ -245,7 +246,10 @@ void TutorialPowerupSwordLayer::recvPowerUp(int code, TransferDataModel* reply) 
     if (FingerPointerSprite* finger = finger_) finger->removeFromParent();
     finger_ = nullptr;
     PowerupSwordLayer::recvPowerUp(code, reply);
-    lesson::resume(swordLesson::storyPlayer(this));
+    // Without a script there is nothing more to say.
+    ScriptPlayer* player = swordLesson::storyPlayer(this);
+    if (!player) return scriptControl();
+    lesson::resume(player);
 }
 
 void TutorialPowerupSwordLayer::closeDitailLayer() {

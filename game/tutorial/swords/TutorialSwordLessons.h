@@ -15,7 +15,7 @@ namespace swordLesson {
 
 constexpr char kFinishNotice[] = "SWORD_FINISH";
 
-/// The script of the map's current story, when the node stands in a tutorial map that has one.
+/// The script of the map's current story, when the node stands in a tutorial map that plays one.
 ScriptPlayer* storyPlayer(engine::Node* node);
 
 }  // namespace swordLesson

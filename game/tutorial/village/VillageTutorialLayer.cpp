@@ -80,14 +80,21 @@ void VillageTutorialLayer::initialize() {
 void VillageTutorialLayer::onEnter() {
     VillageLayer::onEnter();
     player_ = swordLesson::storyPlayer(this);
-    if (!player_) return;
+    // Without a script to wait for, the kiln is ready at once.
+    if (!player_) {
+        runAction(call(bind(this, &VillageTutorialLayer::scriptCallback)));
+        return;
+    }
     player_->addEventCallback(SP_PLAYER_EVENT::Call, bind(this, [this](const Value&) { scriptCallback(); }));
     player_->addEventCallback(SP_PLAYER_EVENT::End, bind(this, [this](const Value&) { finishStoryCallback(); }));
 }
 
 void VillageTutorialLayer::scriptCallback() {
     // Without a kiln the lesson has nothing to show, and goes on.
-    if (spots.empty()) return lesson::resume(player_);
+    if (spots.empty()) {
+        if (!player_) return finishStoryCallback();
+        return lesson::resume(player_);
+    }
     klinToBase* first = spots.front();
     first->setEnabled(true);
     if (!first->getChildByTag(kFingerTag)) {
@@ -103,6 +110,11 @@ void VillageTutorialLayer::klinFinishCallback(klinToBase* spot) {
         if (Node* finger = each->getChildByTag(kFingerTag)) finger->removeFromParent();
     }
     if (spot) spot->setEnabled(false);
+    // Not from within the kiln's own callback, which closing the village would destroy.
+    if (!player_) {
+        runAction(call(bind(this, &VillageTutorialLayer::finishStoryCallback)));
+        return;
+    }
     lesson::resume(player_);
 }
 
