@@ -20,9 +20,13 @@ BattleGroundManager* BattleGroundManager::GetInstance() {
     return instance;
 }
 
+std::pair<int, int> BattleGroundManager::AreaAndElementOf(int fieldId) {
+    return {std::clamp<int>(fieldId / 10, Dungeon, Castle), std::clamp<int>(fieldId % 10, Red, White)};
+}
+
 void BattleGroundManager::SetBattleModel(const BattleModel* model) {
-    const int field = model->getFieldId();
-    CreateGrounds(std::clamp<int>(field / 10, Dungeon, Castle), std::clamp<int>(field % 10, Red, White));
+    const auto [area, element] = AreaAndElementOf(model->getFieldId());
+    CreateGrounds(area, element);
 }
 
 template <class Normal, class Boss>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -18,7 +19,10 @@ public:
 
     static BattleGroundManager* GetInstance();
 
-    /// Creates the grounds of the model's field id, which is ten times the area plus the element.
+    /// The area and the element of a field id, which is ten times the area plus the element. Each is kept within
+    /// its range.
+    static std::pair<int, int> AreaAndElementOf(int fieldId);
+    /// Creates the grounds of the model's field id.
     void SetBattleModel(const BattleModel* model);
     /// Adds an area's normal and boss ground and makes the first current. An unknown area is reported and adds none.
     void CreateGrounds(int area, int element);
