@@ -83,9 +83,10 @@ def build_result_pictures():
     backdrop("library", 1136, 640, "night", seed=4).put(vignette(1136, 640, NIGHT.ink)).save(RESULT + "BattleResultsLS.jpg")
     panel(580, 100, ornate=True).save(RESULT + "BattleResultFrame.png")
     panel(600, 300, ornate=True).save(RESULT + "BattleResultBorderGrimoire.png")
-    # The covers of the drops are the enemies' drop pictures.
+    # The covers of the drops are the enemies' drop pictures. The treasure's words stand 130 points below the middle of
+    # this picture, so it keeps low.
     localized("Map/Tresure.png", ("宝箱", "Treasure!", "보물 상자", "寶箱"),
-              lambda text: Picture(360, 190).put(icon("open_chest", 130, GOLD, glow=YELLOW), 180, 70).put(title(text, 48, rim=RED), 180, 160))
+              lambda text: Picture(360, 160).put(icon("open_chest", 104, GOLD, glow=YELLOW), 180, 56).put(title(text, 44, rim=RED), 180, 130))
 
 
 def build_clear():

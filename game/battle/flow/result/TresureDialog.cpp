@@ -28,6 +28,11 @@ constexpr int kPictureZ = 4, kLabelZ = 5, kThumbZ = 6;
 constexpr int kMessagePriority = -129, kListPriority = -128;
 constexpr float kShowOkAfter = 1.2f;
 
+/// Android's labels come out seven points smaller, so they ask for more.
+float fontSize(float onAndroid, float elsewhere) {
+    return targetPlatform() == Platform::Android ? onAndroid : elsewhere;
+}
+
 // From the board's top and bottom, and from the picture.
 constexpr float kPictureBelowTop = 140, kOkAboveBottom = 75, kMessageBelowPicture = 130, kFirstRowBelowPicture = 140;
 constexpr float kRowX = -250;
@@ -70,7 +75,8 @@ void TresureDialog::setTresureBox(MenuCallback tapped) {
 
 void TresureDialog::setIconSpriteWithMessage(const std::string& text) {
     picture_ = contentLayer->add(Sprite::create(getLocaleImagePath("Map/Tresure.png")), {}, kPictureZ, kPictureTag);
-    auto* label = LabelFactory::create(text, 34, {kBoardWidth * 0.9f, 216}, TextAlign::Center, VerticalAlign::Center);
+    auto* label = LabelFactory::create(text, fontSize(43, 34), {kBoardWidth * 0.9f, fontSize(282, 216)},
+                                       TextAlign::Center, VerticalAlign::Center);
     message_ = contentLayer->add(label, {}, kLabelZ, kLabelTag);
 }
 
@@ -119,8 +125,8 @@ Node* TresureDialog::getGrimoireNode(GrimoireModel* record, const std::string& t
     ThumbImageLayer* thumbnail = getThumbnail(record);
     thumbnail->setTag(index);
     row->add(thumbnail, {0, 0}, kThumbZ);
-    auto* label =
-        LabelFactory::create(text, 25, {(size.width - 150) * 0.9f, 106}, TextAlign::Left, VerticalAlign::Center);
+    auto* label = LabelFactory::create(text, fontSize(32, 25), {(size.width - 150) * 0.9f, 106}, TextAlign::Left,
+                                       VerticalAlign::Center);
     label->setAnchorPoint(anchor::BottomLeft);
     row->add(label, {150, 0}, kLabelZ, kLabelTag);
     return row;
@@ -129,6 +135,8 @@ Node* TresureDialog::getGrimoireNode(GrimoireModel* record, const std::string& t
 ThumbImageLayer* TresureDialog::getThumbnail(GrimoireModel* record) {
     ThumbImageLayer* tile = tiles::create(*record);
     tile->setTarget(bind(this, &TresureDialog::thumb_pressed), bind(this, &TresureDialog::thumb_longPressed));
+    // Before the dialog, which swallows every touch.
+    tile->setTouchPriority(kMenuPriority);
     return tile;
 }
 
@@ -138,6 +146,8 @@ void TresureDialog::thumb_pressed(int index) {
     MonsterDetailLayer* detail = MonsterDetailLayer::create();
     detail->showBookDetail(static_cast<BookComModel*>(shown_[index]));
     detail->setTouchPriority(getTouchPriority() - 1);
+    // Out of sight and reach until the detail closes.
+    detail->replaceLayer(this);
     director().getRunningScene()->addChild(detail, 100000, kDetailTag);
 }
 
