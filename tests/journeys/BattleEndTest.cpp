@@ -7,6 +7,8 @@
 #include "game/battle/flow/result/RankUpDialogLayer.h"
 #include "game/battle/flow/result/TresureDialog.h"
 #include "game/battle/units/party/PlayerManager.h"
+#include "game/collection/detail/MonsterDetailLayer.h"
+#include "game/collection/grids/ThumbImageLayer.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/network/ErrorDialogLayer.h"
 #include "game/data/player/UserModel.h"
@@ -82,6 +84,9 @@ TEST_F(BattleEnd, AWonFloorShowsItsClearAndResultAndComesBackToTheMap) {
     game.screenshot("battle-result-landscape");
     EXPECT_THAT(game.texts(ofType<BattleResultLayer>()), Contains("60"));
     EXPECT_THAT(game.texts(ofType<BattleResultLayer>()), Contains("100"));
+    game.touch(winCenter());
+    game.wait(3);
+    game.screenshot("battle-result-drops-landscape");
 
     tapThroughResult(game);
     game.waitFor("MESSAGE_RESULT_CLEAR_MONSTER_DUNGEON_BONUS_MANA");
@@ -135,12 +140,17 @@ TEST_F(BattleEnd, AContinueRevivesForTenCrystalsOnceAndARefusalEndsInTheGameOver
     game.waitFor(ofClass("GameOverScene"));
     game.wait(2);
     game.screenshot("battle-game-over");
+    // A loss that the server never hears of is sent again from its error dialog.
+    server().inject("battle/save_lose", server::Fault::drop(), 1);
     game.tap(dialogOk, 60);
+    game.waitFor(text(ErrorDialogLayer::createErrorMessage(ResultCode::Disconnected)));
+    EXPECT_TRUE(game.shows(ofClass("GameOverScene")));
+    game.tap(dialogOk);
     game.waitFor<MapScene>(30);
     game.settle();
 
     EXPECT_EQ(server().requests("shop/healing/").size(), 1u);
-    EXPECT_EQ(server().requests("battle/save_lose").size(), 1u);
+    EXPECT_EQ(server().requests("battle/save_lose").size(), 2u);
     EXPECT_EQ(serverPlayer().crystals, 15);
     EXPECT_FALSE(BattleModel::canLoad());
 }
@@ -315,6 +325,13 @@ TEST_F(BattleEnd, ARankUpANewGrimoireAFriendRequestAndAGrimoireTreasure) {
     game.waitFor(ofType<TresureDialog>());
     game.screenshot("battle-result-treasure-grimoire");
     EXPECT_EQ(game.find<TresureDialog>()->getShownGrimoires().size(), 1u);
+    // The won grimoire's thumbnail opens its detail in the dialog's place, and the back key brings the dialog back.
+    game.tap(ofType<ThumbImageLayer>().in(ofType<TresureDialog>()));
+    game.waitFor(ofType<MonsterDetailLayer>());
+    EXPECT_FALSE(game.shows(ofType<TresureDialog>()));
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    game.waitFor(ofType<TresureDialog>());
     game.tap(dialogOk.in(ofType<TresureDialog>()));
     game.waitUntilGone(ofType<BattleResultLayer>());
     game.settle();

@@ -3,6 +3,7 @@
 #include "game/battle/flow/end/BattleResultModel.h"
 #include "game/battle/flow/result/BattleResultFriendDialogLayer.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
+#include "game/battle/flow/result/BattleResultTreasureSprite.h"
 #include "game/battle/flow/result/TresureDialog.h"
 #include "game/collection/records/GrimoireModel.h"
 #include "game/data/network/TransferDataModel.h"
@@ -132,6 +133,40 @@ TEST_F(ResultScreen, TheTreasureShowsTheRepliesOwnRecordOfAGrimoireThatTheTableL
     TresureDialog* dialog = show(TresureDialog::createTresureBox([](MenuItem*) {}, RefVector<GrimoireModel>{won}));
     ASSERT_EQ(dialog->getShownGrimoires().size(), 1u);
     EXPECT_EQ(dialog->getShownGrimoires().front().get(), won.get());
+}
+
+TEST_F(ResultScreen, TenOfTwelveDropsGetIconsTheGrimoiresFirstAndEachIsRevealed) {
+    BattleResultModel* model = BattleResultModel::create();
+    for (int i = 0; i < 8; ++i) model->acquisitionGrimoire.push_back({.id = 101, .color = 1});
+    for (int i = 0; i < 4; ++i) model->acquisitionSword.push_back({.id = 101, .color = 2});
+    bool closed = false;
+    show(BattleResultLayer::createBattleResult([&](BattleResultLayer*) { closed = true; }, model));
+
+    const auto icons = [&] { return ofType<BattleResultTreasureSprite>().all(); };
+    const auto revealed = [&] {
+        const auto shown = icons();
+        return !shown.empty() && std::ranges::all_of(shown, [](Node* icon) {
+            return static_cast<BattleResultTreasureSprite*>(icon)->isRevealed();
+        });
+    };
+    for (int taps = 0; !revealed(); ++taps) {
+        ASSERT_LT(taps, 40) << "the drops are not revealed";
+        game.touch(winCenter());
+        game.wait(0.5);
+    }
+    const auto shown = icons();
+    ASSERT_EQ(shown.size(), 10u);
+    EXPECT_EQ(std::ranges::count_if(shown,
+                                    [](Node* icon) {
+                                        return static_cast<BattleResultTreasureSprite*>(icon)->getTreasureType() ==
+                                               BATTLE_RESULT_TREASURE_TYPE::Sword;
+                                    }),
+              2);
+    for (int taps = 0; !closed; ++taps) {
+        ASSERT_LT(taps, 40) << "the screen does not close";
+        game.touch(winCenter());
+        game.wait(0.5);
+    }
 }
 
 }  // namespace

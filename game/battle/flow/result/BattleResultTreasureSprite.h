@@ -24,6 +24,7 @@ public:
     void EndAnimation();
     /// `EndAnimation`, then the callback.
     void AnimationFinish();
+    BATTLE_RESULT_TREASURE_TYPE getTreasureType() const { return kind_; }
     bool isNewDrop() const { return isNew_; }
     bool isRevealed() const { return revealed_; }
 
