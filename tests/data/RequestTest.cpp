@@ -224,4 +224,27 @@ TEST_F(Requests, EveryResultCodeHasAFinishedText) {
     EXPECT_THAT(ErrorDialogLayer::createErrorMessage(3911), HasSubstr("200 friend points.\nYou have 350"));
 }
 
+TEST_F(Requests, ACodeTakesTheTextOfItsGroup) {
+    const std::pair<int, const char*> cases[] = {
+        {-9000, "MESSAGE_ERROR_GACHI"},
+        {-2000, "MESSAGE_TITLE_MAINTENANCE"},
+        {-1000, "MESSAGE_NET_SERVER_ERROR"},
+        {1942, "MESSAGE_SHORTAGE_GRIMOIRE"},
+        {2904, "MESSAGE_MAP_EVENT_NOT_EXISTS"},
+        {3998, "MESSAGE_ERROR_PERIOD_ALREADY_FINISHED"},
+        {4941, "MESSAGE_MAX_STAMINA"},
+        {5905, "MESSAGE_TUTORIAL_INPUT_INVITATION_FAIL"},
+        {6909, "MESSAGE_ERROR_ALREADY_PROVIDED_ARM"},
+        {7905, "MESSAGE_ERROR_7095"},
+        {10901, "MESSAGE_NET_DISCONNECT"},
+        {10902, "MESSAGE_ERROR_GACHI"},
+        {-1500, "MESSAGE_ERROR_GACHI"},
+    };
+    for (const auto& [code, key] : cases) {
+        EXPECT_EQ(ErrorDialogLayer::createErrorMessage(code),
+                  ErrorDialogLayer::createMessage(CCLocalizedString(key), code))
+            << code;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/data/network/ResultCode.h"
@@ -16,6 +17,23 @@ public:
     /// The code's text in the player's language, followed by a line with the code.
     static std::string createErrorMessage(int code);
     static std::string createMessage(const std::string& text, int code);
+
+    /// The text of a code that any request can meet; nothing for the others.
+    static std::optional<std::string> createCommonErrorMessage(int code);
+    // The texts of the codes of one group, the thousands of the code; a code that the group does not list gets the
+    // text of an unknown error.
+    static std::string createGrimoireErrorMessage(int code);
+    static std::string createMapErrorMessage(int code);
+    static std::string createGachaErrorMessage(int code);
+    static std::string createShopErrorMessage(int code);
+    static std::string createFriendErrorMessage(int code);
+    /// Swords and materials.
+    static std::string createPictureBookErrorMessage(int code);
+    static std::string createOtherErrorMessage(int code);
+    /// A group that lists no codes of its own.
+    static std::string createDynamoErrorMessage(int code);
+    /// The codes that the client sets itself.
+    static std::string createAppErrorMessage(int code);
 
     /// Gives every menu below the node the highest touch priority there is.
     static void setTouchMaxPriorityToMenu(engine::Node* node);
