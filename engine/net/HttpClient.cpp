@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/BackgroundWork.h"
@@ -77,7 +78,17 @@ public:
     void push(Job job) {
         const std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
-        if (!std::exchange(running_, true)) std::thread(&Worker::run, shared_from_this()).detach();
+        if (std::exchange(running_, true)) return;
+        try {
+            std::thread(&Worker::run, shared_from_this()).detach();
+        } catch (const std::system_error& error) {
+            // No thread runs, so the queue held only this job. Left there, it and every later one would wait for ever.
+            running_ = false;
+            Job orphan = std::move(jobs_.back());
+            jobs_.pop_back();
+            scheduler().handOff([response = HttpResponse{.error = error.what()},
+                                 callback = std::move(orphan.callback)] { callback(response); });
+        }
     }
 
 private:
