@@ -516,6 +516,30 @@ TEST_F(DevTools, TheBattleSwitchesAreStoredAndKept) {
     waitForTurn(game);
 }
 
+TEST_F(DevTools, EveryRowOfTheBattleMenuCanBeReachedInBothOrientations) {
+    startBattle(game);
+    openDeveloperMenu(game);
+    const auto rowsOnScreen = [&] {
+        const Rect window(Point(0, 0), winSize());
+        int inside = 0;
+        for (Node* row : ofType<MenuItemLabel>().in(ofType<BattleDeveloperMenu>()).all()) {
+            const Rect box = row->getWorldBoundingBox();
+            inside += window.contains({box.minX(), box.minY()}) && window.contains({box.maxX(), box.maxY()});
+        }
+        return inside;
+    };
+    game.screenshot("battle-developer-menu");
+    const int rows = rowsOnScreen();
+    EXPECT_GE(rows, 15);
+
+    ASSERT_TRUE(game.rotate());
+    game.step();
+    EXPECT_EQ(rowsOnScreen(), rows);
+    game.screenshot("battle-developer-menu-landscape");
+    game.tap(text("Close"));
+    EXPECT_FALSE(game.shows(ofType<BattleDeveloperMenu>()));
+}
+
 TEST_F(DevTools, TheGroundAndParticlePanelsApplyTheirValues) {
     startBattle(game);
     openDeveloperMenu(game);

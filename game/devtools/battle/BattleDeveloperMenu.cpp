@@ -2,6 +2,7 @@
 
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/hud/BattleHeader.h"
+#include "game/ui/screens/OrientedLayout.h"
 
 using namespace engine;
 
@@ -54,20 +55,35 @@ void BattleDeveloperMenu::toggle() {
 
 bool BattleDeveloperMenu::init() {
     if (!Layer::init()) return false;
-    addChild(LayerColor::create(kShade));
-    Menu* menu = Menu::create();
+    shade_ = add(LayerColor::create(kShade), {0, 0});
+    menu_ = add(Menu::create(), {0, 0});
     for (const Row& row : kRows) {
-        menu->addChild(MenuItemLabel::create(row.name, kFont, kFontSize, bind(this, [row](MenuItem* item) {
-                                                 if (BattleHeader* header = battle().getHeader()) row.run(header, item);
-                                             })));
+        menu_->addChild(MenuItemLabel::create(row.name, kFont, kFontSize, bind(this, [row](MenuItem* item) {
+                                                  if (BattleHeader* header = battle().getHeader())
+                                                      row.run(header, item);
+                                              })));
     }
-    menu->addChild(MenuItemLabel::create("Close", kFont, kFontSize, bind(this, [this] { removeFromParent(); })));
-    menu->alignItemsVertically(kPadding);
-    menu->setPosition(winCenter());
-    addChild(menu);
+    menu_->addChild(MenuItemLabel::create("Close", kFont, kFontSize, bind(this, [this] { removeFromParent(); })));
+    layOut();
+    scheduleUpdate();
     // The battle under it takes no finger while the menu shows.
     enableTouch(kTouchPriority);
     return true;
+}
+
+void BattleDeveloperMenu::update(float) {
+    if (isWindowLandscape() != landscape_) layOut();
+}
+
+void BattleDeveloperMenu::layOut() {
+    landscape_ = isWindowLandscape();
+    shade_->setContentSize(winSize());
+    menu_->setPosition(winCenter());
+    if (!landscape_) return menu_->alignItemsVertically(kPadding);
+    const int items = static_cast<int>(menu_->getChildren().size());
+    std::vector<int> rows(items / 2, 2);
+    if (items % 2 != 0) rows.push_back(1);
+    menu_->alignItemsInColumns(rows);
 }
 
 bool BattleDeveloperMenu::onTouchBegan(const Touch& /*touch*/) {

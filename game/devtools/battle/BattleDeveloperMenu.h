@@ -2,8 +2,9 @@
 
 #include "engine/Engine.h"
 
-/// A column of the battle header's developer handlers over the running battle, for a developer build to show. Each
-/// item passes itself to its handler, so a screen that retitles its caller retitles the item.
+/// The battle header's developer handlers over the running battle, for a developer build to show: one column in
+/// portrait, two in landscape, whose window is too low for one. Each item passes itself to its handler, so a screen
+/// that retitles its caller retitles the item.
 class BattleDeveloperMenu : public engine::Layer {
 public:
     static constexpr int kTag = 0x0DEF;
@@ -14,4 +15,13 @@ public:
     bool init() override;
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    /// Lays the rows out again when the window has turned.
+    void update(float dt) override;
+
+private:
+    void layOut();
+
+    engine::LayerColor* shade_ = nullptr;
+    engine::Menu* menu_ = nullptr;
+    bool landscape_ = false;
 };
