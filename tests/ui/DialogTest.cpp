@@ -65,6 +65,25 @@ TEST_F(Dialog, TheBackKeyClosesTheLatestByItsHarmlessButton) {
     EXPECT_FALSE(pressBack());
 }
 
+TEST_F(Dialog, OnlyADialogOnTheStageTakesTheBackKey) {
+    screen->showModalMessage("Below", note("below"));
+    const Ref<DialogLayer> kept = screen->showModalMessage("Kept", note("kept"));
+    kept->removeFromParent();
+    EXPECT_TRUE(pressBack());
+    EXPECT_EQ(events, "below ");
+    EXPECT_FALSE(pressBack());
+
+    // Back on the stage, it is the top dialog again; under a pushed scene it is not.
+    screen->addChild(kept.get(), 99999);
+    director().pushScene(Scene::create());
+    game.step();
+    EXPECT_FALSE(pressBack());
+    director().popScene();
+    game.step();
+    EXPECT_TRUE(pressBack());
+    EXPECT_EQ(events, "below kept ");
+}
+
 TEST_F(Dialog, ClosesEvenWhenItsScreenIsGone) {
     screen->showModalMessage("Late", bind(screen, [this] { events += "called"; }), {.parent = screen->getParent()});
     screen->removeFromParent();

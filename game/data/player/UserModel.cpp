@@ -243,9 +243,9 @@ DialogLayer* UserModel::popDialog() {
     return top;
 }
 
-void UserModel::eraseDialogStack(DialogLayer* dialog) {
+bool UserModel::eraseDialogStack(DialogLayer* dialog) {
     // Every entry goes: a dialog that has pushed itself twice must not stay behind as a dangling pointer.
-    std::erase(dialogStack_, dialog);
+    return std::erase(dialogStack_, dialog) > 0;
 }
 
 std::vector<std::string> UserModel::split(const std::string& text, const std::string& separator) {

@@ -272,7 +272,8 @@ public:
     void pushDialog(DialogLayer* dialog) { dialogStack_.push_back(dialog); }
     /// Null when no dialog is open.
     DialogLayer* popDialog();
-    void eraseDialogStack(DialogLayer* dialog);
+    /// Answers whether the dialog was on the stack.
+    bool eraseDialogStack(DialogLayer* dialog);
     int getDialogStackCount() const { return static_cast<int>(dialogStack_.size()); }
 
     /// Lowered by the home scene before it offers the key to its screens, raised by the screen that takes it.

@@ -193,6 +193,10 @@ void DialogLayer::placeStandardParts() {
 void DialogLayer::onEnter() {
     LayerColor::onEnter();
     isOffStage = false;
+    if (std::exchange(leftStackOnExit_, false)) {
+        UserModel::getInstance()->eraseDialogStack(this);
+        UserModel::getInstance()->pushDialog(this);
+    }
     TabMenuLayer::getInstance()->pushToMenu(this);
     initPosition();
 }
@@ -200,6 +204,8 @@ void DialogLayer::onEnter() {
 void DialogLayer::onExit() {
     LayerColor::onExit();
     isOffStage = true;
+    // A dialog that is kept after its removal, or lies under a pushed scene, must not take the back key unseen.
+    leftStackOnExit_ = UserModel::getInstance()->eraseDialogStack(this);
     TabMenuLayer::getInstance()->popFromMenu(this);
 }
 

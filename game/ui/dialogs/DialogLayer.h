@@ -26,7 +26,8 @@ struct ButtonPicture {
 };
 
 /// A modal message box: a dimmed window, a board, a message and up to three buttons. It swallows every other touch, and
-/// is on the player state's dialog stack, for the back key, from its creation to its destruction.
+/// is on the player state's dialog stack, for the back key, from its creation until it leaves the stage; it goes back
+/// on top when it enters the stage again.
 ///
 /// It neither shows nor closes itself: the caller adds it, and the callback, which gets the tapped button, removes it.
 /// Modal.h does both for the usual cases.
@@ -122,4 +123,6 @@ private:
     static void setPositionChildLayers(engine::Node* node, float distance);
 
     engine::Weak<engine::Node> replacedLayer_;
+    /// Whether leaving the stage took the dialog off the stack.
+    bool leftStackOnExit_ = false;
 };
