@@ -37,6 +37,7 @@ void Button::setImageTexture(Texture* texture) {
 
 void Button::setContentSize(Size size) {
     Node::setContentSize(size);
+    if (Texture* texture = image_->getTexture()) image_->setTextureRect(texture->getBounds());
     label_->setPosition(size.center());
     image_->setPosition(size.center());
 }
