@@ -15,10 +15,13 @@ constexpr const char* kMasterTables[] = {
 
 }  // namespace
 
-LocalTable::LocalTable(const std::string& name, const std::string& columns)
-    : name_(name), createStatement_("CREATE TABLE IF NOT EXISTS `" + name + "` " + columns) {}
+LocalTable::LocalTable(const std::string& name, const std::string& columns, Creation creation)
+    : name_(name),
+      createStatement_(creation == Creation::IfMissing ? "CREATE TABLE IF NOT EXISTS `" + name + "` " + columns
+                                                       : "CREATE TABLE " + name + " " + columns) {}
 
-VersionMaster::VersionMaster() : LocalTable("mst_version", "(mst_name TEXT primary key, version TEXT)") {}
+VersionMaster::VersionMaster()
+    : LocalTable("mst_version", "(mst_name TEXT primary key, version TEXT)", Creation::Always) {}
 
 bool VersionMaster::addInitData(OVSQLiteManager* connection) {
     bool added = true;
@@ -109,12 +112,13 @@ BlockPatternMaster::BlockPatternMaster()
     `pattern_id` TEXT, `block_id` TEXT, `all` INTEGER, `heart` INTEGER, `one-way` INTEGER, `loop` INTEGER,
     `occur_rate` REAL, `version` TEXT, PRIMARY KEY (`pattern_id`, `block_id`, `all`, `heart`, `one-way`, `loop`)))") {}
 
-TblHolderArms::TblHolderArms() : LocalTable("tblHolderArms", schema::kHolderArmsColumns) {}
+TblHolderArms::TblHolderArms() : LocalTable("tblHolderArms", schema::kHolderArmsColumns, Creation::Always) {}
 
 TblHolderArmsSkill::TblHolderArmsSkill()
     : LocalTable("tblHolderArmsSkill", R"((
     SEQ INTEGER, user_id INTEGER, skill_type INTEGER, skill_color INTEGER, skill_value REAL, skill_value2 REAL,
     condition_type INTEGER, condition_operator INTEGER, condition_value REAL, effect_turn REAL,
-    PRIMARY KEY (SEQ, user_id, skill_type)))") {}
+    PRIMARY KEY (SEQ, user_id, skill_type)))",
+                 Creation::Always) {}
 
 }  // namespace DBInitialize

@@ -15,8 +15,11 @@ public:
     virtual bool execute(OVSQLiteManager* connection) { return createTable(connection); }
 
 protected:
+    /// The master tables are made only when missing; the others are made, or fail because they exist.
+    enum class Creation { IfMissing, Always };
+
     /// `columns` is the definition in its parentheses.
-    LocalTable(const std::string& name, const std::string& columns);
+    LocalTable(const std::string& name, const std::string& columns, Creation creation = Creation::IfMissing);
 
 private:
     std::string name_;
