@@ -32,9 +32,18 @@ void ErrorReportWrapper::sendDetail(const std::string& path, const std::string& 
 void ErrorReportWrapper::sendErrorToServer(Dictionary record) {
     record.set("user_id", UserModel::getInstance()->getGameUserId());
     // A report that cannot be stored is sent all the same.
-    if (OVFileUtils::createDirectory(DirectoryPath::getErrorReportPath()))
+    if (OVFileUtils::createDirectory(DirectoryPath::getErrorReportPath())) {
+        claimUnusedName();
         fileUtils().write(filePath(), toJson(record));
+    }
     post(record);
+}
+
+void ErrorReportWrapper::claimUnusedName() {
+    // Failures come in bursts: a second report of the same second must not replace the first, which may yet fail to
+    // be sent, nor be deleted by the first one's reply.
+    const std::string base = fileName_;
+    for (int copy = 2; fileUtils().exists(filePath()); ++copy) fileName_ = format("%s_%d", base, copy);
 }
 
 void ErrorReportWrapper::sendErrorToServer(const std::string& filePath) {

@@ -49,6 +49,8 @@ public:
 private:
     void sendDetail(const std::string& path, const std::string& message, const std::string& detail);
     void post(const engine::Dictionary& record);
+    /// Adds a number to the file name when a stored report has it already.
+    void claimUnusedName();
     std::string filePath() const;
     void successSendErrorToServer(TransferDataModel* reply);
     /// The file stays for the next launch.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "game/app/ErrorReportWrapper.h"
 #include "game/data/files/OVFileUtils.h"
 #include "game/data/player/UserModel.h"
@@ -9,6 +11,7 @@
 using server::Fault;
 using support::Game;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class ErrorReports : public support::GameTest {
 protected:
@@ -24,6 +27,7 @@ TEST_F(ErrorReports, AReportIsSentCutToLengthAndThenDeleted) {
     ErrorReportWrapper::create()->sendErrorToServer("Somewhere", 404, "%s %s", "%n", std::string(600, 'x'));
     EXPECT_THAT(stored(), ElementsAre("Err_20270115-120000"));
     ErrorReportWrapper::create()->sendErrorToServer("Somewhere", "text", "%s魔", std::string(509, 'x'));
+    EXPECT_THAT(stored(), UnorderedElementsAre("Err_20270115-120000", "Err_20270115-120000_2"));
     game.settle();
 
     ASSERT_EQ(sent().size(), 2u);
@@ -41,7 +45,9 @@ TEST_F(ErrorReports, AReportStaysUntilALaterLaunchHasItAccepted) {
         Game& game = launch({.emptyScene = true});
         game.host().network().setOnline(false);
         UserModel::getInstance()->setUid(12);
+        // Two in one second are two files.
         ErrorReportWrapper::create()->sendErrorToServer("Offline", 1, "detail");
+        ErrorReportWrapper::create()->sendErrorToServer("Offline", 2, "detail");
         game.settle();
     });
     // Neither a refusal nor a reply that cannot be read deletes it, or is reported in turn.
@@ -50,14 +56,19 @@ TEST_F(ErrorReports, AReportStaysUntilALaterLaunchHasItAccepted) {
             server().inject("backdoor/", fault);
             launch({.emptyScene = true}).settle();
         });
-        EXPECT_EQ(stored().size(), 2u);
+        EXPECT_EQ(stored().size(), 3u);
     }
 
     Game& game = launch({.emptyScene = true});
     game.expectErrorReport("Offline");
     game.settle();
 
-    ASSERT_EQ(sent().size(), 3u);
-    EXPECT_EQ(sent()[2].parameters["user_id"].text(), "12");
+    ASSERT_EQ(sent().size(), 6u);
+    std::set<std::string> messages;
+    for (size_t request = 4; request < 6; ++request) {
+        EXPECT_EQ(sent()[request].parameters["user_id"].text(), "12");
+        messages.insert(sent()[request].parameters["message"].text());
+    }
+    EXPECT_THAT(messages, ElementsAre("1", "2"));
     EXPECT_THAT(stored(), ElementsAre("Err_damaged"));
 }
