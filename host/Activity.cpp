@@ -57,7 +57,7 @@ void Activity::start() {
     callNative(RENDERER_NATIVE(nativeSetFrameTime), 1.0 / kFramesPerSecond);
     callNative(RENDERER_NATIVE(nativeInit), surface_.width, surface_.height);
     thread_.post(nativeCall(ACTIVITY_NATIVE(setAPID), "push-" + device_.identifier()));
-    thread_.post(nativeCall(ACTIVITY_NATIVE(callBackMetapsInitialized), true));
+    thread_.post(startOfferWall);
 }
 
 void Activity::frame(bool draw) {

@@ -1,5 +1,8 @@
 #include "host/services/PartnerServices.h"
 
+#include <algorithm>
+#include <array>
+
 namespace host {
 
 using Text = const std::string&;
@@ -50,6 +53,15 @@ void definePartnerServices(JavaSide java) {
     for (const char* name : {"setUserDimension", "sendView", "sendErrorReport", "openChat"}) {
         java.vm.define(kActivityClass, name, [](Text) {});
     }
+}
+
+void startOfferWall() {
+    // The SDK asks the game for its settings, and is ready only with all three ids.
+    const std::array ids{ACTIVITY_NATIVE(getMetapsUserId), ACTIVITY_NATIVE(getMetapsAppId),
+                         ACTIVITY_NATIVE(getMetapsAppKey)};
+    const bool ready = std::ranges::none_of(ids, [](auto id) { return JavaString(callNative(id)).text().empty(); });
+    callNative(ACTIVITY_NATIVE(getMetapsSdkMode));
+    callNative(ACTIVITY_NATIVE(callBackMetapsInitialized), ready);
 }
 
 }  // namespace host

@@ -10,4 +10,7 @@ void defineWebServices(JavaSide java);
 /// Simulates the exit screen and the offer wall. Banners, analytics, push and chat are accepted and do nothing.
 void definePartnerServices(JavaSide java);
 
+/// Starts the offer wall's SDK as the app starts, on the Java side's thread.
+void startOfferWall();
+
 }  // namespace host
