@@ -164,6 +164,8 @@ TEST_F(BattleEnd, TheCountDownRunsOutIntoTheGameOver) {
     game.screenshot("battle-continue-landscape");
     game.wait(10);
     game.waitFor(ofClass("GameOverScene"));
+    game.wait(2);
+    game.screenshot("battle-game-over-landscape");
     EXPECT_TRUE(server().requests("shop/healing/").empty());
 }
 
