@@ -1,12 +1,50 @@
 #include "game/data/player/UserModel.h"
 #include "game/ui/photos/CCAsyncSprite.h"
+#include "game/ui/photos/TextureUtil.h"
 #include "game/ui/text/StringUtil.h"
+#include "host/Files.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
 using namespace support;
 
 namespace {
+
+/// An uncompressed RGB TIFF of one colour, little-endian, with its pixels behind its directory.
+std::string tiffOf(uint16_t width, uint16_t height, Color3 color) {
+    std::string file = "II*";
+    const auto put = [&file](uint32_t value, int bytes) {
+        for (int at = 0; at < bytes; ++at) file += static_cast<char>(value >> (8 * at) & 0xFF);
+    };
+    constexpr uint16_t kShort = 3, kLong = 4;
+    constexpr uint32_t kDirectory = 8, kEntries = 9;
+    constexpr uint32_t kBitsPerSample = kDirectory + 2 + 12 * kEntries + 4, kPixels = kBitsPerSample + 6;
+    const uint32_t pixelBytes = 3u * width * height;
+    put(0, 1);
+    put(kDirectory, 4);
+    put(kEntries, 2);
+    const std::array<std::array<uint32_t, 4>, kEntries> entries{{
+        {256, kShort, 1, width},           // width
+        {257, kShort, 1, height},          // height
+        {258, kShort, 3, kBitsPerSample},  // 8 bits to each of the three samples, stored below
+        {259, kShort, 1, 1},               // no compression
+        {262, kShort, 1, 2},               // RGB
+        {273, kLong, 1, kPixels},          // where the one strip begins
+        {277, kShort, 1, 3},               // samples to a pixel
+        {278, kShort, 1, height},          // rows to the strip
+        {279, kLong, 1, pixelBytes},       // bytes of the strip
+    }};
+    for (const auto& [tag, type, count, value] : entries) {
+        put(tag, 2);
+        put(type, 2);
+        put(count, 4);
+        put(value, 4);
+    }
+    put(0, 4);
+    for (int sample = 0; sample < 3; ++sample) put(8, 2);
+    for (uint32_t pixel = 0; pixel < pixelBytes / 3; ++pixel) file += {char(color.r), char(color.g), char(color.b)};
+    return file;
+}
 
 class Photo : public StageTest {
 protected:
@@ -75,6 +113,29 @@ TEST_F(Photo, ACacheNameCannotLeaveThePhotoFolder) {
     }
     EXPECT_FALSE(exists(files() / "escaped"));
     EXPECT_EQ(store(), "");
+}
+
+TEST_F(Photo, ALargePictureIsReadByItsContentInEachFormatOfItsName) {
+    const Color3 color(200, 40, 40);
+    // Made by the WebP library's lossless encoder from two by two pixels of that colour.
+    host::writeFile(files() / "large.webp", host::fromHex("524946461e000000574542505650384c110000002f01400000075094"
+                                                          "2217a5ff8188e87f0000"));
+    host::writeFile(files() / "large.tif", tiffOf(2, 2, color));
+    Image(2, 2, color).savePng(files() / "large.png");
+
+    for (const char* name : {"large.webp", "large.tif", "large.png"}) {
+        Sprite* picture = TextureUtil::createSprite((files() / name).string());
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->getContentSize(), Size(2, 2)) << name;
+        show(picture);
+        picture->setScale(40);
+        picture->setPosition(winCenter());
+        EXPECT_EQ(game.colorAt(winCenter()).rgb(), color) << name;
+        picture->removeFromParent();
+    }
+
+    game.expectMissing("large.jpg");
+    EXPECT_FALSE(TextureUtil::getTexture((files() / "large.jpg").string()));
 }
 
 }  // namespace
