@@ -5,6 +5,7 @@
 #include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/battle/flow/result/BattleResultTreasureSprite.h"
 #include "game/battle/flow/result/TresureDialog.h"
+#include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/records/GrimoireModel.h"
 #include "game/data/network/TransferDataModel.h"
 #include "game/data/player/UserModel.h"
@@ -187,6 +188,10 @@ TEST_F(FriendRequest, AFullFriendListOffersMorePlacesAndThenTheRequestAgain) {
         {600, 400}, [&](Node*) { ++declined; }, model);
     screen->addChild(dialog);
     game.step();
+    // The helper's leader only sounds.
+    game.tap(ofType<ThumbImageLayer>().in(ofType<BattleResultFriendDialogLayer>()));
+    EXPECT_TRUE(game.logged("TapSE1"));
+    EXPECT_TRUE(game.shows(ofType<BattleResultFriendDialogLayer>()));
 
     game.server().inject("friend/send_app/", server::Fault::reply(5903), 1);
     game.tap(picture("Button/Yes.png").in(ofType<BattleResultFriendDialogLayer>()));

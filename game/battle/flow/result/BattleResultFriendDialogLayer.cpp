@@ -70,7 +70,11 @@ void BattleResultFriendDialogLayer::setLayer() {
                                       atMost ? ThumbImageLayer::getMaxLevelColor() : color::White);
     }
     thumbnail->setEnabled(false);
-    helperFrame_->add(thumbnail, {30, f / 2 - ThumbImageLayer::kSide / 2}, kTextZ);
+    // The leader answers a tap with the tap sound, and with nothing else.
+    auto* leader = CCMenuItemSpriteWithTapSE::create(thumbnail, nullptr, MenuCallback{});
+    leader->setAnchorPoint(anchor::Left);
+    Menu* leaderMenu = helperFrame_->add(Menu::create(leader), {30, f / 2}, kTextZ);
+    leaderMenu->setTouchPriority(getTouchPriority() - 1);
 
     const std::string name = known ? helper->getHelperName() : "no name";
     helperFrame_
