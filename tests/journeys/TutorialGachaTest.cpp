@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "game/app/Settings.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/download/DownloadModel.h"
@@ -52,14 +51,6 @@ protected:
     }
 
     int flag() { return player().tutorialFlag; }
-
-    /// Runs a statement on the game's local database.
-    static void localDatabase(const std::string& sql) {
-        ZQSQLiteManager file;
-        ASSERT_TRUE(file.openDatabase(AbstractDao::kLocalDatabase));
-        file.authDatabase(settings::databasePassPhrase);
-        ASSERT_EQ(file.exec(sql), 0) << sql;
-    }
 };
 
 TEST_F(TutorialGacha, TheSummaryLeadsToOneDrawWhoseGrimoireEndsTheTutorial) {

@@ -26,6 +26,7 @@
 #include "game/tutorial/opening/TutorialScene.h"
 #include "game/tutorial/opening/TutorialSnsLoginScene.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
+#include "game/ui/dialogs/DialogLayer.h"
 #include "host/Files.h"
 #include "server/player/Accounts.h"
 #include "server/tutorial/FirstRun.h"
@@ -94,8 +95,8 @@ protected:
         game.tap(nextButton.in(ofType<TutorialSnsLoginScene>()));
     }
 
-    /// Turns the carousel to the starter and takes it.
-    void chooseStarter(Game& game, int page) {
+    /// Turns the carousel to the starter and says yes to it.
+    void askForStarter(Game& game, int page) {
         game.waitFor<TutorialGrimoiresSelectionScene>();
         readUntilPaused(game);
         auto* carousel = game.waitFor<GrimoiresPagerSelectorLayer>();
@@ -115,6 +116,11 @@ protected:
         game.settle();
         game.touch(engine::winCenter());
         game.tap(dialogYes);
+    }
+
+    /// Turns the carousel to the starter and takes it.
+    void chooseStarter(Game& game, int page) {
+        askForStarter(game, page);
         // The starter arrives as a draw would, and a touch after its reveal leads on.
         auto* reveal = static_cast<BaseGachaLayer*>(game.waitFor(ofType<PremiumGachaLayer>(), 30));
         game.waitUntil(
@@ -238,10 +244,17 @@ TEST_F(Tutorial, LinkingAnAccountThatExistsTakesItOverWithoutAStarterChoice) {
     Game& game = launchFresh();
     giveName(game, "Mira");
     game.waitFor<TutorialSnsLoginScene>();
+    // The take-over's first step fails once: its dialog goes on with the take-over, not with a new conversion, which
+    // would answer the account that the device has already become and send it to the starters.
+    server().inject("grimoire/gears", server::Fault::drop(), 1);
     game.choose(Service::FacebookLogin, Outcome::Success);
     game.tap(facebookButton);
+    game.waitFor(localized("MESSAGE_NET_DISCONNECT"), 30);
+    game.tap(dialogOk);
     waitForMap(game, 120);
     EXPECT_FALSE(game.shows(ofType<TutorialGrimoiresSelectionScene>()));
+    EXPECT_EQ(server().requests("user/convert/").size(), 1u);
+    EXPECT_EQ(server().requests("grimoire/gears").size(), 2u);
     EXPECT_EQ(UserModel::getInstance()->getUid(), account.userId);
     EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "0");
     EXPECT_EQ(server().requests("tutorial/complete_download/").size(), 1u);
@@ -271,6 +284,41 @@ TEST_F(Tutorial, ADamagedPictureOfAStarterIsFetchedAgain) {
         return std::abs(node->getWorldBoundingBox().midX() - engine::winSize().width / 2) < 40;
     })));
     EXPECT_NE(host::readFile(picture), "not a picture");
+}
+
+TEST_F(Tutorial, AStarterThatCannotBeGivenShowsOneDialogAndNoRevealAndCanBeTakenAgain) {
+    editPlayer([](server::World&, server::Player& player) { player.tutorialFlag = server::firstRun::starterChoice; });
+    const Query starterReveal = ofType<PremiumGachaLayer>();
+    const auto stored = [] { return DaoHolderGrimoires::create()->getHolderGrimoires().size(); };
+    const auto askAgain = [&](Game& game) {
+        game.tap(dialogOk);
+        game.touch(engine::winCenter());
+        game.tap(dialogYes);
+    };
+    Game& game = launchToTutorial();
+
+    server().inject("tutorial/create_party/", server::Fault::drop(), 1);
+    askForStarter(game, 0);
+    game.waitFor(localized("MESSAGE_FAIL_CONECTION"), 30);
+    EXPECT_EQ(game.count(ofType<DialogLayer>()), 1);
+    EXPECT_FALSE(game.shows(starterReveal));
+
+    // The server gives the starter, but it cannot be stored: what was stored before stays, whole.
+    const size_t before = stored();
+    game.expectErrorReport("LocalDBUtil::updateLocalGears");
+    localDatabase(
+        "CREATE TRIGGER full BEFORE INSERT ON tblHolderGrimoires BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    askAgain(game);
+    game.waitFor(localized("MESSAGE_FAIL_CONECTION"), 30);
+    EXPECT_EQ(game.count(ofType<DialogLayer>()), 1);
+    EXPECT_FALSE(game.shows(starterReveal));
+    EXPECT_EQ(stored(), before);
+
+    localDatabase("DROP TRIGGER full");
+    askAgain(game);
+    game.waitFor(starterReveal, 30);
+    EXPECT_FALSE(DaoHolderGrimoires::create()->getHolderGrimoires(1).empty());
+    EXPECT_EQ(flag(), server::firstRun::tutorialBattle);
 }
 
 TEST_F(Tutorial, ANameThatTheFormRefusesIsNeverSent) {

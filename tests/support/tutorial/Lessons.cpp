@@ -1,6 +1,10 @@
 #include "tests/support/tutorial/Lessons.h"
 
+#include <gtest/gtest.h>
+
+#include "game/app/Settings.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
+#include "game/data/database/AbstractDao.h"
 #include "game/shop/gacha/BaseGachaLayer.h"
 #include "game/tutorial/ending/TutorialBookDetailLayer.h"
 #include "game/tutorial/gacha/TutorialPremiumGachaScene.h"
@@ -14,6 +18,13 @@
 #include "tests/support/script/Reading.h"
 
 namespace support {
+
+void localDatabase(const std::string& sql) {
+    ZQSQLiteManager file;
+    ASSERT_TRUE(file.openDatabase(AbstractDao::kLocalDatabase));
+    file.authDatabase(settings::databasePassPhrase);
+    ASSERT_EQ(file.exec(sql), 0) << sql;
+}
 
 void openFromGrimoireSheet(Game& game, engine::MenuItem* (TutorialTabMenuLayer::*item)() const) {
     auto* menu = TutorialTabMenuLayer::getInstance();

@@ -29,6 +29,9 @@ Query tileAt(int index) {
         .in(ofType<Screen>());
 }
 
+/// Runs a statement on the game's local database, such as a trigger that makes its inserts fail.
+void localDatabase(const std::string& sql);
+
 /// Opens the Grimoire tab's sheet of the tutorial map and taps one of its items.
 void openFromGrimoireSheet(Game& game, engine::MenuItem* (TutorialTabMenuLayer::*item)() const);
 /// Taps through the level-up windows, if any, until the powerup has been shown to its end.
