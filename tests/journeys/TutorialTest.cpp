@@ -327,7 +327,7 @@ TEST_F(Tutorial, ANameThatTheFormRefusesIsNeverSent) {
     readUntilPaused(game);
     game.screenshot("tutorial_name_portrait");
     ASSERT_TRUE(game.rotate());
-    game.step(2);
+    game.wait(0.5);  // the boxes slide in again after the turn
     game.screenshot("tutorial_name_landscape");
     game.type(nameBox, "   ");
     game.tap(nextButton);

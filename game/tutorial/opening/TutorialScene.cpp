@@ -51,7 +51,7 @@ void TutorialScene::setLayer() {
     addPinned(frame_, kFrameZ, fromCenter());
 
     nameTitle_ = addRowLabel("MESSAGE_TUTORIAL_INPUT_NAME", 27, {525, 50});
-    nameLengthNote_ = addRowLabel("MESSAGE_PLAYER_NAME_LENGTH", 25, {525, 50});
+    nameLengthNote_ = addRowLabel("MESSAGE_PLAYER_NAME_LENGTH", 27, {525, 50});
     nameInfo_ = addRowLabel("MESSAGE_TUTORIAL_INPUT_NAME_INFO", 25, {500, 100});
     invitationTitle_ = addRowLabel("MESSAGE_TUTORIAL_INPUT_INVITATION", 27, {550, 50});
     invitationInfo_ =
