@@ -1,5 +1,7 @@
 #include "game/devtools/base/DebugSettingScene.h"
 
+#include "game/devtools/base/SettingPanel.h"
+
 using namespace engine;
 
 namespace {
@@ -12,7 +14,6 @@ constexpr float kTitleSize = 45;
 constexpr Size kTitleBox{500, 80};
 constexpr float kTitleY = 220;
 constexpr float kOkY = -250;
-constexpr Color3 kPressed{100, 100, 100};
 constexpr float kRowTextSize = 40;
 constexpr float kRowEdge = 230;
 
@@ -30,22 +31,14 @@ bool DebugSettingScene::init(Node* caller) {
 }
 
 void DebugSettingScene::SetupDialog(const std::string& title, MenuCallback ok) {
-    LayerColor* panel = LayerColor::create(kPanelColour, kPanelSize);
-    panel->setAnchorPoint(anchor::Center);
-    panel->setIgnoreAnchorPointForPosition(false);
-    panel_->add(panel, {}, -1);
-
-    menu_ = Menu::create();
-    menu_->setPosition({});
-    panel_->addChild(menu_, kMenuZ);
+    SettingPanel::addBoard(panel_, kPanelColour, kPanelSize);
+    menu_ = SettingPanel::addMenu(panel_, kMenuZ);
 
     title_ = LabelTTF::create(title, kFont, kTitleSize, kTitleBox, TextAlign::Center, VerticalAlign::Center);
     title_->setColor(color::White);
     panel_->add(title_, {0, kTitleY});
 
-    Sprite* pressed = Sprite::create("ja/Button/OK.png");
-    pressed->setColor(kPressed);
-    menu_->add(MenuItemSprite::create(Sprite::create("ja/Button/OK.png"), pressed, std::move(ok)), {0, kOkY});
+    menu_->add(SettingPanel::pressable(SettingPanel::kOkButton, std::move(ok)), {0, kOkY});
     rowY_ = kFirstRowY;
 }
 

@@ -4,8 +4,10 @@
 
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/grounds/BattleGroundManager.h"
+#include "game/devtools/base/SettingPanel.h"
 
 using namespace engine;
+using namespace SettingPanel;
 
 namespace {
 
@@ -14,10 +16,6 @@ constexpr Color4 kPanelColour{200, 200, 200, 180};
 constexpr int kMenuZ = 100;
 constexpr char kFont[] = "arial";
 constexpr float kTitleSize = 45;
-constexpr Color3 kPressed{100, 100, 100};
-constexpr char kArrow[] = "Scenario/Demo_Shared/Assets/Dialog/dialog_arrow.png";
-constexpr float kArrowScale = 1.4f;
-constexpr int kUp = 1, kDown = -1;
 constexpr float kLeftX = -100, kRightX = 100;
 constexpr float kOkY = -250;
 
@@ -32,40 +30,10 @@ std::string callerText(MenuItemLabel* caller) {
     return label ? label->getString() : "";
 }
 
-/// The light board, at the panel's centre behind the controls.
-void addBoard(Node* panel) {
-    LayerColor* board = LayerColor::create(kPanelColour, kPanelSize);
-    board->setAnchorPoint(anchor::Center);
-    board->setIgnoreAnchorPointForPosition(false);
-    panel->add(board, {}, -1);
-}
-
 MenuItemLabel* addTitle(Menu* menu, const std::string& text, Size box, float y, MenuCallback tapped) {
     LabelTTF* label = LabelTTF::create(text, kFont, kTitleSize, box, TextAlign::Center, VerticalAlign::Center);
     label->setColor(color::Black);
     return menu->add(MenuItemLabel::create(label, std::move(tapped)), {0, y});
-}
-
-MenuItemSprite* pressable(const std::string& picture, MenuCallback tapped) {
-    Sprite* pressed = Sprite::create(picture);
-    pressed->setColor(kPressed);
-    return MenuItemSprite::create(Sprite::create(picture), pressed, std::move(tapped));
-}
-
-/// An arrow whose tag is the direction of its step.
-MenuItemSprite* addArrow(Menu* menu, int direction, Point position, MenuCallback tapped) {
-    MenuItemSprite* arrow = menu->add(pressable(kArrow, std::move(tapped)), position);
-    arrow->setTag(direction);
-    arrow->setScale(kArrowScale);
-    if (direction == kDown) arrow->setRotation(180);
-    return arrow;
-}
-
-/// Steps a value within 1 to `count`, going round at both ends.
-int wrapped(int value, int count) {
-    if (value < 1) return count;
-    if (value > count) return 1;
-    return value;
 }
 
 }  // namespace
@@ -102,13 +70,9 @@ bool BackgroundSettingScene::init(Node* caller) {
 }
 
 void BackgroundSettingScene::SetDialog() {
-    addBoard(panel_);
-    Menu* controls = Menu::create();
-    controls->setPosition({});
-    panel_->addChild(controls);
-    Menu* menu = Menu::create();
-    menu->setPosition({});
-    panel_->addChild(menu, kMenuZ);
+    addBoard(panel_, kPanelColour, kPanelSize);
+    Menu* controls = addMenu(panel_);
+    Menu* menu = addMenu(panel_, kMenuZ);
 
     title_ = addTitle(menu, callerText(caller_), {500, 80}, 200, bind(this, &BackgroundSettingScene::DidTapTapLabel));
     const auto areaStep = bind(this, &BackgroundSettingScene::DidTapButton1);
@@ -116,7 +80,7 @@ void BackgroundSettingScene::SetDialog() {
     modeItems_ = {addArrow(controls, kUp, {kLeftX, 110}, areaStep), addArrow(controls, kDown, {kLeftX, -10}, areaStep),
                   addArrow(controls, kUp, {kRightX, 110}, elementStep),
                   addArrow(controls, kDown, {kRightX, -10}, elementStep)};
-    ok_ = menu->add(pressable("ja/Button/OK.png", bind(this, &BackgroundSettingScene::DidTapOk)), {0, kOkY});
+    ok_ = menu->add(pressable(kOkButton, bind(this, &BackgroundSettingScene::DidTapOk)), {0, kOkY});
 
     LabelTTF* bossLabel = LabelTTF::create("通常マップ", kFont, 30);
     bossLabel->setColor(color::Black);
@@ -146,12 +110,12 @@ void BackgroundSettingScene::DidTapTapLabel() {
 }
 
 void BackgroundSettingScene::DidTapButton1(MenuItem* sender) {
-    area_ = wrapped(area_ + sender->getTag(), kAreaCount);
+    area_ = wrapped(area_ + sender->getTag(), 1, kAreaCount);
     UpdateLabel();
 }
 
 void BackgroundSettingScene::DidTapButton2(MenuItem* sender) {
-    element_ = wrapped(element_ + sender->getTag(), kElementCount);
+    element_ = wrapped(element_ + sender->getTag(), 1, kElementCount);
     UpdateLabel();
 }
 
@@ -220,13 +184,11 @@ bool TestParticleControlScene::init(Node* caller) {
 }
 
 void TestParticleControlScene::SetDialog() {
-    addBoard(panel_);
-    Menu* menu = Menu::create();
-    menu->setPosition({});
-    panel_->addChild(menu, kMenuZ);
+    addBoard(panel_, kPanelColour, kPanelSize);
+    Menu* menu = addMenu(panel_, kMenuZ);
     title_ =
         addTitle(menu, callerText(caller_), {500, 150}, 180, bind(this, &TestParticleControlScene::DidTapTapLabel));
-    ok_ = menu->add(pressable("ja/Button/OK.png", bind(this, &TestParticleControlScene::DidTapOk)), {0, kOkY});
+    ok_ = menu->add(pressable(kOkButton, bind(this, &TestParticleControlScene::DidTapOk)), {0, kOkY});
 
     ratePanel_ = panel_->add(Node::create(), {});
     slider_ =
@@ -237,9 +199,7 @@ void TestParticleControlScene::SetDialog() {
     ratePanel_->add(slider_, {0, -12});
 
     limitPanel_ = panel_->add(Node::create(), {});
-    Menu* arrows = Menu::create();
-    arrows->setPosition({});
-    limitPanel_->addChild(arrows);
+    Menu* arrows = addMenu(limitPanel_);
     const auto left = bind(this, &TestParticleControlScene::DidTapButton1);
     const auto right = bind(this, &TestParticleControlScene::DidTapButton2);
     addArrow(arrows, kUp, {kLeftX, 70}, left);

@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "game/battle/flow/BattleManager.h"
+#include "game/devtools/base/SettingPanel.h"
 
 using namespace engine;
+using namespace SettingPanel;
 
 namespace {
 
@@ -15,10 +17,6 @@ constexpr char kFont[] = "arial";
 constexpr float kTitleSize = 45;
 constexpr float kSmallSize = 20;
 constexpr float kChoiceSize = 30;
-constexpr Color3 kPressed{100, 100, 100};
-constexpr char kArrow[] = "Scenario/Demo_Shared/Assets/Dialog/dialog_arrow.png";
-constexpr float kArrowScale = 1.4f;
-constexpr int kUp = 1, kDown = -1;
 constexpr float kArrowX = 100, kArrowY = 60;
 constexpr float kRandomArrowsRise = 50;
 constexpr float kRandomY = -170;
@@ -36,23 +34,10 @@ constexpr const char* kAbilities[EventSettingDebugScene::kAbilityCount] = {
     "時間回復", "時間一方", "時間2回", "時間3回", "時間一方2回", "時間一方3回"};
 constexpr int kAbilityValues[EventSettingDebugScene::kAbilityCount] = {0, 4, 8, 16, 12, 20, 32, 36, 40, 48, 44, 52};
 
-/// Steps within `low` to `high`, going round at both ends.
-int wrapped(int value, int low, int high) {
-    if (value < low) return high;
-    if (value > high) return low;
-    return value;
-}
-
 std::string rateText(float rate) {
     char text[64];
     std::snprintf(text, sizeof text, "回転加速度 %f", static_cast<double>(rate));
     return text;
-}
-
-MenuItemSprite* pressable(const std::string& picture, MenuCallback tapped) {
-    Sprite* pressed = Sprite::create(picture);
-    pressed->setColor(kPressed);
-    return MenuItemSprite::create(Sprite::create(picture), pressed, std::move(tapped));
 }
 
 MenuItemLabel* blackLabel(const std::string& text, float size, MenuCallback tapped, Size box = {}) {
@@ -118,37 +103,24 @@ bool EventSettingDebugScene::init(Node* caller) {
 }
 
 void EventSettingDebugScene::SetDialog() {
-    LayerColor* board = LayerColor::create(kPanelColour, kPanelSize);
-    board->setAnchorPoint(anchor::Center);
-    board->setIgnoreAnchorPointForPosition(false);
-    container_->add(board, {}, -1);
-
-    Menu* menu = Menu::create();
-    menu->setPosition({});
-    container_->addChild(menu, kMenuZ);
+    addBoard(container_, kPanelColour, kPanelSize);
+    Menu* menu = addMenu(container_, kMenuZ);
     modeLabel_ = menu->add(
         blackLabel(modeText(settings_), kTitleSize, bind(this, &EventSettingDebugScene::DidTapTapLabel), {500, 80}),
         {0, 200});
-    ok_ = menu->add(pressable("ja/Button/OK.png", bind(this, &EventSettingDebugScene::DidTapOk)), {0, kOkY});
+    ok_ = menu->add(pressable(kOkButton, bind(this, &EventSettingDebugScene::DidTapOk)), {0, kOkY});
 
     arrows_ = Menu::create();
     container_->addChild(arrows_);
     const auto first = bind(this, &EventSettingDebugScene::DidTapButton1);
     const auto second = bind(this, &EventSettingDebugScene::DidTapButton2);
     for (const auto& [x, tapped] : {std::pair{-kArrowX, first}, std::pair{kArrowX, second}}) {
-        for (const int direction : {kUp, kDown}) {
-            MenuItemSprite* arrow =
-                arrows_->add(pressable(kArrow, tapped), {x, kArrowY * static_cast<float>(direction)});
-            arrow->setTag(direction);
-            arrow->setScale(kArrowScale);
-            if (direction == kDown) arrow->setRotation(180);
-        }
+        for (const int direction : {kUp, kDown})
+            addArrow(arrows_, direction, {x, kArrowY * static_cast<float>(direction)}, tapped);
     }
 
     randomSettings_ = container_->add(Node::create(), {0, kRandomY});
-    Menu* choices = Menu::create();
-    choices->setPosition({});
-    randomSettings_->addChild(choices);
+    Menu* choices = addMenu(randomSettings_);
     shapeLabel_ = choices->add(
         blackLabel(kShapes[settings_.shape], kChoiceSize, bind(this, &EventSettingDebugScene::DidTapRandomShepeButton)),
         {-170, 0});
