@@ -44,8 +44,32 @@ LayerColor* addBoard(Node* parent, Color4 colour, Size size) {
     return parent->add(LayerColor::create(colour, size), Point(-size.width / 2, -size.height / 2), -1);
 }
 
+/// The node at the window's centre that holds a panel, on its board.
+Node* addPanel(Layer* layer, Color4 board) {
+    Node* panel = layer->add(Node::create(), winCenter());
+    addBoard(panel, board, kPanelSize);
+    return panel;
+}
+
 void setLabelColour(MenuItemLabel* item, Color3 colour) {
     item->getLabel()->setColor(colour);
+}
+
+/// A "Set" button of a list, as the chosen one or as one of the others.
+void markSet(MenuItemLabel* button, bool chosen) {
+    button->setString(chosen ? kChosenSet : kSet);
+    setLabelColour(button, chosen ? kChosen : color::White);
+}
+
+/// The height of line `i` of a list of `count`, the first at the top.
+float lineY(size_t count, size_t i) {
+    return static_cast<float>(count) * kLinePitch + kLinePitch - kLinePitch * static_cast<float>(i);
+}
+
+/// The text under a name, or an empty one.
+std::string textIn(const std::map<std::string, std::string>& texts, const std::string& name) {
+    const auto found = texts.find(name);
+    return found == texts.end() ? std::string() : found->second;
 }
 
 /// The bar that marks a line of a list.
@@ -61,6 +85,14 @@ void moveHighlight(Node* container, float y) {
         bar->setPosition(0, y - kLinePitch / 2);
         bar->setVisible(true);
     }
+}
+
+/// Gives a list its size and highlight bar, and shows it in the view from its top.
+void showList(ScrollView* view, Node* container, Size size) {
+    container->setContentSize(size);
+    addHighlight(container, size.width);
+    view->setContainer(container);
+    view->setContentOffset({0, view->getViewSize().height - size.height});
 }
 
 float widest(const std::vector<Node*>& nodes) {
@@ -117,10 +149,7 @@ int leadingInteger(const std::string& text) {
 }
 
 void SkillStringData::SetToSkillData(SkillData& skill) const {
-    const auto text = [this](const char* name) {
-        const auto found = values.find(name);
-        return found == values.end() ? std::string() : found->second;
-    };
+    const auto text = [this](const char* name) { return textIn(values, name); };
     const auto integer = [&](const char* name) { return leadingInteger(text(name)); };
     const auto decimal = [&](const char* name) { return std::strtof(text(name).c_str(), nullptr); };
     skill.name = text("name");
@@ -188,9 +217,7 @@ void DebugSkillSettingEmitterLayer::Update() {
 }
 
 void DebugSkillSettingEmitterLayer::SetLayer() {
-    panel_ = add(Node::create(), winCenter());
-    LayerColor* board = addBoard(panel_, {255, 255, 255, 255}, kPanelSize);
-    board->setOpacity(245);
+    panel_ = addPanel(this, {255, 255, 255, 245});
 
     Menu* menu = addMenu(panel_);
     LabelTTF* title = LabelTTF::create("", kFont, 45, {500, 80}, TextAlign::Center, VerticalAlign::Center);
@@ -228,7 +255,7 @@ void DebugSkillSettingEmitterLayer::SetScrollLayer() {
         LabelTTF* label = LabelTTF::create(names[i] + kNoSelect, kFont, 32);
         label->setColor(color::Black);
         label->setAnchorPoint(anchor::Left);
-        container_->add(label, {20, (count - static_cast<float>(i)) * kLinePitch + kLinePitch});
+        container_->add(label, {20, lineY(names.size(), i)});
         valueLabels_.push_back({names[i], Ref<LabelTTF>(label)});
         labels.push_back(label);
     }
@@ -380,10 +407,7 @@ void DebugSkillSettingEmitterLayer::DidTapEnd(MenuItem* sender) {
 void DebugSkillSettingEmitterLayer::SetDatabaseData(const std::map<std::string, std::string>& row) {
     SkillData* skill = chosenCopy();
     if (!skill || (kind_ != PlayerSkill && kind_ != GroupSkill)) return;
-    const auto text = [&row](const char* column) {
-        const auto found = row.find(column);
-        return found == row.end() ? std::string() : found->second;
-    };
+    const auto text = [&row](const char* column) { return textIn(row, column); };
     const auto integer = [&](const char* column) { return leadingInteger(text(column)); };
     const auto decimal = [&](const char* column) { return std::strtof(text(column).c_str(), nullptr); };
     skill->name = text("name_ja");
@@ -522,28 +546,20 @@ void DebugSkillSelectDatabaseLayer::SetScrollLayerData(const std::vector<std::st
     std::vector<Node*> texts{header};
     Menu* menu = addMenu(container);
     for (size_t i = 0; i < rows.size(); ++i) {
-        const float y = count * kLinePitch + kLinePitch - kLinePitch * static_cast<float>(i);
+        const float y = lineY(rows.size(), i);
         setButtons_.push_back(labelButton(
             menu, kSet, 34, {50, y}, bind(this, &DebugSkillSelectDatabaseLayer::TapSetButton), static_cast<int>(i)));
         LabelTTF* line = container->add(LabelTTF::create(lines_[i + 1], kFont, 28), {100, y});
         line->setAnchorPoint(anchor::Left);
         texts.push_back(line);
     }
-    const float width = widest(texts) + 100;
-    container->setContentSize({width, height});
-    addHighlight(container, width);
-    scroll_->setContainer(container);
-    scroll_->setContentOffset({0, scroll_->getViewSize().height - height});
+    showList(scroll_, container, {widest(texts) + 100, height});
 }
 
 void DebugSkillSelectDatabaseLayer::TapSetButton(MenuItem* sender) {
-    for (MenuItemLabel* button : setButtons_) {
-        button->setString(kSet);
-        setLabelColour(button, color::White);
-    }
+    for (MenuItemLabel* button : setButtons_) markSet(button, false);
     auto* button = static_cast<MenuItemLabel*>(sender);
-    button->setString(kChosenSet);
-    setLabelColour(button, kChosen);
+    markSet(button, true);
     moveHighlight(scroll_->getContainer(), button->getPosition().y);
     chosenRow_ = (*shownRows_)[static_cast<size_t>(sender->getTag())];
 }
@@ -638,8 +654,7 @@ void DebugSkillSetStatusLayer::Update() {
 }
 
 void DebugSkillSetStatusLayer::SetLayer() {
-    panel_ = add(Node::create(), winCenter());
-    addBoard(panel_, {0, 0, 0, kShadeOpacity}, kPanelSize);
+    panel_ = addPanel(this, {0, 0, 0, kShadeOpacity});
     panel_->add(LabelTTF::create("SETTING_STATUS", kFont, 32), {0, 280});
     scroll_ = ScrollView::create({600, 300}, Node::create());
     scroll_->setDirection(ScrollDirection::Vertical);
@@ -681,9 +696,8 @@ void DebugSkillSetStatusLayer::buildLines() {
     Menu* menu = addMenu(container);
     setButtons_.clear();
     lines_.clear();
-    const float count = static_cast<float>(names_.size());
     for (size_t i = 0; i < names_.size(); ++i) {
-        const float y = count * kLinePitch + kLinePitch - kLinePitch * static_cast<float>(i);
+        const float y = lineY(names_.size(), i);
         setButtons_.push_back(labelButton(menu, kSet, 35, {40, y},
                                           bind(this, &DebugSkillSetStatusLayer::DidTapSetButton), static_cast<int>(i)));
         LabelTTF* line = container->add(LabelTTF::create("", kFont, 32), {100, y});
@@ -691,11 +705,7 @@ void DebugSkillSetStatusLayer::buildLines() {
         lines_.push_back(line);
         refreshLine(i);
     }
-    const float height = count * kLinePitch + 100;
-    container->setContentSize({600, height});
-    addHighlight(container, 600);
-    scroll_->setContainer(container);
-    scroll_->setContentOffset({0, scroll_->getViewSize().height - height});
+    showList(scroll_, container, {600, static_cast<float>(names_.size()) * kLinePitch + 100});
     field_ = -1;
 }
 
@@ -724,8 +734,7 @@ void DebugSkillSetStatusLayer::editBoxReturn(EditBox* box) {
     const auto field = static_cast<size_t>(field_);
     if (!box->getText().empty()) {
         strings_.values[names_[field]] = box->getText();
-        setButtons_[field]->setString(kChosenSet);
-        setLabelColour(setButtons_[field], kChosen);
+        markSet(setButtons_[field], true);
     }
     box->setText("");
     refreshLine(field);
@@ -737,8 +746,7 @@ void DebugSkillSetStatusLayer::TapResetButton() {
     if (!skill_) return;
     SetSkillStrings(*skill_);
     for (size_t i = 0; i < setButtons_.size(); ++i) {
-        setButtons_[i]->setString(kSet);
-        setLabelColour(setButtons_[i], color::White);
+        markSet(setButtons_[i], false);
         refreshLine(i);
     }
 }
