@@ -85,7 +85,7 @@ std::vector<std::string> AnimationPlayerScene::findLayouts(const std::string& fo
 
 bool AnimationPlayerScene::init() {
     if (!Layer::init()) return false;
-    folderList_ = createList(findFolders(), &AnimationPlayerScene::onFolderTapped);
+    folderList_ = createFolderLayer();
     show(folderList_);
     Menu* back =
         Menu::create(MenuItemLabel::create("back", kFont, kBackSize, bind(this, &AnimationPlayerScene::onBackTapped)));
@@ -121,13 +121,25 @@ Node* AnimationPlayerScene::createList(const std::vector<std::string>& entries,
     return list;
 }
 
+Node* AnimationPlayerScene::createFolderLayer() {
+    return createList(findFolders(), &AnimationPlayerScene::onFolderTapped);
+}
+
+Node* AnimationPlayerScene::createSummaryLayer(const std::string& folder) {
+    return createList(findLayouts(folder), &AnimationPlayerScene::onCcbiSummaryTapped);
+}
+
+Node* AnimationPlayerScene::createSeqSummaryLayer(const std::vector<std::string>& timelines) {
+    return createList(timelines, &AnimationPlayerScene::onseqSummaryTapped);
+}
+
 void AnimationPlayerScene::show(Ref<Node>& list) {
     if (list && !list->getParent()) addChild(list.get(), kListZ);
 }
 
 void AnimationPlayerScene::onFolderTapped(std::string folder) {
     folderList_->removeFromParent();
-    fileList_ = createList(findLayouts(folder), &AnimationPlayerScene::onCcbiSummaryTapped);
+    fileList_ = createSummaryLayer(folder);
     show(fileList_);
     level_ = Files;
 }
@@ -141,7 +153,7 @@ void AnimationPlayerScene::onCcbiSummaryTapped(std::string path) {
         for (const Timeline& timeline : animator->getTimelines()) timelines.push_back(timeline.name);
     }
     fileList_->removeFromParent();
-    timelineList_ = createList(timelines, &AnimationPlayerScene::onseqSummaryTapped);
+    timelineList_ = createSeqSummaryLayer(timelines);
     show(timelineList_);
     level_ = Timelines;
 }

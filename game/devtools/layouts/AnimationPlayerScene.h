@@ -31,6 +31,9 @@ private:
     /// A scrolling column of buttons, each named by the end of its text and carrying the whole.
     engine::Node* createList(const std::vector<std::string>& entries,
                              void (AnimationPlayerScene::*tapped)(std::string));
+    engine::Node* createFolderLayer();
+    engine::Node* createSummaryLayer(const std::string& folder);
+    engine::Node* createSeqSummaryLayer(const std::vector<std::string>& timelines);
     void show(engine::Ref<engine::Node>& list);
     void onFolderTapped(std::string folder);
     void onCcbiSummaryTapped(std::string path);

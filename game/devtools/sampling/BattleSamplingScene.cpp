@@ -295,11 +295,7 @@ void ButtonLayer::Return() {
 
 bool ParameterLayer::init() {
     if (!initWithColor(kPanelColour, {200, 600})) return false;
-    if (left_) {
-        for (const char* name : kLeftNames) texts_.push_back(ParameterText::create(name));
-    } else {
-        for (const char* name : kRightNames) texts_.push_back(ParameterText::create(name));
-    }
+    for (const char* name : names_) texts_.push_back(ParameterText::create(name));
     for (ParameterText* text : texts_) stack(text, kParameterStart);
     scheduleUpdate();
     update(0);
@@ -307,10 +303,15 @@ bool ParameterLayer::init() {
 }
 
 void ParameterLayer::update(float /*seconds*/) {
-    const BattleSamplingData& data = BattleSamplingData::ins();
-    const std::vector<long long> figures = left_ ? data.leftFigures() : data.rightFigures();
+    const std::vector<long long> figures = (BattleSamplingData::ins().*figures_)();
     for (size_t i = 0; i < texts_.size(); ++i) texts_[i]->SetParameterInt(figures[i]);
 }
+
+LeftParameterLayer::LeftParameterLayer()
+    : ParameterLayer({std::begin(kLeftNames), std::end(kLeftNames)}, &BattleSamplingData::leftFigures) {}
+
+RightParameterLayer::RightParameterLayer()
+    : ParameterLayer({std::begin(kRightNames), std::end(kRightNames)}, &BattleSamplingData::rightFigures) {}
 
 // The scene
 
@@ -325,8 +326,8 @@ bool BattleSamplingScene::init() {
     fileUtils().addSearchPath("extensions");
     top_ = add(TopLayer::create(), {});
     buttons_ = add(ButtonLayer::create(), {});
-    left_ = add(ParameterLayer::create(true), {});
-    right_ = add(ParameterLayer::create(false), {});
+    left_ = add(LeftParameterLayer::create(), {});
+    right_ = add(RightParameterLayer::create(), {});
     layOut();
     scheduleUpdate();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -110,17 +111,33 @@ public:
     void Return();
 };
 
-/// The figures of the left or the right panel.
+/// A panel of figures of the record, each under its name, refreshed every frame.
 class ParameterLayer : public SamplingPanel {
 public:
-    static ParameterLayer* create(bool left) { return engine::make<ParameterLayer>(left); }
-    explicit ParameterLayer(bool left) : left_(left) {}
+    using Figures = std::vector<long long> (BattleSamplingData::*)() const;
+
+    ParameterLayer(std::vector<const char*> names, Figures figures) : names_(std::move(names)), figures_(figures) {}
     bool init() override;
     void update(float seconds) override;
 
 private:
-    bool left_;
+    std::vector<const char*> names_;
+    Figures figures_;
     std::vector<ParameterText*> texts_;
+};
+
+/// The counts: waves, stage starts and clears, wipe-outs, turns and the highest critical combo.
+class LeftParameterLayer : public ParameterLayer {
+public:
+    static LeftParameterLayer* create() { return engine::make<LeftParameterLayer>(); }
+    LeftParameterLayer();
+};
+
+/// The damage and the averages of the events.
+class RightParameterLayer : public ParameterLayer {
+public:
+    static RightParameterLayer* create() { return engine::make<RightParameterLayer>(); }
+    RightParameterLayer();
 };
 
 class BattleSamplingScene : public engine::Layer {
