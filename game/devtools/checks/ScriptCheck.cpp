@@ -111,6 +111,12 @@ void ScriptCheck::displayScript(MenuItem* sender) {
     player->setAssetPathDirectory("Scenario/defs/");
     // Rotatable, and built for the window as it is.
     player->useScene("Scenario/Demo_Shared/DemoScene_PL.ccbi", "Scenario/Demo_Shared/DemoScene_LS.ccbi");
+    // Where the first tutorial script is found, and how much it holds: a quick look at the script folder.
+    if (const std::string probe = std::string(kScriptFolder) + "Demo_Tutorial_1.plist"; fileUtils().exists(probe)) {
+        logDebug("::%s", fileUtils().fullPath(probe));
+        const Value probed = fileUtils().readPropertyList(probe);
+        logDebug("count %d", probed.isDictionary() ? static_cast<int>(probed.asDictionary().size()) : 0);
+    }
     player->playScript(kScriptFolder + names_.at(static_cast<std::size_t>(sender->getTag())));
     addChild(player, kPlayerZ);
     player_ = player;
