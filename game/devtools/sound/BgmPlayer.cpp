@@ -13,6 +13,9 @@ namespace {
 constexpr char kFont[] = "Thonburi";
 constexpr float kFontSize = 36;
 constexpr float kRowPitch = 60;
+// The page keeps above this height, where the controls begin.
+constexpr float kLowestRowY = 230;
+constexpr float kColumnGap = 20;
 
 struct Entry {
     int code;
@@ -183,9 +186,23 @@ void BgmPlayer::moveToTitle() {
 
 void BgmPlayer::layOut() {
     const Size window = winSize();
-    float y = window.height * 0.9f;
-    for (int tag = firstTag_; tag < endTag_; ++tag, y -= kRowPitch)
-        getChildByTag(tag)->setPosition({window.width / 2, y});
+    // One column at half the width; a page taller than the room above the controls, as in landscape, takes two.
+    const float top = window.height * 0.9f;
+    const int fitting = static_cast<int>((top - kLowestRowY) / kRowPitch) + 1;
+    const int count = endTag_ - firstTag_;
+    const int columns = count > fitting ? 2 : 1;
+    const int rows = (count + columns - 1) / columns;
+    for (int i = 0; i < count; ++i) {
+        const int column = i / rows, row = i % rows;
+        const float x = columns == 1 ? window.width / 2 : window.width * static_cast<float>(1 + 2 * column) / 4;
+        Node* menu = getChildByTag(firstTag_ + i);
+        menu->setPosition({x, top - kRowPitch * static_cast<float>(row)});
+        // Side by side, a long name is narrowed to its column.
+        Node* button = menu->getChildren().front();
+        const float room = window.width / static_cast<float>(columns) - kColumnGap;
+        const float width = button->getContentSize().width;
+        button->setScaleX(width > room ? room / width : 1);
+    }
     getChildByTag(kPrevTag)->setPosition({window.width / 4, 170});
     getChildByTag(kNextTag)->setPosition({window.width * 3 / 4, 170});
     getChildByTag(kStopTag)->setPosition({window.width / 2, 110});
