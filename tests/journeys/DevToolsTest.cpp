@@ -283,6 +283,38 @@ TEST_F(DevTools, TheSoundPlayerPlaysAndPagesAndReturns) {
     EXPECT_TRUE(game.shows(ofType<TitleScene>()));
 }
 
+TEST_F(DevTools, TheLongListsOfTheHubFitALandscapeWindow) {
+    signIn(game);
+    openHub(game);
+    ASSERT_TRUE(game.rotate());
+    const Rect window{{}, winSize()};
+    const auto inWindow = [&](const Query& query) {
+        const Node* node = game.find(query);
+        return node && window.intersection(node->getWorldBoundingBox()) == node->getWorldBoundingBox();
+    };
+
+    game.tap(hubButton("BGM再生"));
+    game.waitFor<BgmPlayer>();
+    for (int page = 2; page <= BgmPlayer::kPageCount; ++page) game.tap(text("次▶"));
+    EXPECT_TRUE(inWindow(text("ガチャアニメーション"))) << "the last sound of the last page";
+    game.tap(text("ガチャアニメーション"));
+    game.tap(text("titleに戻る"));
+    game.waitFor<TitleScene>();
+
+    game.tap(hubButton("エラーダイアログ"));
+    game.waitFor<ErrorDialogCheck>();
+    EXPECT_TRUE(inWindow(text("ERRORCODE = 2903")));
+    EXPECT_TRUE(inWindow(text("titleに戻る")));
+    game.tap(text("titleに戻る"));
+    game.waitFor<TitleScene>();
+
+    game.tap(hubButton("ローカルDBを覗く"));
+    game.waitFor<LocalDBWatchScene>();
+    EXPECT_TRUE(inWindow(text("back")));
+    game.tap(text("back"));
+    game.waitFor<TitleScene>();
+}
+
 TEST_F(DevTools, TheErrorDialogViewerShowsEachCode) {
     openHub(game);
     game.tap(hubButton("エラーダイアログ"));

@@ -69,9 +69,20 @@ bool LocalDBWatchScene::init() {
                                               })));
     }
     menu_->addChild(MenuItemLabel::create("back", kFont, kBackSize, bind(this, &LocalDBWatchScene::onBackTapped)));
-    menu_->alignItemsVertically(kListPadding);
+    alignTableList();
     addChild(menu_);
     return true;
+}
+
+void LocalDBWatchScene::alignTableList() {
+    float height = 0;
+    for (const Ref<Node>& item : menu_->getChildren()) height += item->getContentSize().height + kListPadding;
+    if (height <= winSize().height) return menu_->alignItemsVertically(kListPadding);
+    // A list taller than the window, as in landscape, stands in two columns.
+    const int items = static_cast<int>(menu_->getChildren().size());
+    std::vector<int> rows(static_cast<std::size_t>(items / 2), 2);
+    if (items % 2 != 0) rows.push_back(1);
+    menu_->alignItemsInColumns(rows);
 }
 
 void LocalDBWatchScene::onTableTapped() {

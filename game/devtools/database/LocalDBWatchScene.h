@@ -34,6 +34,8 @@ private:
     void onPrevTapped();
     void onNextTapped();
     void showPage();
+    /// The table names and "back", in one column or, where that is taller than the window, in two.
+    void alignTableList();
 
     engine::Menu* menu_ = nullptr;
     LocalDBTable* table_ = nullptr;

@@ -1,5 +1,7 @@
 #include "game/devtools/viewers/ErrorDialogCheck.h"
 
+#include <algorithm>
+
 #include "game/app/social/GAIWrapper.h"
 #include "game/data/network/ErrorDialogLayer.h"
 
@@ -13,6 +15,7 @@ constexpr int kLeftColumnRows = 13;
 constexpr char kFont[] = "Thonburi";
 constexpr float kFontSize = 36;
 constexpr float kRowPitch = 50;
+constexpr float kLowestRowY = 25;
 
 }  // namespace
 
@@ -58,10 +61,12 @@ void ErrorDialogCheck::moveToTitle() {
 void ErrorDialogCheck::layOut() {
     const Size window = winSize();
     const float top = window.height * byOrientation(0.9f, 0.95f);
+    // The rows close up a little where the last would leave the window, as in landscape.
+    const float pitch = std::min(kRowPitch, (top - kLowestRowY) / static_cast<float>(kLeftColumnRows - 1));
     for (int tag = 0; tag <= kBackMenuTag; ++tag) {
         const bool left = tag < kLeftColumnRows;
         const float x = left ? window.width / 4 : window.width / 2 + window.width / 4;
         const int row = left ? tag : tag - kLeftColumnRows;
-        getChildByTag(tag)->setPosition({x, top - kRowPitch * static_cast<float>(row)});
+        getChildByTag(tag)->setPosition({x, top - pitch * static_cast<float>(row)});
     }
 }
