@@ -13,6 +13,7 @@
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/data/database/ZQSQLiteManager.h"
+#include "game/data/network/LoadingLayer.h"
 #include "game/devtools/battle/BattleDebugSettings.h"
 #include "game/devtools/battle/BattleDeveloperMenu.h"
 #include "game/devtools/battle/DebugPlayScriptSettingScene.h"
@@ -194,6 +195,27 @@ TEST_F(DevTools, AnExportThatCannotBeWrittenIsReportedAsAFailure) {
     game.tap(dialogOk);
     game.waitUntilGone(textWith("output failed"));
     game.tap(hubButton("DailyClear"));
+}
+
+TEST_F(DevTools, TheRebuildReportsItsOutcomeAndARefusalKeepsTheMenusOffUntilItsDialogCloses) {
+    signIn(game);
+    openHub(game);
+    game.tap(hubButton("ローカルDB作成\n(暗号化)"));
+    game.waitUntil("the rebuild ends", [&] { return lastMessageBox(game) == "owari|作成成功！"; });
+    EXPECT_FALSE(game.shows(ofType<LoadingLayer>()));
+    EXPECT_GT(LocalDBWatchScene::getDataCount("mst_grimoires"), 0) << "the masters are there again";
+
+    server().inject("user/ver/", server::Fault::reply(-9999), 1);
+    game.tap(hubButton("ローカルDB作成\n(暗号化)"));
+    game.waitFor(tagged(TitleScene::kDialogTag));
+    EXPECT_FALSE(game.shows(ofType<LoadingLayer>()));
+    userDefaults().set("DailyGacha_TotalDays", 7);
+    game.touch(hubButton("DailyClear"));
+    EXPECT_EQ(userDefaults().getInt("DailyGacha_TotalDays", -1), 7) << "the hub's buttons wait for the dialog";
+    game.tap(dialogOk);
+    game.waitUntilGone(tagged(TitleScene::kDialogTag));
+    game.tap(hubButton("DailyClear"));
+    EXPECT_EQ(userDefaults().getInt("DailyGacha_TotalDays", -1), 0);
 }
 
 TEST_F(DevTools, TheAccountResetForgetsTheAccountAndTheNetworkLogins) {
@@ -589,6 +611,16 @@ TEST_F(DevTools, TheGroundAndParticlePanelsApplyTheirValues) {
     EXPECT_EQ(BattleGroundManager::GetInstance()->GetCurrentIndex(), BattleGroundManager::kBossGround);
     game.waitFor(text("背景設定 2 - 1").in(ofType<BattleDeveloperMenu>()));
     game.screenshot("devtools_ground");
+
+    // Turned off with no default ground registered, the panel leaves the grounds as they are.
+    game.tap(text("背景設定 2 - 1").in(ofType<BattleDeveloperMenu>()));
+    game.waitFor<BackgroundSettingScene>();
+    game.tap(text("背景設定 2 - 1").in(ofType<BackgroundSettingScene>()));
+    game.waitFor(text("設定なし"));
+    game.tap(picture("OK.png"));
+    game.waitUntilGone(ofType<BackgroundSettingScene>());
+    EXPECT_EQ(BattleGroundManager::GetInstance()->GetCurrentIndex(), BattleGroundManager::kBossGround);
+    game.waitFor(text("SettingBackGround").in(ofType<BattleDeveloperMenu>()));
 
     const int before = CCParticleManager::GetInstance()->systemLimit;
     game.tap(text("ParticleSetting"));
