@@ -4,6 +4,7 @@
 
 #include "game/data/database/LocalDBUtil.h"
 #include "game/data/player/UserModel.h"
+#include "game/tutorial/map/TutorialMapScene.h"
 #include "game/tutorial/village/VillageTutorialLayer.h"
 #include "tests/support/LocalDatabaseFixture.h"
 
@@ -56,6 +57,29 @@ TEST_F(VillageLesson, TheKilnYieldsExactlyWhatTheSwordNeedsForItsNextLevel) {
         std::ranges::sort(expected);
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
         EXPECT_THAT(named, UnorderedElementsAreArray(expected));
+    }
+}
+
+TEST_F(VillageLesson, TheSwordLessonWaitsForSword101AtLevel1AndExactlyTheMaterialsOfItsNextLevel) {
+    // Its next level takes two iron sands (1): the kiln's harvest, no more and no fewer.
+    const struct {
+        int level;
+        const char* materials;
+        bool atFirstLevel, ready;
+    } cases[] = {
+        {1, R"({"1": 2})", true, true},  {1, R"({"1": 3})", true, false}, {1, R"({"1": 1})", true, false},
+        {1, R"({"2": 2})", true, false}, {2, R"({"1": 2})", false, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::to_string(row.level) + " " + row.materials);
+        const std::string info = R"({"my_arms": [{"SEQ": "11", "arm_id": "101", "level": ")" +
+                                 std::to_string(row.level) +
+                                 R"(", "limit_level": "7", "adjusts": ["1", "1", "1", "1", "1", "1"]}],
+            "my_materials": )" + row.materials +
+                                 "}";
+        ASSERT_TRUE(LocalDBUtil::updateUserInfo(reply(info)));
+        EXPECT_EQ(TutorialMapScene::checkTutorialSwordStatus(), row.atFirstLevel);
+        EXPECT_EQ(TutorialMapScene::readyTutorialPowerupSwordToMaterial(), row.ready);
     }
 }
 
