@@ -9,6 +9,8 @@
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/collection/grids/PagingView.h"
 #include "game/collection/grids/ThumbImageLayer.h"
+#include "game/data/download/DownloadModel.h"
+#include "game/data/network/LoadingLayer.h"
 #include "game/devtools/battle/BattleDeveloperMenu.h"
 #include "game/devtools/downloads/DownloadDebugScene.h"
 #include "game/devtools/events/EventSettingDebugScene.h"
@@ -234,6 +236,29 @@ TEST_F(DevTools, TheDownloadScreenShowsTheRevisionsAndTimesARun) {
 
     game.tap(text("back"));
     game.waitFor<TitleScene>();
+}
+
+TEST_F(DevTools, TheHubsUnattachedDownloadFetchesTheTutorialFilesAgain) {
+    signIn(game);
+    ASSERT_TRUE(game.host().openDeveloperScene("hub"));
+    auto* hub = game.waitFor<TitleScene>();
+
+    server().inject("user/ver/", server::Fault::reply(1001), 1);
+    hub->downloadConfirmVersion();
+    game.waitFor(tagged(TitleScene::kDialogTag));
+    EXPECT_EQ(lastMessageBox(game), "error!|error!");
+    EXPECT_FALSE(game.shows(tagged(TitleScene::kDownloadTag))) << "a refusal downloads nothing";
+    game.tap(dialogOk);
+    game.waitUntilGone(tagged(TitleScene::kDialogTag));
+
+    hub->downloadConfirmVersion();
+    EXPECT_EQ(DownloadModel::getFileVersion(), -1);
+    // As on a first run, the prologue plays while the files come.
+    game.tap("skip.png");
+    game.waitUntil(
+        "the download ends", [&] { return lastMessageBox(game) == "たいとーる|終わったよ"; }, 120);
+    EXPECT_FALSE(game.shows(tagged(TitleScene::kDownloadTag)));
+    EXPECT_FALSE(game.shows(ofType<LoadingLayer>()));
 }
 
 // The scenes that only the developer option opens

@@ -87,15 +87,19 @@ void DownloadDebugScene::start(int tutorialFlag, bool tutorialDownloaded, float 
     downloadConfirmVersion();
 }
 
-void DownloadDebugScene::downloadConfirmVersion() {
-    LoadingLayer::showLoadingLayer();
+void DownloadDebugScene::sendVersionCheck(NetworkManager::ReplyCallback reply, Callback<> failure) {
     const Dictionary check = VersionCheck::parameters();
     const Dictionary revisions{{"foreground", std::to_string(-1)},
                                {"background", std::to_string(DownloadInfo::create()->updatedRevision)}};
     NetworkManager::send(
         VersionCheck::kRequestPath,
         {{"version", format("%f", settings::clientVersion)}, {"revisions", revisions}, {"versions", check["versions"]}},
-        bind(this, &DownloadDebugScene::downloadStart), bind(this, &DownloadDebugScene::initFail));
+        std::move(reply), std::move(failure));
+}
+
+void DownloadDebugScene::downloadConfirmVersion() {
+    LoadingLayer::showLoadingLayer();
+    sendVersionCheck(bind(this, &DownloadDebugScene::downloadStart), bind(this, &DownloadDebugScene::initFail));
 }
 
 void DownloadDebugScene::downloadStart(TransferDataModel* reply) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "game/data/network/NetworkManager.h"
 #include "game/ui/screens/CCAndroidLayer.h"
 
 class TransferDataModel;
@@ -23,6 +24,9 @@ public:
 
     /// "fore:[-1.0] \n back[-1]"
     static std::string revisionText();
+    /// Sends the version check that asks for every foreground file again: the foreground revision -1 beside the
+    /// background revision and the master versions that the device holds.
+    static void sendVersionCheck(NetworkManager::ReplyCallback reply, engine::Callback<> failure);
 
     void goTutorialDownload();
     void goForeDownload();

@@ -9,9 +9,12 @@
 #include "game/app/bridge/NWWrapper.h"
 #include "game/app/platform/DeviceInfoUtility.h"
 #include "game/app/social/GAIWrapper.h"
+#include "game/data/download/DownloadLayer.h"
+#include "game/data/download/DownloadModel.h"
 #include "game/data/files/ImageStore.h"
 #include "game/data/legacy/ResetLocalDB.h"
 #include "game/data/network/LoadingLayer.h"
+#include "game/data/network/TransferDataModel.h"
 #include "game/devtools/checks/BattleResultBMFontCheck.h"
 #include "game/devtools/checks/MonsterDetailCheck.h"
 #include "game/devtools/checks/ScriptCheck.h"
@@ -281,6 +284,35 @@ void TitleScene::errorResetLocalDB() {
 void TitleScene::failConnectonDialog_Tapped() {
     removeChildByTag(kDialogTag);
     LayerUtill::setEnableChildLayers(this, true);
+}
+
+void TitleScene::downloadConfirmVersion() {
+    LoadingLayer::showLoadingLayer();
+    DownloadModel::setFileVersion(-1);
+    DownloadModel* model = DownloadModel::getInstance();
+    model->setIsTutorialDownloaded(false);
+    model->setTutorialFlg(1);
+    DownloadDebugScene::sendVersionCheck(bind(this, &TitleScene::downloadStart),
+                                         bind(this, &TitleScene::failConnectonForConfirmVersion));
+}
+
+void TitleScene::downloadStart(TransferDataModel* reply) {
+    // A refusal carries no revisions to download.
+    if (!reply->succeeded()) return failConnectonForConfirmVersion();
+    LoadingLayer::hideLoadingLayer();
+    DownloadModel::getInstance()->init(reply->getValue("revisions").asDictionary());
+    addChild(DownloadLayer::create(bind(this, &TitleScene::downloadfinish)), 0, kDownloadTag);
+}
+
+void TitleScene::downloadfinish() {
+    removeChildByTag(kDownloadTag);
+    showMessageBox("終わったよ", "たいとーる");
+}
+
+void TitleScene::failConnectonForConfirmVersion() {
+    showMessageBox("error!", "error!");
+    LoadingLayer::hideLoadingLayer();
+    showFailure(CCLocalizedString("MESSAGE_NET_DISCONNECT"));
 }
 
 void TitleScene::moveToLocalDBWatch() {

@@ -5,6 +5,8 @@
 
 #include "game/ui/screens/CCAndroidLayer.h"
 
+class TransferDataModel;
+
 /// The developer hub: labelled buttons that open the developer screens or act on the device's stored state, above a
 /// few facts about the device. The shipped start-up never opens it; developer screens return to it by replacing the
 /// running scene with `TitleScene::scene()`.
@@ -12,6 +14,7 @@ class TitleScene : public CCAndroidLayer {
 public:
     static constexpr int kScrollViewTag = 102;
     static constexpr int kDialogTag = 100;
+    static constexpr int kDownloadTag = 12345;
 
     static engine::Scene* scene();
     static TitleScene* create() { return engine::make<TitleScene>(); }
@@ -28,6 +31,10 @@ public:
     /// Writes every master table into one file; false when the file cannot be written.
     static bool writeLocalDBExport(const std::string& path);
 
+    /// Fetches the tutorial's files again through the download screen, as a device that has none. No button leads
+    /// here.
+    void downloadConfirmVersion();
+
 private:
     using Action = void (TitleScene::*)();
 
@@ -43,6 +50,9 @@ private:
     void endResetLocalDB();
     void errorResetLocalDB();
     void failConnectonDialog_Tapped();
+    void downloadStart(TransferDataModel* reply);
+    void downloadfinish();
+    void failConnectonForConfirmVersion();
     void moveToLocalDBWatch();
     void exportLocalDB();
     void download();
