@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/PropertyList.h"
+
 #include "game/battle/board/BlockManager.h"
 #include "game/battle/board/selector/SelectBlockUI4.h"
 #include "game/battle/flow/BattleManager.h"
@@ -12,9 +14,11 @@
 #include "game/data/player/UserModel.h"
 #include "game/home/map/MapLayer.h"
 #include "game/home/shell/TabMenuItemLayer.h"
+#include "game/script/story/StoryHandler.h"
 #include "game/shop/gacha/PremiumGachaLayer.h"
 #include "game/tutorial/battle/LessonBoard.h"
 #include "game/tutorial/battle/TutorialBattleLayer.h"
+#include "game/tutorial/battle/TutorialBattleLayerDelegator.h"
 #include "game/tutorial/battle/TutorialBattleScene.h"
 #include "game/tutorial/battle/TutorialBattleSlashLayer.h"
 #include "game/tutorial/battle/TutorialClearScene.h"
@@ -624,5 +628,66 @@ std::string starterName(const testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, FirstRun, testing::Range(0, 3), starterName);
+
+}  // namespace
+
+namespace {
+
+/// A lesson overlay over a running battle, playing a script of the test's own.
+class TutorialOverlay : public BattleTest, public TutorialBattleLayerDelegator {
+protected:
+    void OnCloseTutorial() override { ++closed; }
+
+    /// A story whose script makes these calls, one after another, and nothing else.
+    StoryHandler* storyCalling(const std::vector<std::string>& calls) {
+        engine::Array steps;
+        for (const std::string& call : calls) {
+            steps.push_back(engine::Dictionary{{"target", "player"}, {"type", "call"}, {"value", call}});
+        }
+        const std::string script = "Scenario/script/TestCalls.plist";
+        const std::filesystem::path file = game.files() / script;
+        std::filesystem::create_directories(file.parent_path());
+        engine::fileUtils().write(file,
+                                  engine::toPropertyList(engine::Dictionary{{"resource", engine::Array{"assets.plist"}},
+                                                                            {"localize", "words/Demo_Tutorial_1.plist"},
+                                                                            {"sequence", steps}}));
+        engine::fileUtils().addSearchPath(game.files().string());
+        StoryHandler* story = StoryHandler::create();
+        story->setCondition({{"StoryId", "9999"},
+                             {"ScriptFile", script},
+                             {"CcbiPortrait", "Scenario/Demo_Shared/DemoScene_PL.ccbi"},
+                             {"CcbiLandscape", "Scenario/Demo_Shared/DemoScene_LS.ccbi"},
+                             {"ResourceSearchPath", "Scenario/defs/"}});
+        return story;
+    }
+
+    int closed = 0;
+};
+
+TEST_F(TutorialOverlay, CallsThatItCannotFollowLetTheScriptGoOnToItsEnd) {
+    startBattle(game);
+    // No key, a layout that does not exist though it would hold the script, no word after "Push", and no word at all.
+    engine::director().pushScene(TutorialBattleLayer::scene(
+        storyCalling({"CCBI", "CCBI, NO_SUCH_LAYOUT, Modal", "Push", "Push, Nothing", ", ,"}), this));
+    game.waitUntil(
+        "the script has ended", [&] { return closed == 1; }, 10);
+    game.settle();
+    EXPECT_FALSE(game.shows(lessonOverlay));
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(TutorialOverlay, AStoryWithoutAScriptEndsAtOnce) {
+    startBattle(game);
+    StoryHandler* story = StoryHandler::create();
+    story->setCondition({{"StoryId", "9999"}, {"ScriptFile", "Scenario/script/NoSuchScript.plist"}});
+    engine::director().pushScene(TutorialBattleLayer::scene(story, this));
+    game.waitUntil(
+        "the overlay has gone", [&] { return closed == 1; }, 10);
+    engine::director().pushScene(TutorialBattleLayer::scene(nullptr, this));
+    game.waitUntil(
+        "the empty overlay has gone", [&] { return closed == 2; }, 10);
+    game.settle();
+    EXPECT_FALSE(game.shows(lessonOverlay));
+}
 
 }  // namespace
