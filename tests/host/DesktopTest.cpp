@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "game/app/social/FBWrapper.h"
+#include "game/devtools/battle/BattleDeveloperMenu.h"
 #include "host/Files.h"
 #include "host/desktop/Desktop.h"
 #include "host/desktop/QuestionSheet.h"
 #include "tests/app/Recorder.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/battle/Battles.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -59,6 +61,18 @@ TEST_F(Desktop, AClickLastsAFrameAndTheKeysWork) {
 
     EXPECT_THAT(log->events, ElementsAre("down 20,1000", "up", "back"));
     EXPECT_EQ(winSize(), Size(1136, 640));
+}
+
+TEST_F(Desktop, F3OpensTheBattlesDeveloperMenuOnlyUnderTheDeveloperOption) {
+    support::startBattle(game);
+    frameAfter({key(SDLK_F3)});
+    EXPECT_FALSE(game.shows(support::ofType<BattleDeveloperMenu>())) << "the game as shipped has no developer key";
+
+    desktop.enableDeveloperKey();
+    frameAfter({key(SDLK_F3)});
+    EXPECT_TRUE(game.shows(support::ofType<BattleDeveloperMenu>()));
+    frameAfter({key(SDLK_F3)});
+    EXPECT_FALSE(game.shows(support::ofType<BattleDeveloperMenu>()));
 }
 
 TEST_F(Desktop, TheWheelPinches) {
