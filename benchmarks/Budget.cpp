@@ -13,9 +13,19 @@ int missed = 0;
 }  // namespace
 
 void report(benchmark::State& state, double figure, double limit, std::string_view unit) {
-    const bool met = figure <= limit;
-    if (!met) ++missed;
-    state.SetLabel(engine::format("%.3g %s, budget %g %s: %s", figure, unit, limit, unit, met ? "met" : "MISSED"));
+    report(state, {{.figure = figure, .limit = limit, .unit = unit}});
+}
+
+void report(benchmark::State& state, std::initializer_list<Check> checks) {
+    std::string label;
+    for (const Check& check : checks) {
+        const bool met = check.figure <= check.limit;
+        if (!met) ++missed;
+        if (!label.empty()) label += "; ";
+        label += engine::format("%.3g %s, budget %g %s: %s", check.figure, check.unit, check.limit, check.unit,
+                                met ? "met" : "MISSED");
+    }
+    state.SetLabel(label);
 }
 
 int missedCount() {

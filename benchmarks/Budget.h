@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,18 @@ namespace budget {
 ///
 ///     budget::report(state, budget::percentile(frames, 99), 33, "ms");
 void report(benchmark::State& state, double figure, double limit, std::string_view unit);
+
+/// One of several budgets that a single measurement is held to.
+struct Check {
+    double figure;
+    double limit;
+    std::string_view unit;
+};
+/// Ends a benchmark that is held to several budgets at once; each that is missed counts.
+///
+///     budget::report(state, {{.figure = growth, .limit = 3, .unit = "%"}, {.figure = peak, .limit = 500, .unit =
+///     "MB"}});
+void report(benchmark::State& state, std::initializer_list<Check> checks);
 
 /// How many of the benchmarks that have run are over their budget.
 int missedCount();
