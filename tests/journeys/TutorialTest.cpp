@@ -611,6 +611,8 @@ TEST_P(FirstRun, AFreshInstallReachesTheHomeMap) {
     EXPECT_FALSE(dynamic_cast<const TutorialMapScene*>(home));
     EXPECT_EQ(flag(), server::firstRun::finished);
     EXPECT_EQ(UserModel::getInstance()->getTutorial_flg(), "0");
+    // The end of the tutorial spares the first home map the news page.
+    EXPECT_TRUE(game.javaCalls("addWebView").empty());
     const server::Player player = me();
     ASSERT_FALSE(player.parties.empty());
     ASSERT_FALSE(player.grimoires.empty());
