@@ -12,6 +12,7 @@
 #include "game/data/download/DownloadModel.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/devtools/battle/BattleDeveloperMenu.h"
+#include "game/devtools/battle/DebugPlayScriptSettingScene.h"
 #include "game/devtools/downloads/DownloadDebugScene.h"
 #include "game/devtools/events/EventSettingDebugScene.h"
 #include "game/devtools/hub/TitleScene.h"
@@ -21,6 +22,7 @@
 #include "game/devtools/launcher/TestBattleTitle.h"
 #include "game/devtools/launcher/TestBlockSetting.h"
 #include "game/devtools/widgets/WidgetTestScenes.h"
+#include "game/tutorial/battle/TutorialBattleLayer.h"
 #include "game/tutorial/battle/TutorialBattleScene.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
@@ -100,6 +102,30 @@ TEST_F(DevTools, ATestStageIsPlayedWithoutTheServerAndReturnsToTheLauncher) {
 
     game.tap(text("Back to Title"));
     game.waitFor<TitleScene>();
+}
+
+TEST_F(DevTools, AStoryInATestBattleShowsOnceAndLetsTheBattleGoOn) {
+    openLauncher(game);
+    game.tap(text("test_stage1"));
+    game.waitFor<BattleScene2>(60);
+    waitForTurn(game, 60);
+    openDeveloperMenu(game);
+    game.tap(text("ScriptSetting"));
+    auto* setting = game.waitFor<DebugPlayScriptSettingScene>();
+    while (setting->getChosen() != "condition02030.plist") game.tap(text(setting->getChosen()).in(ofType<Menu>()));
+    game.tap(picture("OK.png"));
+    game.waitUntilGone(ofType<DebugPlayScriptSettingScene>());
+    openDeveloperMenu(game);
+
+    game.waitFor<TutorialBattleLayer>(30);
+    EXPECT_FALSE(battle().tutorialState.storyPending) << "the request is answered by this overlay";
+    // Through the story's lines.
+    for (int tap = 0; tap < 300 && game.shows(ofType<TutorialBattleLayer>()); ++tap) {
+        game.touch(winCenter());
+        game.wait(0.3);
+    }
+    EXPECT_FALSE(game.shows(ofType<TutorialBattleLayer>())) << "and by no second one";
+    startTurn(game, 60);
 }
 
 TEST_F(DevTools, ATestBattleThatIsLostOrGivenUpReturnsToTheLauncher) {
