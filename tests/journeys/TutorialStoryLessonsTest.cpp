@@ -6,6 +6,7 @@
 #include "game/collection/sorting/Comparers.h"
 #include "game/data/database/DaoHolderArms.h"
 #include "game/data/database/DaoHolderMaterials.h"
+#include "game/data/files/ImageStore.h"
 #include "game/home/shell/MapScene.h"
 #include "game/home/shell/TabMenuItemLayer.h"
 #include "game/script/story/StoryHandler.h"
@@ -19,6 +20,7 @@
 #include "game/tutorial/village/VillageTutorialLayer.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
 #include "game/ui/dialogs/DialogLayer.h"
+#include "host/Files.h"
 #include "server/player/Swords.h"
 #include "server/script/Stories.h"
 #include "server/tutorial/StoryLessons.h"
@@ -160,6 +162,25 @@ TEST_F(TutorialStoryLessons, TheFirstFloorGivesAStarterSwordOfTheChoosing) {
     EXPECT_TRUE(std::ranges::any_of(owned, [](const auto& row) { return row->arm_id == 104; }));
     expectHomeScene(game);
     EXPECT_THAT(seenStories(), testing::Contains(storyOf(server::storyLessons::armsSelection)));
+}
+
+TEST_F(TutorialStoryLessons, ADamagedPictureOfASwordIsFetchedAgain) {
+    reach(1);
+    Game& game = launchToTitle();
+    const std::string picture = ImageStore::getSwordCachePath(102);
+    std::filesystem::create_directories(std::filesystem::path(picture).parent_path());
+    host::writeFile(picture, "not a picture");
+    game.expectMissing(std::filesystem::path(picture).filename().string());
+    game.tap(startButton);
+    game.waitFor<TutorialArmsSelectionScene>(60);
+    readOn(game);
+    auto* carousel = game.waitFor<ArmsPagerSelectorLayer>();
+    game.waitUntil("the swords are shown", [&] { return carousel->getPageCount() == 3; });
+    // The first page is sword 102's, and its picture shows in front.
+    EXPECT_TRUE(game.shows(tagged(ArmsPagerSelectorLayer::kPictureTag).where("in front", [](engine::Node* node) {
+        return std::abs(node->getWorldBoundingBox().midX() - engine::winSize().width / 2) < 40;
+    })));
+    EXPECT_NE(host::readFile(picture), "not a picture");
 }
 
 TEST_F(TutorialStoryLessons, TheKilnGivesWhatTheSwordNeedsAndTheSwordIsPoweredUp) {
