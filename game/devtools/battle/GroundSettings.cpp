@@ -41,11 +41,7 @@ MenuItemLabel* addTitle(Menu* menu, const std::string& text, Size box, float y, 
 // The ground
 
 Scene* BackgroundSettingScene::scene(Node* caller) {
-    BackgroundSettingScene* panel = create(caller);
-    if (!panel) return nullptr;
-    Scene* scene = Scene::create();
-    scene->addChild(panel);
-    return scene;
+    return Scene::createWith(create(caller));
 }
 
 void BackgroundSettingScene::SetDefaultData(int area, int element) {
@@ -154,11 +150,7 @@ void BackgroundSettingScene::DidTapOk() {
 // The particle budget
 
 Scene* TestParticleControlScene::scene(Node* caller) {
-    TestParticleControlScene* panel = create(caller);
-    if (!panel) return nullptr;
-    Scene* scene = Scene::create();
-    scene->addChild(panel);
-    return scene;
+    return Scene::createWith(create(caller));
 }
 
 int TestParticleControlScene::stepLimit(int value, int tag, int step) {

@@ -59,9 +59,7 @@ void addBlockFolders() {
 // The block viewer
 
 Scene* TestBlockViewScene::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return Scene::createWith(create());
 }
 
 TestBlockViewScene::TestBlockViewScene() = default;
@@ -126,9 +124,7 @@ bool TestBlockViewScene::SaveScreenShot() {
 // The drawing frame
 
 Scene* TestDrawScene::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return Scene::createWith(create());
 }
 
 TestDrawScene::TestDrawScene() = default;

@@ -17,8 +17,7 @@ constexpr int kDetailZ = 99999;
 }  // namespace
 
 Scene* MonsterDetailCheck::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
+    Scene* scene = Scene::createWith(create());
     GAISupport::GAIWrapper::sendView("ErrorDialog");
     return scene;
 }

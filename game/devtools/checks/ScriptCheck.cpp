@@ -43,8 +43,7 @@ constexpr std::size_t kThirdMenuStart = 30;
 }  // namespace
 
 Scene* ScriptCheck::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
+    Scene* scene = Scene::createWith(create());
     GAISupport::GAIWrapper::sendView("ErrorDialog");
     return scene;
 }

@@ -12,9 +12,7 @@ constexpr char kValue[] = "いい男";
 }  // namespace
 
 Scene* SQLiteTestScene::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return Scene::createWith(create());
 }
 
 bool SQLiteTestScene::init() {

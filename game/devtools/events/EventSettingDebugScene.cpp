@@ -84,8 +84,7 @@ std::string EventSettingDebugScene::eventName(const Settings& settings) {
 }
 
 Scene* EventSettingDebugScene::scene(Node* caller) {
-    EventSettingDebugScene* panel = create(caller);
-    return panel ? Scene::createWith(panel) : nullptr;
+    return Scene::createWith(create(caller));
 }
 
 bool EventSettingDebugScene::init(Node* caller) {

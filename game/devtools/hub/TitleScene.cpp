@@ -101,8 +101,7 @@ int rowsFor(std::size_t buttons) {
 }  // namespace
 
 Scene* TitleScene::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
+    Scene* scene = Scene::createWith(create());
     GAISupport::GAIWrapper::sendView("Title");
     return scene;
 }

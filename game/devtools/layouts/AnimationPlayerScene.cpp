@@ -53,9 +53,7 @@ void standInForUnknownClasses(const std::string& path) {
 }  // namespace
 
 Scene* AnimationPlayerScene::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return Scene::createWith(create());
 }
 
 std::vector<std::string> AnimationPlayerScene::findFolders() {

@@ -316,9 +316,7 @@ RightParameterLayer::RightParameterLayer()
 // The scene
 
 Scene* BattleSamplingScene::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return Scene::createWith(create());
 }
 
 bool BattleSamplingScene::init() {

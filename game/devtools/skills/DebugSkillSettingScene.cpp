@@ -170,9 +170,7 @@ void SkillStringData::SetToSkillData(SkillData& skill) const {
 // The scene
 
 Scene* DebugSkillSettingScene::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
-    return scene;
+    return Scene::createWith(create());
 }
 
 bool DebugSkillSettingScene::init() {

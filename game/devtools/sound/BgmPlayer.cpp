@@ -95,8 +95,7 @@ int firstTagOf(int page) {
 }  // namespace
 
 Scene* BgmPlayer::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
+    Scene* scene = Scene::createWith(create());
     GAISupport::GAIWrapper::sendView("ErrorDialog");
     return scene;
 }

@@ -20,8 +20,7 @@ constexpr float kLowestRowY = 25;
 }  // namespace
 
 Scene* ErrorDialogCheck::scene() {
-    Scene* scene = Scene::create();
-    scene->addChild(create());
+    Scene* scene = Scene::createWith(create());
     GAISupport::GAIWrapper::sendView("ErrorDialog");
     return scene;
 }
