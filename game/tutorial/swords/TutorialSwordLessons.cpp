@@ -42,6 +42,8 @@ void TutorialSwordListLayer::initialize() {
     SwordListLayer::initialize();
     if (pageMenu) pageMenu->setEnabled(false);
     if (sortMenu) sortMenu->setEnabled(false);
+    // Greyed too, so that it does not look as if it could be used.
+    if (sortButton) sortButton->setEnabled(false);
 }
 
 void TutorialSwordListLayer::sortOrder(SortOrders) {
