@@ -107,7 +107,7 @@ void TutorialTabMenuLayer::mapItem_Tapped() {
     TutorialMapScene* map = tutorialMap(this);
     if (!map) return;
     map->nextStoryTutoiralPart(0);
-    if (map->getChildByTag(kVillageScreenTag)) {
+    if (dynamic_cast<VillageTutorialLayer*>(map->getChildByTag(kVillageScreenTag))) {
         notifications().post(kCloseVillage);
         return;
     }
