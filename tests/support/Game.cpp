@@ -179,10 +179,14 @@ Color4 Game::colorAt(Point point) {
 
 std::string Game::screenshot(const std::string& name) {
     const std::filesystem::path file = kContentFolder.parent_path() / "screenshots" / (name + ".png");
+    screenshotAt(file);
+    return file;
+}
+
+void Game::screenshotAt(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     drawPresentState(drawing_);
     activity_.window().saveScreenshot(file);
-    return file;
 }
 
 void Game::back() {

@@ -86,6 +86,8 @@ public:
     engine::Color4 colorAt(engine::Point point);
     /// Saves build/screenshots/`name`.png and answers its path.
     std::string screenshot(const std::string& name);
+    /// The same, into any file.
+    void screenshotAt(const std::filesystem::path& file);
 
     // Touching
 

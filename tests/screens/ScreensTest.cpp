@@ -1,0 +1,266 @@
+// The gallery: plays to every screen and dialog through taps and photographs each in both orientations, for the eye.
+//
+// Without ZARKENFALL_SCREENS it runs one window in English and leaves the pictures in build/screenshots/screens/, so
+// that the roads to the screens cannot rot. With it, it runs every window in every language and writes the pictures
+// into the folder that the variable names, as "map-portrait-long-en.png".
+
+#include "game/battle/flow/result/BattleResultLayer.h"
+#include "game/battle/flow/result/TresureDialog.h"
+#include "game/battle/units/party/PlayerManager.h"
+#include "game/collection/party/PartySkillDialog.h"
+#include "game/data/download/DownloadLayer.h"
+#include "game/data/network/ResultCode.h"
+#include "game/social/helpers/SelectHelperLayer.h"
+#include "game/tutorial/opening/TutorialScene.h"
+#include "game/ui/dialogs/DialogLayer.h"
+#include "game/ui/text/LocalizedString.h"
+#include "tests/support/battle/Battles.h"
+#include "tests/support/battle/Strokes.h"
+#include "tests/support/home/Home.h"
+#include "tests/support/home/Startup.h"
+#include "tests/support/script/Reading.h"
+
+using namespace engine;
+using namespace support;
+
+namespace {
+
+struct Window {
+    const char* name;
+    host::PixelSize size;
+};
+
+/// A tall phone and a squat tablet, both upright; each screen is also turned on its side.
+const Window kLong{"long", host::kPhoneSize}, kShort{"short", {768, 1024}};
+
+struct Variant {
+    Window window;
+    const char* language;
+
+    friend void PrintTo(const Variant& variant, std::ostream* out) {
+        *out << variant.window.name << " window in " << variant.language;
+    }
+};
+
+/// Opens the clay kiln, and with it the village, the swords and the materials; and gives something to show.
+void seasonPlayer(server::World& world, server::Player& player) {
+    player.spotsEmptyAt = {{1, world.now}};
+    player.materials = {{1, 3}, {2, 10}};
+    player.crystals = 20;
+}
+
+const char* galleryFolder() {
+    return std::getenv("ZARKENFALL_SCREENS");
+}
+
+std::vector<Variant> variants() {
+    if (!galleryFolder()) return {{kLong, "en"}};
+    std::vector<Variant> all;
+    for (const Window& window : {kLong, kShort}) {
+        for (const char* language : {"en", "ja", "ko", "zh"}) all.push_back({window, language});
+    }
+    return all;
+}
+
+class Screens : public PlayerTest, public testing::WithParamInterface<Variant> {
+protected:
+    Launch options(bool emptyScene = false) const {
+        return {.size = GetParam().window.size, .language = GetParam().language, .emptyScene = emptyScene};
+    }
+
+    /// Photographs what shows, turns the window and photographs it again, and turns it back. A screen that keeps its
+    /// orientation is photographed once.
+    void shoot(Game& game, const std::string& screen, double settle = 0.5) {
+        game.wait(settle);
+        for (int turn = 0; turn < 2; ++turn) {
+            const char* orientation = winSize().width > winSize().height ? "landscape" : "portrait";
+            const std::string name =
+                format("%s-%s-%s-%s.png", screen, orientation, GetParam().window.name, GetParam().language);
+            const char* folder = galleryFolder();
+            game.screenshotAt(folder ? std::filesystem::path(folder) / name
+                                     : packageFolder().parent_path().parent_path() / "screenshots" / "screens" / name);
+            if (!game.rotate()) return;
+            game.step(10);
+        }
+    }
+
+    /// Leaves whatever is open, as a player would: the back key, and the Map tab if that is not enough. A back key on
+    /// the bare map would ask to quit.
+    static void backToMap(Game& game) {
+        for (int presses = 0; presses < 2 && !isMapUsable(); ++presses) {
+            game.back();
+            game.settle();
+        }
+        if (!isMapUsable()) openTab(game, Tab::Map);
+        waitForMap(game);
+    }
+
+    /// Opens each item of a tab's sheet in turn and photographs what it opens.
+    void shootSheet(Game& game, int tab, const std::string& prefix, std::initializer_list<const char*> items) {
+        openTab(game, tab);
+        shoot(game, prefix + "-sheet");
+        backToMap(game);
+        for (const char* item : items) {
+            openSheetItem(game, tab, item);
+            std::string screen = item;
+            screen = prefix + "-" + screen.substr(4, screen.size() - 8);  // "MenuParty.png" is "party"
+            std::ranges::transform(screen, screen.begin(), [](unsigned char c) { return std::tolower(c); });
+            shoot(game, screen, 1);
+            backToMap(game);
+        }
+    }
+};
+
+void cutUntilWon(Game& game) {
+    constexpr int kMostTurns = 30;
+    for (int turn = 0; waitForTurn(game, 60), battle().getWavesLeft() > 0; ++turn) {
+        if (turn == kMostTurns || playerManager().getHp() <= 0) game.fail("The party does not win");
+        startTurn(game);
+        cutEveryBlock(game);
+    }
+}
+
+TEST_P(Screens, TheMainRoad) {
+    Game& game = launchToTitle(options());
+    shoot(game, "title", 1);
+    game.tap(startButton);
+    waitForMap(game, 120);
+    shoot(game, "map");
+
+    tapFloor(game, 1, 1);
+    game.waitFor<SelectHelperLayer>();
+    shoot(game, "helpers", 1);
+    game.tap(picture("Map/UnselectLabel.png"));
+    game.waitFor<PartySkillDialog>();
+    shoot(game, "party-review", 1);
+    game.tap("Button_StartDungeon.png");
+    game.waitFor<BattleScene>(60);
+    waitForTurn(game, 60);
+    shoot(game, "battle");
+
+    game.back();
+    game.waitFor(ofClass("BattleOptionMenuScene"));
+    shoot(game, "battle-pause");
+    game.tap(picture("Button/SettingOption.png"));
+    game.waitFor(ofClass("BattleOptionLayer"));
+    shoot(game, "battle-pause-options");
+    game.back();
+    game.waitUntilGone(ofClass("BattleOptionLayer"));
+    game.back();
+    game.waitUntilGone(ofClass("BattleOptionMenuScene"));
+
+    cutUntilWon(game);
+    game.waitFor(ofClass("ClearScene"), 60);
+    shoot(game, "battle-clear", 1);
+    game.tap(dialogOk, 60);
+    game.waitFor<BattleResultLayer>(30);
+    shoot(game, "battle-result", 5);
+    for (int taps = 0; game.find<BattleResultLayer>() && !game.find<TresureDialog>(); ++taps) {
+        if (taps == 60) game.fail("The result screen does not come to an end");
+        game.touch(winCenter());
+        game.wait(1);
+    }
+    if (game.find<TresureDialog>()) {
+        shoot(game, "battle-result-treasure", 1.5);
+        game.tap(dialogOk.in(ofType<TresureDialog>()), 10);
+    }
+    waitForMap(game, 60);
+    shoot(game, "map-after-win", 2);
+}
+
+TEST_P(Screens, TheLostBattle) {
+    const Columns killer{{"hp", 1'000'000}, {"attack", 1'000'000}, {"speed", 1}};
+    Game& game = launch(options(true));
+    startBattle(game, {.waves = {{killer}}});
+    passTurn(game);
+    game.waitFor(ofClass("ContinueScene"), 60);
+    shoot(game, "battle-continue");
+    game.tap(picture("Button/No.png").in(ofClass("ContinueScene")));
+    game.waitFor(dialogYes);
+    shoot(game, "battle-continue-refusal");
+    game.tap(dialogYes);
+    game.waitFor(ofClass("GameOverScene"));
+    shoot(game, "battle-game-over", 2);
+}
+
+TEST_P(Screens, TheCollection) {
+    editPlayer(seasonPlayer);
+    Game& game = launchToMap(options());
+    shootSheet(game, Tab::Grimoire, "grimoire",
+               {"MenuParty.png", "MenuPowerup.png", "MenuEvolution.png", "MenuBookShelf.png", "MenuMana.png",
+                "MenuMaterial.png", "MenuSwordList.png", "MenuDictionary.png"});
+}
+
+TEST_P(Screens, TheShopAndTheGacha) {
+    editPlayer(seasonPlayer);
+    Game& game = launchToMap(options());
+    shootSheet(game, Tab::Shop, "shop",
+               {"MenuBuy.png", "MenuRecoveryStamina.png", "MenuExpandBookshelf.png", "MenuExpandfriendlimit.png",
+                "MenuPresent.png"});
+    openTab(game, Tab::Gacha);
+    shoot(game, "gacha", 1);
+    backToMap(game);
+    game.tap(picture("TabMenuEventOn.png"));
+    game.settle();
+    shoot(game, "events", 1);
+    backToMap(game);
+    openTab(game, Tab::Home);
+    shoot(game, "village", 1);
+    backToMap(game);
+}
+
+TEST_P(Screens, TheSocialScreens) {
+    Game& game = launchToMap(options());
+    shootSheet(game, Tab::Friend, "friends",
+               {"MenuFriendList.png", "MenuFriendSearch.png", "MenuFriendApproval.png", "MenuFriendApplying.png",
+                "MenuFriendInvitation.png"});
+}
+
+// The notices and the help are web pages of the Java side, over a map that does not change.
+TEST_P(Screens, TheOtherMenu) {
+    Game& game = launchToMap(options());
+    shootSheet(game, Tab::Menu, "menu",
+               {"MenuRename.png", "MenuOption.png", "MenuSNS.png", "MenuSpecial.png", "MenuAchievement_Android.png"});
+}
+
+TEST_P(Screens, TheCommonDialogs) {
+    Game& game = launchToMap(options());
+    server().inject("map/helper", server::Fault::drop(), 1);
+    tapFloor(game, 1, 1);
+    game.waitFor(text(CCLocalizedString("MESSAGE_NET_DISCONNECT")));
+    shoot(game, "dialog-disconnected", 1);
+    game.back();
+    waitForMap(game);
+
+    server().inject("map/helper", server::Fault::reply(ResultCode::StaminaShortage), 1);
+    tapFloor(game, 1, 1);
+    game.waitFor(ofType<DialogLayer>());
+    shoot(game, "dialog-stamina", 1);
+    backToMap(game);
+
+    server().inject("map/helper", server::Fault::reply(ResultCode::BookshelfFull), 1);
+    tapFloor(game, 1, 1);
+    game.waitFor("Button/Reduce.png");
+    shoot(game, "dialog-bookshelf-full", 1);
+    backToMap(game);
+}
+
+TEST_P(Screens, TheFirstRun) {
+    Game& game = launch(options());
+    game.waitFor(guestButton, 30);
+    shoot(game, "title-new", 1);
+    game.tap(guestButton);
+    waitForLine(game, 60);
+    shoot(game, "prologue", 1);
+    readOn(game, 60);
+    game.waitUntilGone(ofType<DownloadLayer>(), 60);
+    game.waitFor<TutorialScene>(60);
+    readOn(game, 60);
+    shoot(game, "tutorial-name", 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(variants()), [](const auto& variant) {
+    return format("%s_%s", variant.param.window.name, variant.param.language);
+});
+
+}  // namespace
