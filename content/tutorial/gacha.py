@@ -3,13 +3,14 @@
 from kit.art import *
 from kit.lettering import Words
 
-# Each language's lines, in order: the heading, four lessons, and the invitation to draw.
+# Each language's lines, in order: the heading, four lessons, and the invitation to draw. A long lesson breaks after
+# its comma rather than inside a word.
 SUMMARY = (
-    "ここまでのおさらい|剣をかまえて、ブロックを斬る|同じ色のブロックは、まとめて斬る|パーティは五冊まで、リーダーが左端|"
+    "ここまでのおさらい|剣をかまえて、ブロックを斬る|同じ色のブロックは、\nまとめて斬る|パーティは五冊まで、\nリーダーが左端|"
     "合成で魔導書を強く|タップして、はじめての召喚！",
     "What You Have Learned|Hold the sword, then cut the blocks|Cut blocks of one colour together|"
     "A party of up to five, leader on the left|Fuse grimoires to make them stronger|Tap for your first summoning!",
-    "지금까지의 복습|검을 겨누고 블록을 베기|같은 색 블록은 한꺼번에 베기|파티는 다섯 권까지, 리더는 맨 왼쪽|"
+    "지금까지의 복습|검을 겨누고 블록을 베기|같은 색 블록은 한꺼번에 베기|파티는 다섯 권까지,\n리더는 맨 왼쪽|"
     "합성으로 마도서를 강하게|눌러서 첫 소환!",
     "到目前為止的複習|舉起劍，斬開方塊|同色的方塊要一起斬|隊伍最多五本，隊長在最左邊|用合成強化魔導書|點一下，進行第一次召喚！",
 )
