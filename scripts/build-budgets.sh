@@ -55,7 +55,7 @@ cmake --build "$tree/build/check" >"$scratch/change.log" 2>&1 || {
 # The test is running once CTest shows its command; whether it passes is the tests' business.
 ctest --test-dir "$tree/build/check" -R "^${test//./\\.}\$" -V >"$scratch/test.log" 2>&1 &
 tester=$!
-until grep -q "Test command:" "$scratch/test.log"; do
+until grep -qs "Test command:" "$scratch/test.log"; do
     kill -0 "$tester" 2>/dev/null || fail "$test did not start"
     sleep 0.05
 done
