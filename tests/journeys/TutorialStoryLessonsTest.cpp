@@ -21,6 +21,7 @@
 #include "game/tutorial/widgets/FingerPointerSprite.h"
 #include "game/ui/dialogs/DialogLayer.h"
 #include "host/Files.h"
+#include "server/player/Grimoires.h"
 #include "server/player/Swords.h"
 #include "server/script/Stories.h"
 #include "server/tutorial/StoryLessons.h"
@@ -341,6 +342,53 @@ TEST_F(TutorialStoryLessons, Grimoire107EvolvesForFree) {
     EXPECT_EQ(const_cast<server::Player&>(after).findGrimoire(base->seq)->grimoireId, 108);
     EXPECT_EQ(server().requests("grimoire/evolution_execute/").front().parameters["story_id"].text(),
               std::to_string(storyOf("Evolution")));
+}
+
+TEST_F(TutorialStoryLessons, OfTwoGrimoires107TheNewerIsTheOneToEvolve) {
+    reach(3);
+    // Beside the lesson's 107, a newer one at its top level with what its evolution consumes: both could evolve.
+    int older = 0;
+    int newer = 0;
+    editPlayer([&](server::World& world, server::Player& player) {
+        for (const auto& owned : player.grimoires) {
+            if (owned.grimoireId == 107) older = owned.seq;
+        }
+        const int top = server::grimoireRow(world.master, 107)["max_level"].integer();
+        newer = server::giveGrimoire(world.master, player, 107, top).seq;
+        for (const server::Json& rule : world.master.rows("mst_evolutions", {{"base_grimoire_id", 107}})) {
+            for (int copy = 0; copy < rule["need_count"].integer(); ++copy) {
+                server::giveGrimoire(world.master, player, rule["sacrifice_grimoire_id"].integer());
+            }
+        }
+    });
+    ASSERT_GT(newer, older);
+
+    Game& game = launchToLessons();
+    auto* menu = TutorialTabMenuLayer::getInstance();
+    readOn(game);
+    game.tap(tabButton(Tab::Grimoire));
+    game.waitUntil("the sheet is open", [&] { return menu->getEvolutionMenuItem() != nullptr; });
+    game.tap(menu->getEvolutionMenuItem());
+    auto* list = game.waitFor<TutorialGrimoireEvolutionLayer>();
+    readOn(game);
+    game.waitUntil("the grimoire is pointed at", [&] { return list->getFingerPointer() != nullptr; });
+    EXPECT_EQ(list->getTargetSerial(), newer);
+    game.tap(list->getFingerPointer()->getParent());
+    game.waitFor<TutorialGrimoireEvolutionDetailLayer>();
+    readOn(game);
+    game.tap(picture("Button/Yes.png"));
+    game.waitFor(ofType<GrimoireEvolutionAnimationLayer>());
+    game.wait(1.2);
+    game.touch(engine::winSize().center());
+    game.waitFor(ofType<MonsterDetailLayer>());
+    readOn(game);
+    expectHomeScene(game);
+
+    // One evolution, of the newer grimoire.
+    EXPECT_EQ(server().requests("grimoire/evolution_execute/").size(), 1u);
+    server::Player after = player();
+    EXPECT_EQ(after.findGrimoire(newer)->grimoireId, 108);
+    EXPECT_EQ(after.findGrimoire(older)->grimoireId, 107);
 }
 
 TEST_F(TutorialStoryLessons, WithoutAGrimoireToEvolveTheEvolutionLessonEndsAtOnce) {
