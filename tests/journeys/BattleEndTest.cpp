@@ -72,6 +72,11 @@ TEST_F(BattleEnd, AWonFloorShowsItsClearAndResultAndComesBackToTheMap) {
     game.waitFor(ofClass("ClearScene"));
     game.wait(1);
     game.screenshot("battle-clear");
+    ASSERT_TRUE(game.rotate());
+    const Point middle = centerOf(game.find(picture("Clear.png").in(ofClass("ClearScene"))));
+    EXPECT_NEAR(middle.x, winCenter().x, 1) << "the clear stays in the middle of a turned window";
+    EXPECT_NEAR(middle.y, winCenter().y - 50, 1);
+    ASSERT_TRUE(game.rotate());
     game.tap(dialogOk, 60);
     auto* result = game.waitFor<BattleResultLayer>(30);
     EXPECT_EQ(server().requests("battle/save_win").size(), 1u);

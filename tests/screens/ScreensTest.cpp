@@ -80,7 +80,7 @@ protected:
             game.screenshotAt(folder ? std::filesystem::path(folder) / name
                                      : packageFolder().parent_path().parent_path() / "screenshots" / "screens" / name);
             if (!game.rotate()) return;
-            game.step(10);
+            game.wait(settle);
         }
     }
 

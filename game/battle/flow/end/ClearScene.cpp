@@ -32,7 +32,6 @@ constexpr Size kTipsSize{600, 550};
 
 bool ClearScene::init() {
     if (!BattleSubLayer::init()) return false;
-    center_ = winCenter();
     removeChildByTag(kAnimationTag);
     animation_ = CCBManager::getInstance()->readFile(kLayout);
     AudioManager::getInstance()->stopBGM();
@@ -47,10 +46,20 @@ bool ClearScene::init() {
         return true;
     }
     animation_->setAnchorPoint(anchor::Center);
-    add(animation_, center_, kAnimationZ, kAnimationTag);
+    add(animation_, winCenter(), kAnimationZ, kAnimationTag);
     animation_->setTimelineEndCallback(bind(this, &ClearScene::completedAnimationSequenceNamed));
     animation_->getCCBAnimationManager()->runAnimationsForSequenceNamed(kTimeline);
     return true;
+}
+
+void ClearScene::setPortraitLayout() {
+    BattleSubLayer::setPortraitLayout();
+    if (animation_) animation_->setPosition(winCenter());
+}
+
+void ClearScene::setLandscapeLayout() {
+    BattleSubLayer::setLandscapeLayout();
+    if (animation_) animation_->setPosition(winCenter());
 }
 
 void ClearScene::completedAnimationSequenceNamed(const std::string& name) {

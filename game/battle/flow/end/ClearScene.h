@@ -22,6 +22,9 @@ public:
 
     bool onTouchBegan(const engine::Touch&) override { return true; }
     void keyBackClicked() override;
+    /// The animation stays in the middle of a turned window.
+    void setPortraitLayout() override;
+    void setLandscapeLayout() override;
 
 protected:
     virtual void createDialog();
@@ -34,7 +37,6 @@ protected:
 private:
     void onNoReply();
 
-    engine::Point center_;
     CCBILayer* animation_ = nullptr;
     bool animationEnded_ = false;
 };
