@@ -5,8 +5,10 @@
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/sorting/Comparers.h"
 #include "game/data/database/DaoHolderArms.h"
+#include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/database/DaoHolderMaterials.h"
 #include "game/data/files/ImageStore.h"
+#include "game/data/network/ResultCode.h"
 #include "game/home/shell/MapScene.h"
 #include "game/home/shell/TabMenuItemLayer.h"
 #include "game/script/story/StoryHandler.h"
@@ -28,6 +30,7 @@
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
+#include "tests/support/tutorial/Lessons.h"
 
 namespace {
 
@@ -389,6 +392,29 @@ TEST_F(TutorialStoryLessons, OfTwoGrimoires107TheNewerIsTheOneToEvolve) {
     server::Player after = player();
     EXPECT_EQ(after.findGrimoire(newer)->grimoireId, 108);
     EXPECT_EQ(after.findGrimoire(older)->grimoireId, 107);
+}
+
+TEST_F(TutorialStoryLessons, AnEvolutionListWhoseGrimoiresCannotBeStoredIsAskedForAgainFromItsDialog) {
+    reach(3);
+    Game& game = launchToLessons();
+    auto* menu = TutorialTabMenuLayer::getInstance();
+    readOn(game);
+    game.tap(tabButton(Tab::Grimoire));
+    game.waitUntil("the sheet is open", [&] { return menu->getEvolutionMenuItem() != nullptr; });
+    game.expectErrorReport("LocalDBUtil::updateLocalGears");
+    localDatabase(
+        "CREATE TRIGGER full BEFORE INSERT ON tblHolderGrimoires BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const size_t asked = server().requests("grimoire/gears").size();
+    game.tap(menu->getEvolutionMenuItem());
+    game.waitFor(textWith(std::to_string(ResultCode::Fatal)).in(ofClass("ErrorDialogLayer")), 30);
+    EXPECT_FALSE(DaoHolderGrimoires::create()->getHolderGrimoires().empty());
+
+    localDatabase("DROP TRIGGER full");
+    game.tap(dialogOk);
+    auto* list = game.waitFor<TutorialGrimoireEvolutionLayer>();
+    readOn(game);
+    game.waitUntil("the grimoire is pointed at", [&] { return list->getFingerPointer() != nullptr; });
+    EXPECT_EQ(server().requests("grimoire/gears").size(), asked + 2);
 }
 
 TEST_F(TutorialStoryLessons, WithoutAGrimoireToEvolveTheEvolutionLessonEndsAtOnce) {
