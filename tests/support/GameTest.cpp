@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "game/app/ErrorReportWrapper.h"
@@ -115,14 +117,30 @@ std::string GameTest::runInChild(const std::function<std::string()>& life) {
 
     const fs::path legacyFile = folder_ / "legacy.json";
     fs::remove(legacyFile);
+    const std::optional<double> killedAfter = std::exchange(killedAfter_, std::nullopt);
+    killed_ = false;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot fork");
-    if (child == 0) liveAndDie(life, legacyFile);
+    if (child == 0) {
+        if (killedAfter) {
+            std::thread([seconds = *killedAfter] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+                kill(getpid(), SIGKILL);
+            }).detach();
+        }
+        liveAndDie(life, legacyFile);
+    }
 
     int status = 0;
     waitpid(child, &status, 0);
     const std::optional<Json> legacy = Json::parse(host::readFile(legacyFile));
+    if (!legacy && killedAfter && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+        killed_ = true;
+        time_ += kSecondsBetweenLives;
+        ++lives_;
+        return "";
+    }
     if (!legacy) {
         ADD_FAILURE() << "The game crashed in an earlier life; wait status " << status;
         giveUp();

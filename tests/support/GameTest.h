@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "tests/support/Game.h"
 
@@ -32,6 +33,13 @@ public:
         }
     }
 
+    /// As `liveAndKill`, but the process is killed after `seconds` of the real clock wherever it is then: in a frame, a
+    /// write or a request. Answers whether `life` returned first. A life that is cut short leaves only its files and
+    /// what the server stored; its failures and its record of requests die with it.
+    bool liveAndKillAfter(double seconds, const std::function<void()>& life) {
+        return killedAfter_ = seconds, runInChild([&] { return life(), std::string(); }), !killed_;
+    }
+
     /// It starts on first use, so players can be seeded before `launch`.
     server::Server& server();
     /// The game's writable folder, which exists before `launch`.
@@ -52,6 +60,9 @@ private:
     std::vector<server::ReceivedRequest> requests_;
     server::Time time_ = kStartTime;
     int lives_ = 0;
+    /// For the next `runInChild`: when to kill it, and whether that happened.
+    std::optional<double> killedAfter_;
+    bool killed_ = false;
     Incidents incidents_;
     std::unique_ptr<server::Server> server_;
     std::unique_ptr<Game> game_;
