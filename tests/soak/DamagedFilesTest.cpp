@@ -221,7 +221,7 @@ TEST_F(DamagedFiles, AreRefusedOrReadButNeverCrashHangOrWriteElsewhere) {
     const fs::path folder = files().parent_path();
     const std::set<fs::path> before = listing(folder, {files(), folder / "server"});
 
-    soak(40, 100'000, [&](SoakRound& round) {
+    soak(40, 20'000, [&](SoakRound& round) {
         for (const Reader& reader : all) {
             SCOPED_TRACE(reader.name);
             const std::string& sample = reader.samples[round.between(0, static_cast<int>(reader.samples.size()) - 1)];

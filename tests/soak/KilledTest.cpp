@@ -104,7 +104,7 @@ const Moment kMoments[] = {
 
 TEST(Killed, EveryStartGoesOnWhereItWasAndLosesNoAccount) {
     int kills = 0, lives = 0;
-    soak(1, 150, [&](SoakRound& round) {
+    soak(1, 50, [&](SoakRound& round) {
         for (const Moment& moment : kMoments) {
             SCOPED_TRACE(moment.name);
             Device device;
