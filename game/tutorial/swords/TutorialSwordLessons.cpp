@@ -71,6 +71,8 @@ void TutorialSwordListLayer::setSwordListScroll() {
 
 void TutorialSwordListLayer::onEnter() {
     SwordListLayer::onEnter();
+    // The lesson has no way back; the story closes the list.
+    if (backButton) backButton->setEnabled(false);
     notifications().removeObserver(this, swordLesson::kFinishNotice);
     notifications().addObserver(swordLesson::kFinishNotice, bind(this, &TutorialSwordListLayer::finishStoryCallback));
     if (swords.empty()) {
@@ -234,6 +236,8 @@ void TutorialPowerupSwordLayer::setButtom() {
 
 void TutorialPowerupSwordLayer::onEnter() {
     PowerupSwordLayer::onEnter();
+    // The script closes the screen; its way back is greyed.
+    if (backButton) backButton->setEnabled(false);
     if (ScriptPlayer* player = swordLesson::storyPlayer(this)) {
         const auto control = bind(this, [this](const Value&) { scriptControl(); });
         player->addEventCallback(SP_PLAYER_EVENT::Call, control);

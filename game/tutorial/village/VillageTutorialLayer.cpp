@@ -79,6 +79,8 @@ void VillageTutorialLayer::initialize() {
 
 void VillageTutorialLayer::onEnter() {
     VillageLayer::onEnter();
+    // The script closes the village; its way back is greyed.
+    if (backButton) backButton->setEnabled(false);
     player_ = swordLesson::storyPlayer(this);
     // Without a script to wait for, the kiln is ready at once.
     if (!player_) {
