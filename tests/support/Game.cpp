@@ -210,7 +210,8 @@ void Game::visitBackground(double seconds) {
     skipTime(seconds);
     activity_.toForeground();
     step();
-    waitUntil("the app to become active", [] { return !scheduler().hasHandOffs(); });
+    // An app that has quit meanwhile never becomes active.
+    waitUntil("the app to become active", [this] { return hasQuit() || !scheduler().hasHandOffs(); });
 }
 
 void Game::loseContext() {
