@@ -5,6 +5,11 @@
 #include "game/battle/flow/BattleScene.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/battle/units/party/PlayerManager.h"
+#include "game/collection/grids/ThumbImageLayer.h"
+#include "game/collection/grids/ThumbPagingLayer.h"
+#include "game/collection/levelup/LevelupWindowLayer.h"
+#include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
+#include "game/collection/powerup/GrimoirePowerupLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/script/player/ScriptPlayer.h"
@@ -55,8 +60,82 @@ bool storyWaits() {
                 .empty();
 }
 
+/// The tile of the owned copy `seq` on the grid in view.
+Query tileOf(int seq) {
+    return ofType<ThumbImageLayer>().where("SEQ " + std::to_string(seq), [seq](Node* node) {
+        auto* grid = node->findAncestor<ThumbPagingLayer>();
+        const int index = node->getTag();
+        return grid && index >= 0 && index < std::ssize(grid->getBookModels()) &&
+               grid->getBookModels()[index]->getSeqNo() == seq;
+    });
+}
+
+/// Turns the pages of the grid with its arrows until the tile of `seq` shows; answers whether it does.
+bool turnTo(Game& game, int seq) {
+    for (const char* arrow : {"ArrowRight.png", "ArrowLeft.png"}) {
+        for (int pages = 0; !game.shows(tileOf(seq)) && game.shows(picture(arrow)) && pages < 20; ++pages) {
+            game.tap(arrow);
+        }
+    }
+    return game.shows(tileOf(seq));
+}
+
 class Beatable : public PlayerTest {
 protected:
+    /// Feeds the leader every grimoire that is neither in a party nor locked, as far as the mana goes, so that the
+    /// bookshelf has room for the drops of the next floors.
+    void powerUpTheLeader(Game& game) {
+        const server::Player me = player();
+        const int leader = me.parties.at(static_cast<size_t>(me.selectedParty - 1)).members[0];
+        std::vector<int> food;
+        for (const server::OwnedGrimoire& grimoire : me.grimoires) {
+            if (!me.isInParty(grimoire.seq) && !grimoire.favorite) food.push_back(grimoire.seq);
+        }
+        if (food.empty()) return;
+
+        openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
+        ASSERT_TRUE(turnTo(game, leader));
+        game.tap(tileOf(leader));
+        auto* screen = game.waitFor<GrimoirePowerupDetailLayer>();
+        game.settle();
+        for (const int seq : food) {
+            const int chosen = screen->getSelectionCount();
+            if (!turnTo(game, seq)) continue;
+            game.tap(tileOf(seq));
+            if (screen->getSelectionCount() == chosen) break;  // as many as one powerup takes
+            if (screen->getManaCost() > UserModel::getInstance()->getMana()) {
+                game.tap(tileOf(seq));
+                break;
+            }
+        }
+        if (screen->getSelectionCount() > 0) {
+            ++powerups;
+            game.tap("Button/Action.png");
+            game.waitUntil(
+                "the powerup's end",
+                [&] {
+                    auto* window = game.find<LevelupWindowLayer>();
+                    if (window && !window->isBusy()) game.touch(winCenter());
+                    game.step();
+                    return !window && !screen->isSynthesising() && !LoadingLayer::isShowing();
+                },
+                120);
+            game.settle();
+        }
+        game.back();
+        game.waitFor<GrimoirePowerupLayer>();
+        game.back();
+        waitForMap(game);
+    }
+
+    /// Makes room when the bookshelf has little left.
+    void keepRoom(Game& game) {
+        const server::Player me = player();
+        if (static_cast<int>(me.grimoires.size()) + 6 >= me.boxSize) powerUpTheLeader(game);
+    }
+
+    int powerups = 0;
+
     /// Taps the floor, takes the first helper, or none, and sets out with the party.
     static void setOut(Game& game, const Floor& floor) {
         // Stamina comes back with time, and the player waits for it.
@@ -153,12 +232,14 @@ TEST_F(Beatable, EveryFloorOfTheWorldIsClearedWithWhatTheGameGives) {
                 FAIL() << floor.name << " is lost " << lost << " times in a row";
                 return;
             }
+            keepRoom(game);
             setOut(game, floor);
             ++sorties;
             if (fight(game)) break;
             ++defeats;
             // The party grows by playing again the floors that it has cleared.
             for (size_t earlier = index; earlier-- > 0 && earlier + 3 > index;) {
+                keepRoom(game);
                 setOut(game, floors[earlier]);
                 ++sorties;
                 if (!fight(game)) ++defeats;
@@ -167,8 +248,8 @@ TEST_F(Beatable, EveryFloorOfTheWorldIsClearedWithWhatTheGameGives) {
         EXPECT_TRUE(player().findProgress(floor.dungeonId, floor.layerId)->cleared) << floor.name;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("beatable: %zu floors cleared in %d sorties, %d lost, rank %d, %.0f s\n", playing, sorties, defeats,
-                player().rank, seconds);
+    std::printf("beatable: %zu floors cleared in %d sorties, %d lost, %d powerups, rank %d, %.0f s\n", playing, sorties,
+                defeats, powerups, player().rank, seconds);
 }
 
 }  // namespace

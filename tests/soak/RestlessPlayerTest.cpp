@@ -38,8 +38,15 @@ std::string frontmostScreen() {
 
 class RestlessPlayer : public PlayerTest {
 protected:
-    RestlessPlayer() {
-        editPlayer([](server::World&, server::Player& player) { player.stamina = 999; });
+    RestlessPlayer() { refill(); }
+
+    /// What a storm may have spent, so that every round can set out: stamina, and room for what it draws.
+    void refill() {
+        editPlayer([](server::World&, server::Player& player) {
+            player.stamina = 999;
+            player.boxSize = std::max(player.boxSize, static_cast<int>(player.grimoires.size()) + 20);
+            player.swordBoxSize = std::max(player.swordBoxSize, static_cast<int>(player.swords.size()) + 20);
+        });
     }
 
     /// A random point of the window, or of its edge now and then, where the close buttons and tabs are.
@@ -116,7 +123,7 @@ protected:
                 if (!storm(game, round, kBriefTouches)) return;
                 comeHome(game, home);
             });
-            editPlayer([](server::World&, server::Player& player) { player.stamina = 999; });
+            refill();
         });
     }
 };
