@@ -9,7 +9,6 @@
 #include "game/collection/grids/ThumbPagingLayer.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
-#include "game/collection/powerup/GrimoirePowerupLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/script/player/ScriptPlayer.h"
@@ -122,10 +121,15 @@ protected:
                 120);
             game.settle();
         }
-        game.back();
-        game.waitFor<GrimoirePowerupLayer>();
-        game.back();
-        waitForMap(game);
+        game.waitUntil(
+            "the map after the powerup",
+            [&] {
+                if (isMapUsable()) return true;
+                game.back();
+                game.wait(0.5);
+                return false;
+            },
+            60);
     }
 
     /// Makes room when the bookshelf has little left.
