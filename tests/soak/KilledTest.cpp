@@ -8,6 +8,7 @@
 
 #include "game/battle/flow/BattleScene.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/shell/MapScene.h"
 #include "game/home/title/AccountFile.h"
 #include "game/home/title/TitleScene2.h"
 #include "game/tutorial/opening/TutorialScene.h"
@@ -25,10 +26,13 @@ using namespace support;
 /// A device and a server of their own, as in a test of their own, and a player on the server.
 class Device : public PlayerTest {
 public:
-    /// A fresh install that makes its guest account and goes on into the first run.
+    /// A fresh install that makes its guest account and goes on into the first run. After an earlier kill it may
+    /// offer Start instead.
     void createAccount() {
         Game& game = launch();
-        game.tap(guestButton, 60);
+        game.waitUntil(
+            "a way in", [&] { return game.shows(startButton) || game.shows(guestButton); }, 60);
+        game.tap(game.shows(startButton) ? startButton : guestButton, 60);
         readOn(game, 60);
         game.waitFor<TutorialScene>(60);
     }
@@ -53,19 +57,20 @@ public:
             Game& game = hasAccount ? launchToTitle() : launch();
             const std::optional<Account> stored = AccountFile::read();
             id = stored ? std::to_string(stored->userId) : "0";
-            if (!stored || stored->userId == 0) {
-                game.waitFor(guestButton, 60);
-                return;
+            if (stored && stored->userId != 0) {
+                bool known = false;
+                server().edit([&](server::World& world) {
+                    for (const server::Player* player : world.players()) known = known || player->id == stored->userId;
+                });
+                EXPECT_TRUE(known) << "the server does not know the account " << id;
             }
-            bool known = false;
-            server().edit([&](server::World& world) {
-                for (const server::Player* player : world.players()) known = known || player->id == stored->userId;
-            });
-            EXPECT_TRUE(known) << "the server does not know the account " << id;
-            game.tap(startButton, 60);
+            // A player who has tapped a way in once is offered Start, which makes the guest account if need be.
+            game.waitUntil(
+                "a way in", [&] { return game.shows(startButton) || game.shows(guestButton); }, 60);
+            game.tap(game.shows(startButton) ? startButton : guestButton, 60);
             const size_t paid = server().requests("battle/consume_stamina").size();
             const auto arrived = [&] {
-                return isMapUsable() || game.shows("MESSAGE_RESTART_BATTLE") || game.find<TutorialScene>();
+                return game.find<MapScene>() || game.shows("MESSAGE_RESTART_BATTLE") || game.find<TutorialScene>();
             };
             // A download that was cut short tells its story again while it goes on.
             for (int stories = 0; stories < 3 && !arrived(); ++stories) {
@@ -75,6 +80,8 @@ public:
                 if (!arrived()) readOn(game, 120);
             }
             game.waitUntil("the map, the resume question or a step of the first run", arrived, 120);
+            // The map may first show its notices.
+            if (game.find<MapScene>()) waitForMap(game, 120);
             if (game.shows("MESSAGE_RESTART_BATTLE")) {
                 game.tap(dialogYes);
                 game.waitFor<BattleScene>(60);
@@ -93,13 +100,13 @@ struct Moment {
     const char* name;
     void (Device::*life)();
     bool hasAccount;
-    /// How long the life takes at most, in seconds of the real clock; the kill comes before.
+    /// About how long the life takes, in seconds of the real clock; the kill comes before, or it may come too late.
     double length;
 };
 
 const Moment kMoments[] = {
-    {"account creation", &Device::createAccount, false, 12},
-    {"battle and win", &Device::battleAndWin, true, 40},
+    {"account creation", &Device::createAccount, false, 3},
+    {"battle and win", &Device::battleAndWin, true, 6},
 };
 
 TEST(Killed, EveryStartGoesOnWhereItWasAndLosesNoAccount) {
@@ -109,7 +116,7 @@ TEST(Killed, EveryStartGoesOnWhereItWasAndLosesNoAccount) {
             SCOPED_TRACE(moment.name);
             Device device;
             std::string kept = "0";
-            for (int kill = 0; kill < (soakAtFullLength() ? 3 : 1); ++kill) {
+            for (int kill = 0; kill < (soakAtFullLength() ? 3 : 2); ++kill) {
                 const double seconds = 0.2 + round.between(0, 1000) / 1000.0 * moment.length;
                 kills += !device.liveAndKillAfter(seconds, [&] { (device.*moment.life)(); });
                 ++lives;
