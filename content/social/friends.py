@@ -97,7 +97,7 @@ def build_texts():
     )
     texts(
         MESSAGE_SNS_LOGIN_DETAIL=(
-            "FacebookかGoogle+でログインすると、\n友達と遊べて、機種変更でも\nデータを引き継げます。",
+            "FacebookかGoogle+で\nログインすると、友達と\n遊べて、機種変更でも\nデータを引き継げます。",
             "Sign in with Facebook or Google+\nto play with your friends and to keep\nyour progress on a new device.",
             "Facebook이나 Google+로 로그인하면\n친구와 함께 놀 수 있고 기기를 바꿔도\n데이터를 이어받을 수 있습니다.",
             "使用Facebook或Google+登入，\n就能和朋友一起玩，換手機時\n也能繼承資料。"),
