@@ -63,7 +63,7 @@ std::vector<Variant> variants() {
 }
 
 class Screens : public PlayerTest, public testing::WithParamInterface<Variant> {
-protected:
+public:
     Launch options(bool emptyScene = false) const {
         return {.size = GetParam().window.size, .language = GetParam().language, .emptyScene = emptyScene};
     }
@@ -168,19 +168,29 @@ TEST_P(Screens, TheMainRoad) {
     shoot(game, "map-after-win", 2);
 }
 
-TEST_P(Screens, TheLostBattle) {
+/// The end of a lost battle keeps its orientation, so it is played once upright and once on its side.
+void loseABattle(Screens& test, Game& game) {
     const Columns killer{{"hp", 1'000'000}, {"attack", 1'000'000}, {"speed", 1}};
-    Game& game = launch(options(true));
     startBattle(game, {.waves = {{killer}}});
     passTurn(game);
     game.waitFor(ofClass("ContinueScene"), 60);
-    shoot(game, "battle-continue");
+    test.shoot(game, "battle-continue");
     game.tap(picture("Button/No.png").in(ofClass("ContinueScene")));
     game.waitFor(dialogYes);
-    shoot(game, "battle-continue-refusal");
+    test.shoot(game, "battle-continue-refusal");
     game.tap(dialogYes);
     game.waitFor(ofClass("GameOverScene"));
-    shoot(game, "battle-game-over", 2);
+    test.shoot(game, "battle-game-over", 2);
+}
+
+TEST_P(Screens, TheLostBattle) {
+    loseABattle(*this, launch(options(true)));
+}
+
+TEST_P(Screens, TheLostBattleOnItsSide) {
+    Launch turned = options(true);
+    std::swap(turned.size.width, turned.size.height);
+    loseABattle(*this, launch(turned));
 }
 
 TEST_P(Screens, TheCollection) {
