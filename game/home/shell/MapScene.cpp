@@ -8,10 +8,12 @@
 #include "game/data/download/BackGroundDownloader.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
+#include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/map/MapLayer.h"
 #include "game/home/shell/HeaderLayer.h"
 #include "game/home/shell/TabMenuLayer.h"
+#include "game/home/title/StartupReplies.h"
 #include "game/home/village/MaterialsSpotsModel.h"
 #include "game/script/story/StoryUtil.h"
 #include "game/shop/bonus/TotalLoginDialogLayer.h"
@@ -270,11 +272,11 @@ bool MapScene::offerBackKeyToScreens() {
 void MapScene::refleshMapLayer(Node* target, Callback<> success, Callback<> failure) {
     const Ref<Node> screen = target ? target : this;
     const auto answered = [=, this](TransferDataModel* reply) {
-        if (reply->succeeded()) {
+        if (reply->succeeded() && StartupReplies::isUserInformation(reply)) {
             applyUserInformation(reply);
             success();
         } else {
-            modal::showError(screen, reply->getHeader());
+            modal::showError(screen, reply->succeeded() ? ResultCode::Fatal : reply->getHeader());
             failure();
         }
     };

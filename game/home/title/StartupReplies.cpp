@@ -64,7 +64,12 @@ void applyServerSettings(const TransferDataModel* reply) {
     if (detail.has("gacha_banners")) initGrimoireGachaBanners(detail["gacha_banners"]["grimoires"].asArray());
 }
 
+bool isUserInformation(const TransferDataModel* reply) {
+    return reply->getDetail().isDictionary() && reply->getValue("user_id").asInt() > 0;
+}
+
 bool applyUserInformation(const TransferDataModel* reply) {
+    if (!isUserInformation(reply)) return false;
     UserModel* user = UserModel::getInstance();
     MapLayerModel::getInstance()->init(reply);
     user->initWithData(reply->getDictionary());
