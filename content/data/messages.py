@@ -147,7 +147,7 @@ def build_friends():
         ),
         MESSAGE_START_EXPAND_FRIENDS=(
             "クリスタルでフレンド枠を\n%d人増やしますか？（現在%d人）",
-            "Spend crystals on %d more places? (Now: %d)",
+            "Spend crystals on\n%d more friend slots?\n(Now: %d)",
             "크리스탈로 친구 한도를\n%d명 늘릴까요? (현재 %d명)",
             "要用水晶增加%d個好友欄位嗎？\n（目前%d人）",
         ),
