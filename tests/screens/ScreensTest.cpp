@@ -7,9 +7,11 @@
 #include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/battle/flow/result/TresureDialog.h"
 #include "game/battle/units/party/PlayerManager.h"
+#include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/collection/party/PartySkillDialog.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/network/ResultCode.h"
+#include "game/shop/gacha/BaseGachaLayer.h"
 #include "game/social/helpers/SelectHelperLayer.h"
 #include "game/tutorial/opening/TutorialScene.h"
 #include "game/ui/dialogs/DialogLayer.h"
@@ -209,6 +211,25 @@ TEST_P(Screens, TheShopAndTheGacha) {
                 "MenuPresent.png"});
     openTab(game, Tab::Gacha);
     shoot(game, "gacha", 1);
+    // The review prompt after a draw is put off; it has a picture of its own in the gacha's tests.
+    engine::userDefaults().set("latestReviewCanceled", static_cast<int>(engine::Clock::time()));
+    game.tap(picture(LocalizedString::getLocaleUrlString("ButtonOnce.png")));
+    game.waitFor(dialogYes);
+    shoot(game, "gacha-confirm");
+    game.tap(dialogYes);
+    auto* reveal = game.waitFor<BaseGachaLayer>(30);
+    game.waitUntil(
+        "the grimoire has shown", [&] { return reveal->isReady(); }, 30);
+    shoot(game, "gacha-reveal", 1.5);
+    while (auto* shown = game.find<BaseGachaLayer>()) {
+        game.waitUntil("the grimoire has shown", [&] { return !game.find<BaseGachaLayer>() || shown->isReady(); });
+        if (game.find<BaseGachaLayer>()) game.touch(winCenter());
+        game.step();
+    }
+    game.waitFor<MonsterDetailLayer>();
+    shoot(game, "gacha-detail", 1);
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
     backToMap(game);
     game.tap(picture("TabMenuEventOn.png"));
     game.settle();
