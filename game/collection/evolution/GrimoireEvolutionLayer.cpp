@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kTilesPerPage = 20;
 constexpr int kDetailZ = 20;
-/// What the header and the title row take of a landscape window's height.
-constexpr float kLandscapeTitleRow = 145;
 
 struct VerdictLook {
     const char* header;
@@ -248,20 +246,14 @@ void GrimoireEvolutionLayer::setPortraitLayout() {
     description_->setVisible(true);
     description_->setPosition(winCenter().x, winCenter().y + window.height / 960 * 280);
     if (!grid_) return;
-    grid_->setPosition(0, (std::trunc(window.height - 330) - grid_->getPagingHeight()) / 2 + 110);
-    grid_->setPortraitLayout();
-    grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
+    grid_->centreUnderTitle(getSortButtonBestPotisionToWorld());
 }
 
 void GrimoireEvolutionLayer::setLandscapeLayout() {
-    const Size window = winSize();
     // Turned, the title row and the sort button take the line that the description would stand on.
     description_->setVisible(false);
     if (!grid_) return;
-    const float top = window.height - kLandscapeTitleRow;
-    grid_->setPosition((window.width - grid_->getPagingWidth()) / 2, (top - grid_->getPagingHeight()) / 2);
-    grid_->setLandscapeLayout();
-    grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
+    grid_->centreUnderTurnedTitle(getSortButtonBestPotisionToWorld());
 }
 
 void GrimoireEvolutionLayer::keyBackClicked() {

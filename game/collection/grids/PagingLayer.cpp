@@ -14,6 +14,8 @@ namespace {
 constexpr float kArrowScale = 1.6f;
 constexpr float kPageLabelWidth = 200;
 constexpr float kPortraitButtonRow = 17.2f + 65.6f;
+/// What a collection screen's title row and sort button take at the window's top.
+constexpr float kPortraitTitleRow = 330, kPortraitButtons = 110, kLandscapeTitleRow = 145;
 
 /// In landscape: where the grid starts, how far the arrows are from the middle, and the room that they add.
 struct SideBySide {
@@ -179,6 +181,26 @@ void PagingLayer::setPagingCenterPosition() {
 void PagingLayer::setSortMenuItemPositionInWorldSpace(Point point) {
     sortButtonPlace_ = point;
     placeSortButton();
+}
+
+void PagingLayer::centreUnderTitle(Point sortButton) {
+    setPosition(0, (std::trunc(winSize().height - kPortraitTitleRow) - getPagingHeight()) / 2 + kPortraitButtons);
+    setPortraitLayout();
+    setSortMenuItemPositionInWorldSpace(sortButton);
+}
+
+void PagingLayer::centreUnderTurnedTitle(Point sortButton, float lift) {
+    const Size window = winSize();
+    setPosition((window.width - getPagingWidth()) / 2,
+                (window.height - kLandscapeTitleRow - getPagingHeight()) / 2 + lift);
+    setLandscapeLayout();
+    setSortMenuItemPositionInWorldSpace(sortButton);
+}
+
+void PagingLayer::putCounterAtTurnedTitle() {
+    const Size window = winSize();
+    setPagingPositionInWorldSpace(
+        {(window.width + getThumbListWidth() * getPagingScale()) / 2, window.height - kLandscapeTitleRow});
 }
 
 void PagingLayer::placeSortButton() {

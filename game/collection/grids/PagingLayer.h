@@ -65,6 +65,13 @@ public:
     /// The page counter's lower right corner.
     void setPagingPositionInWorldSpace(engine::Point point);
 
+    /// Centre the grid in the room that a collection screen leaves it, with the sort button at `sortButton` in the
+    /// window: upright between the title row and the button row, turned below the title row and `lift` points higher.
+    void centreUnderTitle(engine::Point sortButton);
+    void centreUnderTurnedTitle(engine::Point sortButton, float lift = 0);
+    /// Turned, the page counter stands at the title row above the tiles' right edge.
+    void putCounterAtTurnedTitle();
+
     void onEnter() override;
 
 protected:

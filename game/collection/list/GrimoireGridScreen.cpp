@@ -7,8 +7,6 @@ using namespace engine;
 namespace {
 
 constexpr int kTilesPerPage = 20;
-/// What the header and the title row take of a landscape window's height.
-constexpr float kLandscapeTitleRow = 145;
 
 }  // namespace
 
@@ -29,20 +27,13 @@ void GrimoireGridScreen::showGrid(RefVector<GrimoireModel> records, bool sortabl
 
 void GrimoireGridScreen::setPortraitLayout() {
     if (!grid_) return;
-    grid_->setPosition(0, (std::trunc(winSize().height - 330) - grid_->getPagingHeight()) / 2 + 110);
-    grid_->setPortraitLayout();
-    grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
+    grid_->centreUnderTitle(getSortButtonBestPotisionToWorld());
 }
 
 void GrimoireGridScreen::setLandscapeLayout() {
     if (!grid_) return;
-    const Size window = winSize();
-    const float top = window.height - kLandscapeTitleRow;
-    grid_->setPosition((window.width - grid_->getPagingWidth()) / 2, (top - grid_->getPagingHeight()) / 2);
-    grid_->setLandscapeLayout();
-    grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
-    grid_->setPagingPositionInWorldSpace(
-        {(window.width + grid_->getThumbListWidth() * grid_->getPagingScale()) / 2, top});
+    grid_->centreUnderTurnedTitle(getSortButtonBestPotisionToWorld());
+    grid_->putCounterAtTurnedTitle();
 }
 
 void GrimoireGridScreen::keyBackClicked() {

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kTilesPerPage = 15;
 constexpr float kLandscapeMenuOffset = 80;
-/// What the header and the title row take of a landscape window's height.
-constexpr float kLandscapeTitleRow = 145;
 constexpr Size kButtonSize{200, 62};
 constexpr int kButtonPriority = -128;
 constexpr int kButtonsZ = 10;
@@ -102,20 +100,15 @@ void ArmsSelectLayer::onAction() {
 }
 
 void ArmsSelectLayer::setPortraitLayout() {
-    grid_->setPosition(0, (std::trunc(winSize().height - 330) - grid_->getPagingHeight()) / 2 + 110);
-    grid_->setPortraitLayout();
     grid_->setSortMenuSize(getSortButtonBestSize());
-    grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
+    grid_->centreUnderTitle(getSortButtonBestPotisionToWorld());
     buttons_->setPosition(winSize().width / 2, 200);
 }
 
 void ArmsSelectLayer::setLandscapeLayout() {
     const Size window = winSize();
-    const float top = window.height - kLandscapeTitleRow;
-    grid_->setPosition((window.width - grid_->getPagingWidth()) / 2, (top - grid_->getPagingHeight()) / 2 + 40);
-    grid_->setLandscapeLayout();
     grid_->setSortMenuSize(getSortButtonBestSize());
-    grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
+    grid_->centreUnderTurnedTitle(getSortButtonBestPotisionToWorld(), 40);
     buttons_->setPosition(window.width / 2, 65);
 }
 

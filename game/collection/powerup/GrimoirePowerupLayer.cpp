@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kTilesPerPage = 20;
 constexpr float kLandscapeMenuOffset = 40;
-constexpr float kLandscapeTitleRow = 145;
 constexpr int kDetailZ = 9000;
 
 bool isFullyGrown(const GrimoireModel& grimoire) {
@@ -106,20 +105,13 @@ void GrimoirePowerupLayer::thumb_longPressed(int index) {
 
 void GrimoirePowerupLayer::setPortraitLayout() {
     if (!grid_) return;
-    grid_->setPosition(0, (std::trunc(winSize().height - 330) - grid_->getPagingHeight()) / 2 + 110);
-    grid_->setPortraitLayout();
-    grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
+    grid_->centreUnderTitle(getSortButtonBestPotisionToWorld());
 }
 
 void GrimoirePowerupLayer::setLandscapeLayout() {
     if (!grid_) return;
-    const Size window = winSize();
-    const float top = window.height - kLandscapeTitleRow;
-    grid_->setPosition((window.width - grid_->getPagingWidth()) / 2, (top - grid_->getPagingHeight()) / 2);
-    grid_->setLandscapeLayout();
-    grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
-    grid_->setPagingPositionInWorldSpace(
-        {(window.width + grid_->getThumbListWidth() * grid_->getPagingScale()) / 2, top});
+    grid_->centreUnderTurnedTitle(getSortButtonBestPotisionToWorld());
+    grid_->putCounterAtTurnedTitle();
 }
 
 void GrimoirePowerupLayer::keyBackClicked() {

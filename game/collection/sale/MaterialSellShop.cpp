@@ -134,10 +134,8 @@ void MaterialSellShop::setPortraitLayout() {
     const Size window = winSize();
     // Below the title row, which the description would otherwise touch.
     layOut({winCenter().x, window.height - 255}, 0);
-    grid_->setPosition(0, (std::trunc(window.height - 330) - grid_->getPagingHeight()) / 2 + 110);
-    grid_->setPortraitLayout();
     grid_->setSortMenuSize(getSortButtonBestSize());
-    grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
+    grid_->centreUnderTitle(getSortButtonBestPotisionToWorld());
 }
 
 void MaterialSellShop::setLandscapeLayout() {
