@@ -6,6 +6,7 @@
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/layout/CCBManager.h"
 #include "game/ui/text/LocalizedString.h"
+#include "game/ui/widgets/SpriteUtil.h"
 
 using namespace engine;
 
@@ -20,22 +21,6 @@ bool bindSprite(const LayoutMember& member, const char* name, CCBIBaseEvolutionA
     if (!member.assign(name, sprite)) return false;
     (owner->*setter)(sprite);
     return true;
-}
-
-const char* rarityPlate(int rarity) {
-    switch (rarity) {
-        case 2: return "Gacha/RaretyNormalPlus.png";
-        case 3: return "Gacha/RaretyRare.png";
-        case 4: return "Gacha/RaretyRarePlus.png";
-        case 5: return "Gacha/RaretySuperRare.png";
-        default: return "Gacha/RaretyNormal.png";
-    }
-}
-
-void showTexture(Sprite* sprite, Texture* texture) {
-    if (!sprite || !texture) return;
-    sprite->setTexture(texture);
-    sprite->setTextureRect(texture->getBounds());
 }
 
 void showShell(bool visible) {
@@ -80,16 +65,16 @@ void GrimoireEvolutionAnimationLayer::setAnimation(GrimoireModel* result) {
                                                                                 : "view/Gacha/Fusion.ccbi");
     if (!fusion_) return;
     addChild(fusion_);
-    if (Texture* plate = textureCache().addImage(getLocaleImagePath(rarityPlate(result->getRare())))) {
+    if (Texture* plate = SpriteUtil::rarityPlate(result->getRare())) {
         for (Sprite* sprite : {fusion_->getRareStringSprite(), fusion_->getRareStringAddSprite(),
                                fusion_->getRareStringDiffusionSprite()}) {
-            showTexture(sprite, plate);
+            SpriteUtil::showTexture(sprite, plate);
         }
     }
-    showTexture(fusion_->getBeforeSprite(), basePicture_);
-    showTexture(fusion_->getBeforeFlashSprite(), basePicture_);
-    showTexture(fusion_->getAfterSprite(), currentPicture());
-    showTexture(fusion_->getAfterFlashSprite(), currentPicture());
+    SpriteUtil::showTexture(fusion_->getBeforeSprite(), basePicture_);
+    SpriteUtil::showTexture(fusion_->getBeforeFlashSprite(), basePicture_);
+    SpriteUtil::showTexture(fusion_->getAfterSprite(), currentPicture());
+    SpriteUtil::showTexture(fusion_->getAfterFlashSprite(), currentPicture());
 }
 
 void GrimoireEvolutionAnimationLayer::startAnimation(GrimoireModel*) {

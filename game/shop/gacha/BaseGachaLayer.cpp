@@ -8,29 +8,13 @@
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/layout/CCBManager.h"
 #include "game/ui/text/LocalizedString.h"
+#include "game/ui/widgets/SpriteUtil.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kReadyActionTag = 4510;
-
-const char* rarityPlate(int rarity) {
-    switch (rarity) {
-        case 2: return "Gacha/RaretyNormalPlus.png";
-        case 3: return "Gacha/RaretyRare.png";
-        case 4: return "Gacha/RaretyRarePlus.png";
-        case 5: return "Gacha/RaretySuperRare.png";
-        default: return "Gacha/RaretyNormal.png";
-    }
-}
-
-/// Shows the whole texture on the sprite, where the layout has the sprite.
-void showTexture(Sprite* sprite, Texture* texture) {
-    if (!sprite || !texture) return;
-    sprite->setTexture(texture);
-    sprite->setTextureRect(texture->getBounds());
-}
 
 }  // namespace
 
@@ -138,13 +122,13 @@ void BaseGachaLayer::setAnimation(GrimoireModel* grimoire) {
     addChild(reveal_);
     setParticle();
 
-    if (Texture* plate = textureCache().addImage(getLocaleImagePath(rarityPlate(grimoire->getRare())))) {
-        showTexture(reveal_->getRareStringSprite(), plate);
-        showTexture(reveal_->getRareStringAddSprite(), plate);
+    if (Texture* plate = SpriteUtil::rarityPlate(grimoire->getRare())) {
+        SpriteUtil::showTexture(reveal_->getRareStringSprite(), plate);
+        SpriteUtil::showTexture(reveal_->getRareStringAddSprite(), plate);
     }
     if (Texture* picture = currentPicture()) {
-        showTexture(reveal_->getGrimoireSprite(), picture);
-        showTexture(reveal_->getGrimoireFlashSprite(), picture);
+        SpriteUtil::showTexture(reveal_->getGrimoireSprite(), picture);
+        SpriteUtil::showTexture(reveal_->getGrimoireFlashSprite(), picture);
     }
 }
 

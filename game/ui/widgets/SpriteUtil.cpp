@@ -1,5 +1,7 @@
 #include "game/ui/widgets/SpriteUtil.h"
 
+#include "game/ui/text/LocalizedString.h"
+
 using namespace engine;
 
 namespace {
@@ -65,4 +67,21 @@ Scale9Sprite* SpriteUtil::createScalableSprite(FrameType type, Size size) {
     Scale9Sprite* frame = createScalableSprite(type);
     if (frame) frame->setContentSize(size);
     return frame;
+}
+
+void SpriteUtil::showTexture(Sprite* sprite, Texture* texture) {
+    if (!sprite || !texture) return;
+    sprite->setTexture(texture);
+    sprite->setTextureRect(texture->getBounds());
+}
+
+Texture* SpriteUtil::rarityPlate(int rarity) {
+    const char* plate = "Gacha/RaretyNormal.png";
+    switch (rarity) {
+        case 2: plate = "Gacha/RaretyNormalPlus.png"; break;
+        case 3: plate = "Gacha/RaretyRare.png"; break;
+        case 4: plate = "Gacha/RaretyRarePlus.png"; break;
+        case 5: plate = "Gacha/RaretySuperRare.png"; break;
+    }
+    return textureCache().addImage(getLocaleImagePath(plate));
 }

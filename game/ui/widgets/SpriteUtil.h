@@ -46,4 +46,9 @@ namespace SpriteUtil {
 engine::Scale9Sprite* createScalableSprite(FrameType type);
 engine::Scale9Sprite* createScalableSprite(FrameType type, engine::Size size);
 
+/// Shows the whole texture on a sprite that a layout has placed and sized. Does nothing without either.
+void showTexture(engine::Sprite* sprite, engine::Texture* texture);
+/// The plate in the player's language that names the rarity of a grimoire just drawn or evolved; null if missing.
+engine::Texture* rarityPlate(int rarity);
+
 }  // namespace SpriteUtil
