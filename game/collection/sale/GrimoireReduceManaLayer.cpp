@@ -110,13 +110,7 @@ void GrimoireReduceManaLayer::serverAccessForGetReduceGrimoire() {
 }
 
 void GrimoireReduceManaLayer::successGetReduceGrimoire(TransferDataModel* reply) {
-    if (reply->getHeader() == ResultCode::NothingFound) return failReduceGrimoire();
-    if (!reply->succeeded()) {
-        setScreenEnabled(false);
-        showModalError(reply->getHeader(), bind(this, [this] { setScreenEnabled(true); }),
-                       {.zOrder = kErrorZ, .tag = kErrorTag});
-        return;
-    }
+    if (!readable(reply)) return;
     RefVector<GrimoireModel> received;
     for (const Value& entry : reply->getValues()) {
         received.push_back(GrimoireModel::createWidthData(entry.asDictionary()));
@@ -290,18 +284,26 @@ void GrimoireReduceManaLayer::executionReduceGrimoire() {
 }
 
 void GrimoireReduceManaLayer::successReduceGrimoire(TransferDataModel* reply) {
-    if (reply->getHeader() == ResultCode::NothingFound) return failReduceGrimoire();
-    if (!reply->succeeded()) {
-        setScreenEnabled(false);
-        showModalError(reply->getHeader(), bind(this, [this] { setScreenEnabled(true); }),
-                       {.zOrder = kErrorZ, .tag = kErrorTag});
-        return;
-    }
+    if (!readable(reply)) return;
     userModel->setMana(userModel->getMana() + total_);
     deleteUsedMaterialGrimoire(selection_);
     resetDatas();
     resetThumbPagingLayer();
     AudioManager::getInstance()->playSE("sounds/ChangeManaSE");
+}
+
+bool GrimoireReduceManaLayer::readable(TransferDataModel* reply) {
+    if (reply->getHeader() == ResultCode::NothingFound) {
+        failReduceGrimoire();
+        return false;
+    }
+    if (!reply->succeeded()) {
+        setScreenEnabled(false);
+        showModalError(reply->getHeader(), bind(this, [this] { setScreenEnabled(true); }),
+                       {.zOrder = kErrorZ, .tag = kErrorTag});
+        return false;
+    }
+    return true;
 }
 
 void GrimoireReduceManaLayer::failReduceGrimoire() {

@@ -46,6 +46,8 @@ protected:
     void failGetReduceGrimoire();
     void successReduceGrimoire(TransferDataModel* reply);
     void failReduceGrimoire();
+    /// False for a reply without the records, whose error the screen then shows: "nothing found" as a lost connection.
+    bool readable(TransferDataModel* reply);
     void refreshFigures();
     /// Greys out, or brings back, every tile that is neither chosen nor barred.
     void setFreeTilesGrayout(bool on);
