@@ -1,8 +1,5 @@
 // From a tap on a floor to the helper choice, or to the reason why the player cannot go.
 
-#include "game/collection/expansion/BookExpansionDialogLayer.h"
-#include "game/collection/powerup/GrimoirePowerupLayer.h"
-#include "game/collection/sale/GrimoireReduceManaLayer.h"
 #include "game/collection/swords/SwordListLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
@@ -18,8 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr Size kChoiceSize{600, 500};
-constexpr Size kChoiceButtonSize{180, 62};
-constexpr Size kSwordListButtonSize{280, 62};
 
 }  // namespace
 
@@ -77,24 +72,10 @@ void MapLayer::invalidAccessToken() {
 
 void MapLayer::showBoxFull() {
     const auto chosen = [this](int button) {
-        MapScene* home = getMapScene();
-        if (!home) return;
-        if (button == DialogButton::First) {
-            home->openScreen(BookExpansionDialogLayer::create(this));
-        } else if (button == DialogButton::Second) {
-            GrimoirePowerupLayer* screen = GrimoirePowerupLayer::create();
-            screen->showList();
-            home->openScreen(screen);
-        } else if (button == DialogButton::Third) {
-            home->openScreen(GrimoireReduceManaLayer::create());
-        }
+        if (MapScene* home = getMapScene()) home->openBookshelfRemedy(button, this);
     };
-    helperRefusal_ = modal::showChoice(
-        this, CCLocalizedString("MESSAGE_GACHA_FULL_BOOKSHELF") + CCLocalizedString("MESSAGE_OVERLIMIT_BOOK_GACHA"),
-        {{{"Button/Expand.png", kChoiceButtonSize},
-          {"Button/Powerup.png", kChoiceButtonSize},
-          {"Button/Reduce.png", kChoiceButtonSize}}},
-        bind(this, chosen), onHomeScene(MapScene::kMenuDialogZ, kChoiceSize));
+    helperRefusal_ =
+        modal::showBookshelfFull(this, bind(this, chosen), onHomeScene(MapScene::kMenuDialogZ, kChoiceSize));
 }
 
 void MapLayer::showTooManySwords() {
@@ -102,9 +83,6 @@ void MapLayer::showTooManySwords() {
         MapScene* home = getMapScene();
         if (home && button == DialogButton::Second) home->openScreen(SwordListLayer::create());
     };
-    helperRefusal_ = modal::showChoice(
-        this,
-        CCLocalizedString("MESSAGE_TOO_MANY_ARMS") + CCLocalizedString("MESSAGE_TOO_MANY_ARMS_WHAT_YOU_SHOULD_DO"),
-        {{{}, {"Button/ArmList.png", kSwordListButtonSize}, {}}}, bind(this, chosen),
-        onHomeScene(MapScene::kMenuDialogZ, kChoiceSize));
+    helperRefusal_ =
+        modal::showTooManySwords(this, bind(this, chosen), onHomeScene(MapScene::kMenuDialogZ, kChoiceSize));
 }

@@ -3,6 +3,9 @@
 #include "game/app/Notifications.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/battle/flow/model/BattleModel.h"
+#include "game/collection/expansion/BookExpansionDialogLayer.h"
+#include "game/collection/powerup/GrimoirePowerupLayer.h"
+#include "game/collection/sale/GrimoireReduceManaLayer.h"
 #include "game/data/database/DaoMaterialsSpots.h"
 #include "game/data/database/LocalDBUtil.h"
 #include "game/data/download/BackGroundDownloader.h"
@@ -194,6 +197,18 @@ void MapScene::setEnableAllMapObject(bool enable) {
 void MapScene::openScreen(Node* screen, int zOrder) {
     addChild(screen, zOrder);
     if (auto* menuScreen = dynamic_cast<ZQCommonLayer*>(screen)) menuScreen->setEnableMapScene(false);
+}
+
+void MapScene::openBookshelfRemedy(int button, Node* opener) {
+    if (button == DialogButton::First) {
+        openScreen(BookExpansionDialogLayer::create(opener));
+    } else if (button == DialogButton::Second) {
+        GrimoirePowerupLayer* screen = GrimoirePowerupLayer::create();
+        screen->showList();
+        openScreen(screen);
+    } else if (button == DialogButton::Third) {
+        openScreen(GrimoireReduceManaLayer::create());
+    }
 }
 
 bool MapScene::isEventLayerOpen() const {

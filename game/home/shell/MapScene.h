@@ -51,6 +51,8 @@ public:
 
     /// Adds a screen and, when it is a menu screen, has it freeze the map. Null is ignored.
     void openScreen(engine::Node* screen, int zOrder = kScreenZ);
+    /// Opens the screen of the button tapped in `modal::showBookshelfFull`; `opener` is what the expansion opens over.
+    void openBookshelfRemedy(int button, engine::Node* opener);
 
     // ---- Freezing and thawing
 

@@ -45,8 +45,6 @@ constexpr Point kMarkPosition{67, 134.5f};
 constexpr float kListNameX = 50, kTowerNameX = 60;
 constexpr Color3 kClosedTint{128, 128, 128};
 constexpr Size kChoiceSize{608, 440};
-constexpr Size kChoiceButtonSize{180, 62};
-constexpr Size kSwordListButtonSize{280, 62};
 
 /// Benefit types and values that have a picture.
 const char* benefitPicture(int type) {
@@ -496,22 +494,12 @@ void EventDetailLayer::successGetHelper(TransferDataModel* reply) {
             }
             return;
         case ResultCode::BookshelfFull:
-            modal::showChoice(
-                tab,
-                CCLocalizedString("MESSAGE_GACHA_FULL_BOOKSHELF") + CCLocalizedString("MESSAGE_OVERLIMIT_BOOK_GACHA"),
-                {{{"Button/Expand.png", kChoiceButtonSize},
-                  {"Button/Powerup.png", kChoiceButtonSize},
-                  {"Button/Reduce.png", kChoiceButtonSize}}},
-                bind(this, &EventDetailLayer::overLimitBookTapped),
-                {.parent = home, .zOrder = MapScene::kMenuDialogZ, .size = kChoiceSize});
+            modal::showBookshelfFull(tab, bind(this, &EventDetailLayer::overLimitBookTapped),
+                                     {.parent = home, .zOrder = MapScene::kMenuDialogZ, .size = kChoiceSize});
             return;
         case ResultCode::TooManySwords:
-            modal::showChoice(tab,
-                              CCLocalizedString("MESSAGE_TOO_MANY_ARMS") +
-                                  CCLocalizedString("MESSAGE_TOO_MANY_ARMS_WHAT_YOU_SHOULD_DO"),
-                              {{{}, {"Button/ArmList.png", kSwordListButtonSize}, {}}},
-                              bind(this, &EventDetailLayer::overLimitArmsTapped),
-                              {.parent = home, .zOrder = MapScene::kMenuDialogZ, .size = kChoiceSize});
+            modal::showTooManySwords(tab, bind(this, &EventDetailLayer::overLimitArmsTapped),
+                                     {.parent = home, .zOrder = MapScene::kMenuDialogZ, .size = kChoiceSize});
             return;
         default: return showFailure(CCLocalizedString("MESSAGE_FAIL_CONECTION"));
     }

@@ -21,7 +21,6 @@ constexpr modal::Options kMessagePlace{.zOrder = 9999};
 constexpr Size kReceiveAllSize{160, 60};
 constexpr Size kReceiveSize{145, 45};
 constexpr Size kChoiceSize{600, 500};
-constexpr Size kChoiceButtonSize{180, 62};
 
 /// The room that the header takes above the list and the tab menu below it.
 struct Margins {
@@ -233,12 +232,8 @@ void PresentLayer::endReceive() {
 /// Nothing was received: the box must have room for every grimoire first.
 void PresentLayer::showBoxFull() {
     endReceive();
-    modal::showChoice(
-        this, CCLocalizedString("MESSAGE_GACHA_FULL_BOOKSHELF") + CCLocalizedString("MESSAGE_OVERLIMIT_BOOK_GACHA"),
-        {{{"Button/Expand.png", kChoiceButtonSize},
-          {"Button/Powerup.png", kChoiceButtonSize},
-          {"Button/Reduce.png", kChoiceButtonSize}}},
-        bind(this, &PresentLayer::overLimitBookTapped), {.parent = getParent(), .zOrder = 9999, .size = kChoiceSize});
+    modal::showBookshelfFull(this, bind(this, &PresentLayer::overLimitBookTapped),
+                             {.parent = getParent(), .zOrder = 9999, .size = kChoiceSize});
 }
 
 void PresentLayer::overLimitBookTapped(int button) {

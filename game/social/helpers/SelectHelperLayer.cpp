@@ -11,12 +11,9 @@
 #include "game/battle/flow/scene/LoadingManager.h"
 #include "game/battle/flow/scene/SingletonCCBITransition.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
-#include "game/collection/expansion/BookExpansionDialogLayer.h"
 #include "game/collection/party/PartySkillDialog.h"
-#include "game/collection/powerup/GrimoirePowerupLayer.h"
 #include "game/collection/records/GrimoireModel.h"
 #include "game/collection/records/PartyModel.h"
-#include "game/collection/sale/GrimoireReduceManaLayer.h"
 #include "game/collection/swords/SwordListLayer.h"
 #include "game/data/database/DaoMst.h"
 #include "game/data/database/DaoParties.h"
@@ -63,8 +60,6 @@ constexpr int kRefillZ = 5000;
 constexpr int kFailDialogZ = 99999;
 constexpr int kStoryZ = 995000;
 constexpr Size kChoiceSize{600, 500};
-constexpr Size kChoiceButtonSize{180, 62};
-constexpr Size kSwordListButtonSize{280, 62};
 
 /// Friend points of a helper: those on the network give the most.
 constexpr int kNetworkFriendPoints = 15;
@@ -468,34 +463,17 @@ void SelectHelperLayer::failRequest() {
 }
 
 void SelectHelperLayer::showBoxFull() {
-    modal::showChoice(
-        this, CCLocalizedString("MESSAGE_GACHA_FULL_BOOKSHELF") + CCLocalizedString("MESSAGE_OVERLIMIT_BOOK_GACHA"),
-        {{{"Button/Expand.png", kChoiceButtonSize},
-          {"Button/Powerup.png", kChoiceButtonSize},
-          {"Button/Reduce.png", kChoiceButtonSize}}},
-        bind(this, &SelectHelperLayer::overLimitBookTapped), {.zOrder = kFailDialogZ, .size = kChoiceSize});
+    modal::showBookshelfFull(this, bind(this, &SelectHelperLayer::overLimitBookTapped),
+                             {.zOrder = kFailDialogZ, .size = kChoiceSize});
 }
 
 void SelectHelperLayer::showTooManySwords() {
-    modal::showChoice(
-        this,
-        CCLocalizedString("MESSAGE_TOO_MANY_ARMS") + CCLocalizedString("MESSAGE_TOO_MANY_ARMS_WHAT_YOU_SHOULD_DO"),
-        {{{}, {"Button/ArmList.png", kSwordListButtonSize}, {}}}, bind(this, &SelectHelperLayer::overLimitArmsTapped),
-        {.zOrder = kFailDialogZ, .size = kChoiceSize});
+    modal::showTooManySwords(this, bind(this, &SelectHelperLayer::overLimitArmsTapped),
+                             {.zOrder = kFailDialogZ, .size = kChoiceSize});
 }
 
 void SelectHelperLayer::overLimitBookTapped(int button) {
-    MapScene* home = MapScene::SearchMapScene(this);
-    if (!home) return;
-    if (button == DialogButton::First) {
-        home->openScreen(BookExpansionDialogLayer::create(this));
-    } else if (button == DialogButton::Second) {
-        GrimoirePowerupLayer* screen = GrimoirePowerupLayer::create();
-        screen->showList();
-        home->openScreen(screen);
-    } else if (button == DialogButton::Third) {
-        home->openScreen(GrimoireReduceManaLayer::create());
-    }
+    if (MapScene* home = MapScene::SearchMapScene(this)) home->openBookshelfRemedy(button, this);
 }
 
 void SelectHelperLayer::overLimitArmsTapped(int button) {

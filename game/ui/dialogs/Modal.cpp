@@ -48,4 +48,19 @@ DialogLayer* showChoice(Node* screen, const std::string& text, const std::array<
                 options);
 }
 
+DialogLayer* showBookshelfFull(Node* screen, Callback<void(int)> chosen, Options options) {
+    constexpr Size kButton{180, 62};
+    return showChoice(
+        screen, CCLocalizedString("MESSAGE_GACHA_FULL_BOOKSHELF") + CCLocalizedString("MESSAGE_OVERLIMIT_BOOK_GACHA"),
+        {{{"Button/Expand.png", kButton}, {"Button/Powerup.png", kButton}, {"Button/Reduce.png", kButton}}},
+        std::move(chosen), options);
+}
+
+DialogLayer* showTooManySwords(Node* screen, Callback<void(int)> chosen, Options options) {
+    return showChoice(
+        screen,
+        CCLocalizedString("MESSAGE_TOO_MANY_ARMS") + CCLocalizedString("MESSAGE_TOO_MANY_ARMS_WHAT_YOU_SHOULD_DO"),
+        {{{}, {"Button/ArmList.png", {280, 62}}, {}}}, std::move(chosen), options);
+}
+
 }  // namespace modal

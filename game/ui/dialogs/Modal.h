@@ -25,6 +25,11 @@ DialogLayer* showError(engine::Node* screen, int resultCode, engine::Callback<> 
 /// Three buttons, by their localized pictures, and a close button. The callback gets the `DialogButton` tapped.
 DialogLayer* showChoice(engine::Node* screen, const std::string& text, const std::array<ButtonPicture, 3>& buttons,
                         engine::Callback<void(int button)> chosen, Options options = {});
+/// The choice when the bookshelf has no room: expand it (`DialogButton::First`), power grimoires up (`Second`) or
+/// reduce them to mana (`Third`).
+DialogLayer* showBookshelfFull(engine::Node* screen, engine::Callback<void(int button)> chosen, Options options = {});
+/// The choice when the player holds too many swords: the sword list is `DialogButton::Second`.
+DialogLayer* showTooManySwords(engine::Node* screen, engine::Callback<void(int button)> chosen, Options options = {});
 
 // The two halves, for any other dialog:
 //
