@@ -4,6 +4,7 @@
 
 #include "server/Server.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): outside the try, only declaring the options throws, on a bad name.
 int main(int argc, char** argv) {
     server::Server::Options options{.contentFolder = ZARKENFALL_CONTENT_DIR};
     CLI::App app("The stand-in for Zarkenfall's game server and asset CDN. It listens on the loopback address only.");

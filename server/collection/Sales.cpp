@@ -50,7 +50,8 @@ Json sellMaterials(Request& request) {
                 Code::NotEnoughMaterials);
         const Json& row = request.world.master.row("mst_materials", {{"material_id", materialId}});
         mana += count.integer() * row["price"].integer();
-        if ((held->second -= count.integer()) == 0) player.materials.erase(held);
+        held->second -= count.integer();
+        if (held->second == 0) player.materials.erase(held);
     }
     player.mana += mana;
     return Json::object({{"mana", mana}});

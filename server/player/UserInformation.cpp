@@ -45,7 +45,7 @@ Json describeSpots(const World& world, const Player& player) {
     Json spots = Json::object();
     for (const Json& spot : world.master.table("mst_materials_spots")) {
         const auto opened = player.spotsEmptyAt.find(spot["material_spot_id"].integer());
-        const Time full = spot["charge_time"].integer() * spot["charge_limit"].integer();
+        const Time full = Time{spot["charge_time"].integer()} * spot["charge_limit"].integer();
         spots.set(spot["material_spot_id"].text(),
                   opened == player.spotsEmptyAt.end() ? -1 : std::clamp<Time>(world.now - opened->second, 0, full));
     }

@@ -48,7 +48,7 @@ Player& addResident(World& world, const std::string& name, int grimoireId, int l
     // Without a password nobody can sign in as a resident.
     resident.name = name;
     resident.rank = rank;
-    resident.lastLogin = world.now - minutesAway * 60;
+    resident.lastLogin = world.now - Time{minutesAway} * 60;
     resident.boxSize = 40;
     resident.maxFriends = 50;
     const int maxLevel = grimoireRow(world.master, grimoireId)["max_level"].integer();

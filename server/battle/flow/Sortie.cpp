@@ -79,7 +79,7 @@ Json outbreak(Request& request) {
 Json consumeStamina(Request& request) {
     Player& player = request.player();
     std::optional<Sortie> sortie = openSortie(request.world, player);
-    require(sortie.has_value());
+    if (!sortie) throw Refusal{Code::BadRequest};
     if (!std::exchange(sortie->paid, true)) spendStamina(request.world, player, sortie->staminaCost);
     storeSortie(request.world, player, *sortie);
     return Json::object({{"current_stamina", currentStamina(request.world, player)}});
