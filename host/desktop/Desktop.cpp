@@ -138,6 +138,7 @@ void Desktop::continuePinch() {
 }
 
 void Desktop::sendPinch(TouchEvent event) {
+    if (!pinch_) return;
     activity_.touch(event, 0, pinch_->x - pinch_->spread, pinch_->y);
     activity_.touch(event, 1, pinch_->x + pinch_->spread, pinch_->y);
 }

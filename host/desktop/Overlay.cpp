@@ -97,7 +97,8 @@ void Overlay::write(const std::string& text, SDL_Rect area, int fontSize, SDL_Co
     for (int baseline = area.y + fontSize; !rest.empty() && baseline <= area.y + area.h; baseline += fontSize * 7 / 5) {
         std::size_t length = 0;
         for (int width = 0; length < rest.size() && rest[length] != '\n'; ++length) {
-            if ((width += advanceOf(rest[length])) <= area.w || length == 0) continue;
+            width += advanceOf(rest[length]);
+            if (width <= area.w || length == 0) continue;
             // The line is full: it ends at its last space, if it has one.
             length = std::min(length, rest.rfind(' ', length));
             break;
