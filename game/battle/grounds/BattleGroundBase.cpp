@@ -30,7 +30,8 @@ glm::vec3 windowCentre() {
 }
 
 float shake() {
-    return static_cast<float>(lrand48() % kShakeRange - kShakeRange / 2);
+    const long offset = lrand48() % kShakeRange - kShakeRange / 2;
+    return static_cast<float>(offset);
 }
 
 WaveFrontObj* loadMesh(const BattleGroundBase::ObjInfo& info) {

@@ -41,7 +41,8 @@ float TileGrid::getLooksWidth() const {
 }
 
 float TileGrid::getLooksHeight() const {
-    return static_cast<float>(itemsPerPage_ / kColumns) * kPitch - kGap;
+    const int rows = itemsPerPage_ / kColumns;
+    return static_cast<float>(rows) * kPitch - kGap;
 }
 
 void TileGrid::resize() {
@@ -56,7 +57,7 @@ int TileGrid::getMaxPage() const {
 
 void TileGrid::addTiles() {
     for (int position = std::ssize(tiles_); position < itemsPerPage_; ++position) {
-        const float column = position % kColumns, row = position / kColumns;
+        const int column = position % kColumns, row = position / kColumns;
         const Point corner(kMargin + column * kPitch, getContentSize().height - kMargin - (row + 1) * kPitch);
         ThumbImageLayer* tile = tiles_.emplace_back(add(ThumbImageLayer::create(), corner));
         tile->setParentScrollView(this);

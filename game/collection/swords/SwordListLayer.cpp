@@ -147,9 +147,11 @@ void SwordListLayer::createSwordLayer(const RefVector<SwordModel>& pageSwords) {
 }
 
 void SwordListLayer::setSwordListScroll() {
-    const auto first = swords.begin() + std::min<size_t>((page - 1) * kSwordsPerPage, swords.size());
-    const auto last = swords.begin() + std::min<size_t>(page * kSwordsPerPage, swords.size());
-    createSwordLayer(RefVector<SwordModel>(first, last));
+    // Where the first `pages` pages of swords end.
+    const auto after = [this](int pages) {
+        return swords.begin() + std::min(static_cast<size_t>(std::max(pages, 0)) * kSwordsPerPage, swords.size());
+    };
+    createSwordLayer(RefVector<SwordModel>(after(page - 1), after(page)));
 
     const Size window = winSize();
     const Margins margins = window.width < window.height ? kPortraitMargins : kLandscapeMargins;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kMaxEntryName = 512;
-constexpr size_t kUnpackBlock = 16 * 1024;
+constexpr size_t kUnpackBlock = size_t{16} * 1024;
 
 using Archive = std::unique_ptr<void, decltype(&unzClose)>;
 

@@ -41,5 +41,7 @@ void CCMenuItemSpriteWithTapSE::selected() {
 
 void CCMenuItemSpriteWithTapSE::unselected() {
     MenuItemSprite::unselected();
-    if (savedScale_) setScale(*std::exchange(savedScale_, std::nullopt));
+    if (!savedScale_) return;
+    setScale(*savedScale_);
+    savedScale_.reset();
 }

@@ -103,7 +103,9 @@ std::string subString(std::string_view text, int count) {
     if (length(text) < count) return std::string(text);
     size_t end = 0;
     for (int units = 0; end < text.size(); ++end) {
-        if (beginsCharacter(text[end]) && (units += utf16Units(text[end])) > count) break;
+        if (!beginsCharacter(text[end])) continue;
+        units += utf16Units(text[end]);
+        if (units > count) break;
     }
     return std::string(text.substr(0, end));
 }

@@ -59,13 +59,14 @@ void ScreenInterferenceLayer::Start() {
 
 void ScreenInterferenceLayer::scatterHoles() {
     const Size cellSize(winSize().width / kColumns, winSize().height / kRows);
-    std::vector<int> freeCells(kColumns * kRows);
+    std::vector<int> freeCells(std::size_t{kColumns} * kRows);
     std::iota(freeCells.begin(), freeCells.end(), 0);
 
     for (Sprite* hole : holes_) {
         const int count = static_cast<int>(freeCells.size());
         const auto chosen = freeCells.begin() + std::min(RandomI(0, count), count - 1);
-        const Point middle = cellSize.at(*chosen % kColumns + 0.5f, *chosen / kColumns + 0.5f);
+        const int column = *chosen % kColumns, row = *chosen / kColumns;
+        const Point middle = cellSize.at(column + 0.5f, row + 0.5f);
         freeCells.erase(chosen);
 
         hole->setPositionX(middle.x + kStray * RandomF(-1, 1));

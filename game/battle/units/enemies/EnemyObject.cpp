@@ -58,7 +58,7 @@ EnemyObject::EnemyObject(const UnitData& record)
     data.sprite->setCascadeOpacityEnabled(true);
     data.sprite->setOpacity(0);
     data.sprite->runAction(fadeTo(kAppearTime, 255));
-    hpBar.emplace(layer, attributeColor(data.colorAttr));
+    hpBar = std::make_unique<EnemyHPBar>(layer, attributeColor(data.colorAttr));
     hpBar->SetPreferredSize(data.sprite->getContentSize());
     CreateTurnString();
     CreateTargetCircle();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "game/battle/units/core/StatusHolding.h"
@@ -115,7 +114,7 @@ private:
 
     /// Where the picture rests, and returns to after a shake.
     engine::Point home_;
-    std::optional<EnemyHPBar> hpBar;
+    std::unique_ptr<EnemyHPBar> hpBar;
     DamageNumbers numbers_;
     engine::Ref<engine::Sprite> shadow;
     engine::Sprite* targetCircle = nullptr;

@@ -81,7 +81,9 @@ void PlayerHpBar::SetPercentage(float percent) {
 
 Color3 PlayerHpBar::gaugeColorAt(float percent) {
     constexpr int kLast = kGaugeColors.size() - 1;
-    constexpr float kSpan = 100 / kGaugeColors.size();
+    // The stops lie a whole 33 points apart, so the last one is reached at 34 %.
+    constexpr int kSpanPoints = 100 / kGaugeColors.size();
+    constexpr float kSpan = kSpanPoints;
     const float lost = 100 - percent;
     const int stop = std::min(static_cast<int>(lost / kSpan), kLast);
     if (stop == kLast) return kGaugeColors[kLast];
