@@ -35,7 +35,7 @@ void AudioEngine::stopMusic() {
 }
 
 void AudioEngine::pauseMusic() {
-    if (!isMusicPlaying()) return;
+    if (!track_ || !isMusicPlaying()) return;
     track_->pausedAt = Clock::runningTime();
     mixer_->pauseMusic(true);
 }

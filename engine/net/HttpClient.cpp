@@ -95,9 +95,12 @@ private:
     void run() {
         const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
         while (std::optional<Job> job = take()) {
-            // The callback moves on whole, so that its target is never released on this thread.
+            // The callback moves on whole, so that its target is never released on this thread. The loop's condition
+            // has checked the job, which the optional-access check does not see in a while's declaration.
+            // NOLINTBEGIN(bugprone-unchecked-optional-access)
             scheduler().handOff(
                 [response = transfer(curl.get(), *job), callback = std::move(job->callback)] { callback(response); });
+            // NOLINTEND(bugprone-unchecked-optional-access)
         }
     }
 

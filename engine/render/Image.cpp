@@ -93,7 +93,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 
     Image image(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(&image.at(0, y), static_cast<const char*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch,
                     rgba->w * sizeof(Color4));
     }
     return image;

@@ -118,7 +118,10 @@ void MotionStreak::widen(size_t index) {
 
 void MotionStreak::mapTexture(std::span<Vertex> strip) const {
     const size_t count = strip.size() / 2;
-    for (size_t i = 0; i < strip.size(); ++i) strip[i].uv = {i % 2, static_cast<float>(i / 2) / count};
+    for (size_t i = 0; i < strip.size(); ++i) {
+        const size_t pair = i / 2;  // The two vertices of a pair share their place along the streak.
+        strip[i].uv = {i % 2, static_cast<float>(pair) / count};
+    }
 }
 
 void MotionStreak::draw(Renderer& renderer) {
