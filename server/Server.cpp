@@ -23,6 +23,12 @@ constexpr int notFound = 404;
 constexpr int workerThreads = 3;
 constexpr std::size_t largestRequest = 4 << 20;
 
+/// The given seed, or a fresh one from the system.
+std::uint64_t seedOf(const std::optional<std::uint64_t>& seed) {
+    if (seed) return *seed;
+    return std::random_device()();
+}
+
 Json entry(const char* key, Json value) {
     return Json::object({{"key", key}, {"value", std::move(value)}});
 }
@@ -72,7 +78,7 @@ struct Server::State {
         : options(options),
           master(options.contentFolder + "/server"),
           store(databasePath(options.dataFolder)),
-          dice(options.seed ? *options.seed : std::random_device()()) {
+          dice(seedOf(options.seed)) {
         transact([this](World& world) {
             release.foregroundRevision = assetRevision(world, "foreground");
             release.backgroundRevision = assetRevision(world, "background");
