@@ -200,7 +200,8 @@ bool SPRootScene::isLongScreen() {
 void SPRootScene::adjustPosition() {
     if (getOrientation() != DEVICE_ORIENTATION::Portrait || !isLongScreen()) return;
     const bool raised = dialogAlign_ == "TOP" || dialogAlign_ == "CENTER";
-    if (dialogRoot_) dialogRoot_->setPositionY(raised ? *dialogY(dialogAlign_) : kLongScreenDialogY);
+    if (dialogRoot_)
+        dialogRoot_->setPositionY(raised ? dialogY(dialogAlign_).value_or(kLongScreenDialogY) : kLongScreenDialogY);
     if (character_) character_->setPositionY(kLongScreenCharacterY);
 }
 

@@ -45,6 +45,7 @@ void LongTapGesture::onTouchMoved(const Touch& touch) {
 }
 
 void LongTapGesture::report() {
+    if (!held_) return;
     const Point point = *held_;
     for (const Entry& entry : handlers()) entry.handler(point);
     // Without a handler the end of the touch would never arrive.

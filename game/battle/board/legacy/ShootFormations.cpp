@@ -140,8 +140,8 @@ void ShootFormations::CrossShoot(const Angles& angles, float speedA, float speed
     const size_t count = std::min(records_.size(), angles.size());
     const float bottom = (winSize().height - GetMinHeight()) / 2;
     for (size_t place = 0; place < count; ++place) {
-        const Point edge(place % 2 == 0 ? 0 : winSize().width,
-                         bottom + GetMinHeight() / 2 * static_cast<float>(place / 2));
+        const size_t row = place / 2;  // The places alternate between the left and the right edge.
+        const Point edge(place % 2 == 0 ? 0 : winSize().width, bottom + GetMinHeight() / 2 * static_cast<float>(row));
         const bool fast = place < 2 || place == 4;
         launch(records_[place], place + 1 == count ? Point(winCenter().x, 0) : edge, angles[place],
                fast ? speedA : speedB);
