@@ -13,7 +13,14 @@ namespace {
 /// The loaded library that defines a symbol; empty when there is none.
 std::string libraryOf(const char* symbol) {
     Dl_info info{};
-    return dladdr(dlsym(RTLD_DEFAULT, symbol), &info) ? info.dli_fname : "";
+    const void* address = dlsym(RTLD_DEFAULT, symbol);
+    return address && dladdr(address, &info) ? info.dli_fname : "";
+}
+
+/// The sanitizer's run-time that this program was built with.
+std::string sanitizerRuntime() {
+    const std::string threads = libraryOf("__tsan_init");
+    return threads.empty() ? libraryOf("__asan_init") : threads;
 }
 
 }  // namespace
@@ -30,10 +37,10 @@ TEST_F(RealJvm, LoadsTheLibraryAndExchangesARequest) {
     ASSERT_EQ(compiled.status, 0) << compiled.output;
 
     // The sanitizer's run-time has to be first in the process, and has to leave the VM's own faults to the VM.
-    const auto [status, output] = runProgram({"env", "LD_PRELOAD=" + libraryOf("__asan_init") + " libstdc++.so.6",
-                                              "ASAN_OPTIONS=handle_segv=0:detect_leaks=0", "SDL_AUDIODRIVER=dummy",
-                                              "java", "-Xcheck:jni", "-cp", files(), "jp.orvane.Zarkenfall.Zarkenfall",
-                                              libraryOf("JNI_OnLoad"), support::packageFolder(), files()});
+    const auto [status, output] = runProgram(
+        {"env", "LD_PRELOAD=" + sanitizerRuntime() + " libstdc++.so.6", "ASAN_OPTIONS=handle_segv=0:detect_leaks=0",
+         "TSAN_OPTIONS=handle_segv=0", "SDL_AUDIODRIVER=dummy", "java", "-Xcheck:jni", "-cp", files(),
+         "jp.orvane.Zarkenfall.Zarkenfall", libraryOf("JNI_OnLoad"), support::packageFolder(), files()});
 
     ASSERT_EQ(status, 0) << output;
     EXPECT_THAT(output, HasSubstr("App id ZCYQEUHLMB0582"));
