@@ -5,6 +5,7 @@
 #include "game/battle/flow/BattleScene.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/battle/units/party/PlayerManager.h"
+#include "game/collection/expansion/BookExpansionDialogLayer.h"
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/grids/ThumbPagingLayer.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
@@ -81,11 +82,10 @@ bool turnTo(Game& game, int seq) {
 
 class Beatable : public PlayerTest {
 protected:
-    /// Feeds the leader every grimoire that is neither in a party nor locked, as far as the mana goes, so that the
-    /// bookshelf has room for the drops of the next floors.
-    void powerUpTheLeader(Game& game) {
+    /// Feeds a party member every grimoire that is neither in a party nor locked, as far as the mana goes and one
+    /// powerup takes, so that the bookshelf has room for the drops of the next floors.
+    void powerUp(Game& game, int base) {
         const server::Player me = player();
-        const int leader = me.parties.at(static_cast<size_t>(me.selectedParty - 1)).members[0];
         std::vector<int> food;
         for (const server::OwnedGrimoire& grimoire : me.grimoires) {
             if (!me.isInParty(grimoire.seq) && !grimoire.favorite) food.push_back(grimoire.seq);
@@ -93,8 +93,8 @@ protected:
         if (food.empty()) return;
 
         openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
-        ASSERT_TRUE(turnTo(game, leader));
-        game.tap(tileOf(leader));
+        ASSERT_TRUE(turnTo(game, base));
+        game.tap(tileOf(base));
         auto* screen = game.waitFor<GrimoirePowerupDetailLayer>();
         game.settle();
         for (const int seq : food) {
@@ -132,13 +132,33 @@ protected:
             60);
     }
 
-    /// Makes room when the bookshelf has little left.
+    /// Makes room when the bookshelf has little left: a sortie is refused unless every enemy of the floor could
+    /// drop a grimoire.
     void keepRoom(Game& game) {
+        constexpr int kRoomForAFloor = 20;
+        const auto owned = [&] { return static_cast<int>(player().grimoires.size()); };
+        // Each member in turn, the leader first, until the members can grow no more.
         const server::Player me = player();
-        if (static_cast<int>(me.grimoires.size()) + 6 >= me.boxSize) powerUpTheLeader(game);
+        for (const int member : me.parties.at(static_cast<size_t>(me.selectedParty - 1)).members) {
+            for (int before = -1; member && owned() + kRoomForAFloor >= player().boxSize && owned() != before;) {
+                before = owned();
+                powerUp(game, member);
+            }
+        }
+        // Then the bookshelf grows for ten crystals, five shelves at a time, while the crystals last.
+        for (int before = -1; owned() + kRoomForAFloor >= player().boxSize && player().boxSize != before &&
+                              UserModel::getInstance()->getChoco() >= 10;) {
+            before = player().boxSize;
+            ++expansions;
+            openSheetItem(game, Tab::Shop, "MenuExpandBookshelf.png");
+            game.tap("Button/Yes.png");
+            game.tap(dialogOk, 30);
+            game.waitUntilGone(ofType<BookExpansionDialogLayer>());
+            waitForMap(game);
+        }
     }
 
-    int powerups = 0;
+    int powerups = 0, expansions = 0, continues = 0;
 
     /// Taps the floor, takes the first helper, or none, and sets out with the party.
     static void setOut(Game& game, const Floor& floor) {
@@ -162,7 +182,7 @@ protected:
 
     /// Cuts every block of every turn, reads what the battle tells and continues while crystals last. Answers
     /// whether the floor was won; either way it ends on the map.
-    static bool fight(Game& game) {
+    bool fight(Game& game) {
         bool won = false;
         game.waitUntil(
             "the end of the floor",
@@ -181,8 +201,8 @@ protected:
             },
             1800);
         if (!won && UserModel::getInstance()->getChoco() >= 10) {
+            ++continues;
             game.tap(picture("Button/Yes.png").in(ofClass("ContinueScene")));
-            game.tap(dialogYes, 30);
             game.waitUntilGone(ofClass("ContinueScene"), 30);
             return fight(game);
         }
@@ -252,8 +272,10 @@ TEST_F(Beatable, EveryFloorOfTheWorldIsClearedWithWhatTheGameGives) {
         EXPECT_TRUE(player().findProgress(floor.dungeonId, floor.layerId)->cleared) << floor.name;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("beatable: %zu floors cleared in %d sorties, %d lost, %d powerups, rank %d, %.0f s\n", playing, sorties,
-                defeats, powerups, player().rank, seconds);
+    std::printf(
+        "beatable: %zu floors cleared in %d sorties, %d lost, %d powerups, %d expansions, %d continues, rank %d, %.0f "
+        "s\n",
+        playing, sorties, defeats, powerups, expansions, continues, player().rank, seconds);
 }
 
 }  // namespace
