@@ -30,8 +30,6 @@ using namespace support;
 
 namespace {
 
-using Gacha = PlayerTest;
-
 constexpr char kDraw[] = "gacha/draw_gacha/";
 constexpr char kOffer[] = "gacha/get_gacha_info/";
 const Query summonOnce = picture("ButtonOnce_en.png"), summonEleven = picture("ButtonEleven_en.png"),
@@ -45,6 +43,23 @@ int ownedGrimoires() {
 void putOffReview() {
     engine::userDefaults().set("latestReviewCanceled", static_cast<int>(engine::Clock::time()));
 }
+
+/// Asks for one premium draw and says yes to its price.
+void drawOnce(Game& game) {
+    game.tap(summonOnce);
+    game.tap(dialogYes);
+}
+
+struct Gacha : PlayerTest {
+    /// The gacha tab of a player with these crystals, whom no review prompt interrupts.
+    Game& openTabWith(int crystals) {
+        editPlayer([crystals](server::World&, server::Player& player) { player.crystals = crystals; });
+        Game& game = launchToMap();
+        putOffReview();
+        openTab(game, Tab::Gacha);
+        return game;
+    }
+};
 
 /// Every premium draw gives the legend 301.
 void onlyLegends(server::Server& server) {
@@ -154,8 +169,7 @@ TEST_F(Gacha, AnElevenDrawThatFillsTheBoxSendsTheRestToTheGiftBoxAndSaysSo) {
 
     // The next draw fits the box, and tells of no gift.
     editPlayer([](server::World&, server::Player& player) { player.boxSize += 10; });
-    game.tap(summonOnce);
-    game.tap(dialogYes);
+    drawOnce(game);
     watchReveal(game);
     game.step(10);
     EXPECT_FALSE(game.shows(localized("MESSAGE_GACHA_REPATRIATE_MONSTER")));
@@ -171,8 +185,7 @@ TEST_F(Gacha, ARareDrawAsksForAReviewOverTheDetailScreen) {
     onlyLegends(server());
     Game& game = launchToMap();
     openTab(game, Tab::Gacha);
-    game.tap(summonOnce);
-    game.tap(dialogYes);
+    drawOnce(game);
     watchReveal(game);
     game.waitFor<ReviewDialogLayer>();
     game.screenshot("gacha_review");
@@ -191,8 +204,7 @@ TEST_F(Gacha, ARareDrawAsksForAReviewOverTheDetailScreen) {
     // Both are answered: the detail screen takes the key again. The next rare draw offers only the sharing.
     game.back();
     game.waitUntilGone(ofType<MonsterDetailLayer>());
-    game.tap(summonOnce);
-    game.tap(dialogYes);
+    drawOnce(game);
     watchReveal(game);
     game.waitFor<BoastDialog>();
     EXPECT_FALSE(game.shows(ofType<ReviewDialogLayer>()));
@@ -246,8 +258,7 @@ TEST_F(Gacha, RefusedDrawsEndInTheirDialogsAndChangeNothing) {
     const int owned = ownedGrimoires();
     openTab(game, Tab::Gacha);
 
-    game.tap(summonOnce);
-    game.tap(dialogYes);
+    drawOnce(game);
     const Query boxFull = textWith(CCLocalizedString("MESSAGE_GACHA_FULL_BOOKSHELF"));
     game.waitFor(boxFull);
     game.screenshot("gacha_box_full");
@@ -255,8 +266,7 @@ TEST_F(Gacha, RefusedDrawsEndInTheirDialogsAndChangeNothing) {
     game.waitUntilGone(boxFull);
 
     editPlayer([](server::World&, server::Player& player) { player.boxSize += 10; });
-    game.tap(summonOnce);
-    game.tap(dialogYes);
+    drawOnce(game);
     // Short of crystals: the review prompt while it is due, then the purchase prompt, and the shop over the tab.
     game.waitFor<ReviewDialogLayer>();
     game.tap(picture("Button/ButtonLater.png"));
@@ -265,8 +275,7 @@ TEST_F(Gacha, RefusedDrawsEndInTheirDialogsAndChangeNothing) {
     game.tap(dialogNo);
     game.waitUntilGone(localized("MESSAGE_ERROR_SHORTFALL_CRYSTAL"));
     // Asked once, the review waits: a guest is offered to link an account, and the purchase after either way.
-    game.tap(summonOnce);
-    game.tap(dialogYes);
+    drawOnce(game);
     game.waitFor<SnsConnectDialog>();
     game.tap(picture("CloseNoticeButton.png").in(ofType<SnsConnectDialog>()));
     game.waitFor(localized("MESSAGE_ERROR_SHORTFALL_CRYSTAL"));
@@ -284,8 +293,7 @@ TEST_F(Gacha, RefusedDrawsEndInTheirDialogsAndChangeNothing) {
     // A gacha whose period has ended: the error, then the offer again.
     const size_t offers = server().requests(kOffer).size();
     server().inject(kDraw, server::Fault::reply(3998), 1);
-    game.tap(summonOnce);
-    game.tap(dialogYes);
+    drawOnce(game);
     game.tap(dialogOk);
     game.settle();
     EXPECT_EQ(server().requests(kOffer).size(), offers + 1);
@@ -300,12 +308,8 @@ TEST_F(Gacha, RefusedDrawsEndInTheirDialogsAndChangeNothing) {
 }
 
 TEST_F(Gacha, TheTabsSecondTapClosesTheShopThatItOpened) {
-    editPlayer([](server::World&, server::Player& player) { player.crystals = 0; });
-    Game& game = launchToMap();
-    putOffReview();
-    openTab(game, Tab::Gacha);
-    game.tap(summonOnce);
-    game.tap(dialogYes);
+    Game& game = openTabWith(0);
+    drawOnce(game);
     game.tap(picture("CloseNoticeButton.png").in(ofType<SnsConnectDialog>()));
     game.tap(dialogYes.in(ofType<CrystalBuyDialog>()));
     game.waitFor<ShopLayer>();
@@ -317,12 +321,8 @@ TEST_F(Gacha, TheTabsSecondTapClosesTheShopThatItOpened) {
 }
 
 TEST_F(Gacha, AGuestShortOfCrystalsWhoLinksAnAccountIsOfferedThePurchaseOnce) {
-    editPlayer([](server::World&, server::Player& player) { player.crystals = 0; });
-    Game& game = launchToMap();
-    putOffReview();
-    openTab(game, Tab::Gacha);
-    game.tap(summonOnce);
-    game.tap(dialogYes);
+    Game& game = openTabWith(0);
+    drawOnce(game);
     game.waitFor<SnsConnectDialog>();
     game.choose(Service::GoogleLogin, Outcome::Success);
     game.tap(googleButton.in(ofType<SnsConnectDialog>()));
@@ -345,8 +345,7 @@ TEST_F(Gacha, AFullBoxLeadsToTheMenuAndAFailedOfferClosesTheTab) {
     });
     Game& game = launchToMap();
     openTab(game, Tab::Gacha);
-    game.tap(summonOnce);
-    game.tap(dialogYes);
+    drawOnce(game);
     game.tap(dialogOk);  // Expand
     game.settle();
     EXPECT_FALSE(game.shows(textWith(CCLocalizedString("MESSAGE_GACHA_FULL_BOOKSHELF"))));
@@ -361,12 +360,8 @@ TEST_F(Gacha, AFullBoxLeadsToTheMenuAndAFailedOfferClosesTheTab) {
 }
 
 TEST_F(Gacha, TheRevealIgnoresTheBackKeyAndTheTabClosesWithItsSecondTap) {
-    editPlayer([](server::World&, server::Player& player) { player.crystals = 5; });
-    Game& game = launchToMap();
-    putOffReview();
-    openTab(game, Tab::Gacha);
-    game.tap(summonOnce);
-    game.tap(dialogYes);
+    Game& game = openTabWith(5);
+    drawOnce(game);
     game.waitFor<PremiumGachaLayer>();
     game.back();
     game.wait(1.2);

@@ -3,17 +3,13 @@
 #include "game/devtools/base/SettingPanel.h"
 
 using namespace engine;
+using namespace SettingPanel;
 
 namespace {
 
-constexpr Size kPanelSize{600, 640};
 constexpr Color4 kPanelColour{0, 0, 0, 150};
-constexpr int kMenuZ = 100;
-constexpr char kFont[] = "arial";
-constexpr float kTitleSize = 45;
 constexpr Size kTitleBox{500, 80};
 constexpr float kTitleY = 220;
-constexpr float kOkY = -250;
 constexpr float kRowTextSize = 40;
 constexpr float kRowEdge = 230;
 

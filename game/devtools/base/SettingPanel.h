@@ -14,6 +14,14 @@ inline constexpr char kOkButton[] = "ja/Button/OK.png";
 inline constexpr int kUp = 1;
 inline constexpr int kDown = -1;
 
+/// The board, its menus and its words, as every panel has them.
+inline constexpr engine::Size kPanelSize{600, 640};
+inline constexpr engine::Color4 kGreyPanel{200, 200, 200, 180};
+inline constexpr int kMenuZ = 100;
+inline constexpr char kFont[] = "arial";
+inline constexpr float kTitleSize = 45;
+inline constexpr float kOkY = -250;
+
 /// A board of `size` centred on the panel's origin, behind the controls.
 engine::LayerColor* addBoard(engine::Node* panel, engine::Color4 colour, engine::Size size);
 /// An empty menu at the panel's origin.

@@ -11,13 +11,7 @@ using namespace SettingPanel;
 
 namespace {
 
-constexpr Size kPanelSize{600, 640};
-constexpr Color4 kPanelColour{200, 200, 200, 180};
-constexpr int kMenuZ = 100;
-constexpr char kFont[] = "arial";
-constexpr float kTitleSize = 45;
 constexpr float kLeftX = -100, kRightX = 100;
-constexpr float kOkY = -250;
 
 std::string format(const char* pattern, int first, int second = 0) {
     char text[128];
@@ -66,7 +60,7 @@ bool BackgroundSettingScene::init(Node* caller) {
 }
 
 void BackgroundSettingScene::SetDialog() {
-    addBoard(panel_, kPanelColour, kPanelSize);
+    addBoard(panel_, kGreyPanel, kPanelSize);
     Menu* controls = addMenu(panel_);
     Menu* menu = addMenu(panel_, kMenuZ);
 
@@ -176,7 +170,7 @@ bool TestParticleControlScene::init(Node* caller) {
 }
 
 void TestParticleControlScene::SetDialog() {
-    addBoard(panel_, kPanelColour, kPanelSize);
+    addBoard(panel_, kGreyPanel, kPanelSize);
     Menu* menu = addMenu(panel_, kMenuZ);
     title_ =
         addTitle(menu, callerText(caller_), {500, 150}, 180, bind(this, &TestParticleControlScene::DidTapTapLabel));

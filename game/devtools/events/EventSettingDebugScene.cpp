@@ -10,17 +10,11 @@ using namespace SettingPanel;
 
 namespace {
 
-constexpr Size kPanelSize{600, 640};
-constexpr Color4 kPanelColour{200, 200, 200, 180};
-constexpr int kMenuZ = 100;
-constexpr char kFont[] = "arial";
-constexpr float kTitleSize = 45;
 constexpr float kSmallSize = 20;
 constexpr float kChoiceSize = 30;
 constexpr float kArrowX = 100, kArrowY = 60;
 constexpr float kRandomArrowsRise = 50;
 constexpr float kRandomY = -170;
-constexpr float kOkY = -250;
 constexpr float kMinimumAcceleration = -4, kMaximumAcceleration = 4;
 
 // The tints of the caller's text by mode.
@@ -102,7 +96,7 @@ bool EventSettingDebugScene::init(Node* caller) {
 }
 
 void EventSettingDebugScene::SetDialog() {
-    addBoard(container_, kPanelColour, kPanelSize);
+    addBoard(container_, kGreyPanel, kPanelSize);
     Menu* menu = addMenu(container_, kMenuZ);
     modeLabel_ = menu->add(
         blackLabel(modeText(settings_), kTitleSize, bind(this, &EventSettingDebugScene::DidTapTapLabel), {500, 80}),
