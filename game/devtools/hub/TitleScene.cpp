@@ -206,8 +206,9 @@ void TitleScene::layOut() {
     scrollView_->setContentOffset({offset.x, offset.y + (scrollView_->getViewSize().height - oldHeight)});
 
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const float x = i % 2 == 0 ? window.width / 4 : window.width * 3 / 4;
-        const float y = contentHeight - 50 - kRowHeight * static_cast<float>(i / 2);
+        const std::size_t column = i % 2, row = i / 2;
+        const float x = column == 0 ? window.width / 4 : window.width * 3 / 4;
+        const float y = contentHeight - 50 - kRowHeight * static_cast<float>(row);
         Node* item = buttons_[i]->getChildren().front();
         item->setPosition({x, y});
         fitWidth(item, window.width / 2 - kColumnMargin);

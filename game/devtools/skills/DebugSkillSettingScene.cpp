@@ -519,10 +519,12 @@ void DebugSkillSelectDatabaseLayer::Update() {
 }
 
 void DebugSkillSelectDatabaseLayer::SelectType(int kind) {
-    const std::vector<SqlValues>* rows = kind == Skills        ? &*m_pSkillData
-                                         : kind == GroupSkills ? &*m_pGroupSkillData
-                                                               : nullptr;
-    if (!rows) return;
+    // Only the two tables that LoadDataBase read can be shown.
+    const std::optional<std::vector<SqlValues>>* loaded = kind == Skills        ? &m_pSkillData
+                                                          : kind == GroupSkills ? &m_pGroupSkillData
+                                                                                : nullptr;
+    if (!loaded || !loaded->has_value()) return;
+    const std::vector<SqlValues>* rows = &loaded->value();
     shownKind_ = kind;
     shownRows_ = rows;
     chosenRow_.reset();

@@ -107,9 +107,9 @@ void VirtualizingScrollView::showThumbnail() {
     const int rows = (static_cast<int>(models_.size()) + kColumns - 1) / kColumns;
     const float topY = kBottomRowY + kRowStep * static_cast<float>(rows - 1);
     for (size_t i = 0; i < models_.size(); ++i) {
-        const auto row = static_cast<float>(i / kColumns);
+        const size_t row = i / kColumns, column = i % kColumns;
         VirtualizingSprite* place = VirtualizingSprite::create(models_[i]);
-        place->setPosition({kColumnX[i % kColumns], topY - kRowStep * row});
+        place->setPosition({kColumnX[column], topY - kRowStep * static_cast<float>(row)});
         addChild(place, kPlaceZ);
         places_.push_back(place);
     }

@@ -170,10 +170,7 @@ void TutorialGrimoireEvolutionLayer::finishTutorial() {
     }
     // The list has no way back of its own in the lesson, so it closes with it.
     const Ref<TutorialGrimoireEvolutionLayer> self = this;
-    if (getParent()) {
-        ZQCommonLayer::keyBackClicked();
-        removeFromParent();
-    }
+    if (getParent()) closeScreen();
     notifications().post(kFinishNotice);
 }
 

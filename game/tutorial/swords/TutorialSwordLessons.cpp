@@ -99,8 +99,7 @@ void TutorialSwordListLayer::finishStoryCallback() {
     notifications().removeObserver(this, swordLesson::kFinishNotice);
     if (!getParent()) return;
     const Ref<TutorialSwordListLayer> self = this;
-    ZQCommonLayer::keyBackClicked();
-    removeFromParent();
+    closeScreen();
 }
 
 // ---- The rows
