@@ -8,8 +8,6 @@
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
 #include "game/data/player/UserModel.h"
-#include "game/home/shell/MapScene.h"
-#include "game/ui/audio/AudioManager.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "game/ui/labels/LabelFactory.h"
 #include "game/ui/labels/NodeUtil.h"
@@ -178,14 +176,7 @@ void BattleOptionMenuScene::onGiveUp(TransferDataModel* reply) {
     LoadingLayer::hideLoadingLayer();
     setMenusEnabled(true);
     setTouchEnabled(false);
-    AudioManager::getInstance()->playBGM("sounds/Main1", true);
-    Scene* home = MapScene::scene(nullptr);
-    director().popScene();
-    battle().leaveFor(home);
-    if (reply->getDetail().isDictionary()) {
-        battle().achievement = {.typeId = reply->getValue("type_id").asInt(),
-                                .dungeonId = reply->getValue("dungeon_id").asInt()};
-    }
+    leaveLostBattle(*reply);
 }
 
 void BattleOptionMenuScene::showFailure(DialogLayer* dialog) {

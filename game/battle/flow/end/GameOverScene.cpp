@@ -6,7 +6,6 @@
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
 #include "game/data/player/UserModel.h"
-#include "game/home/shell/MapScene.h"
 #include "game/home/tips/TipsLayer.h"
 #include "game/home/tips/TipsManager.h"
 #include "game/ui/audio/AudioManager.h"
@@ -70,14 +69,7 @@ void GameOverScene::startSaveLose() {
 void GameOverScene::onReply(TransferDataModel* reply) {
     if (!reply->succeeded()) return showFailure(reply->getHeader());
     LoadingLayer::hideLoadingLayer();
-    AudioManager::getInstance()->playBGM("sounds/Main1", true);
-    Scene* home = MapScene::scene(nullptr);
-    director().popScene();
-    battle().leaveFor(home);
-    if (reply->getDetail().isDictionary()) {
-        battle().achievement = {.typeId = reply->getValue("type_id").asInt(),
-                                .dungeonId = reply->getValue("dungeon_id").asInt()};
-    }
+    leaveLostBattle(*reply);
 }
 
 void GameOverScene::showFailure(int code) {

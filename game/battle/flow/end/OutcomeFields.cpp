@@ -1,6 +1,10 @@
 #include "game/battle/flow/end/OutcomeFields.h"
 
+#include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/model/BattleModel.h"
+#include "game/data/network/TransferDataModel.h"
+#include "game/home/shell/MapScene.h"
+#include "game/ui/audio/AudioManager.h"
 
 using namespace engine;
 
@@ -19,4 +23,15 @@ Dictionary OutcomeFields::parameters() const {
             {"dungeon_layer_id", std::to_string(dungeonLayerId)},
             {"battle_count", std::to_string(battleCount)},
             {"monster", monster}};
+}
+
+void leaveLostBattle(const TransferDataModel& reply) {
+    AudioManager::getInstance()->playBGM("sounds/Main1", true);
+    Scene* home = MapScene::scene(nullptr);
+    director().popScene();
+    battle().leaveFor(home);
+    if (reply.getDetail().isDictionary()) {
+        battle().achievement = {.typeId = reply.getValue("type_id").asInt(),
+                                .dungeonId = reply.getValue("dungeon_id").asInt()};
+    }
 }

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 
 class BattleModel;
+class TransferDataModel;
 
 /// How the requests of a give-up, a continue and a loss name the battle: its floor, the count of the wave and the
 /// first enemy of the wave being fought.
@@ -19,3 +20,7 @@ struct OutcomeFields {
     /// The four as request parameters, the numbers as decimal texts.
     engine::Dictionary parameters() const;
 };
+
+/// Ends a battle given up or lost once its request has succeeded: back to the map to the home music, keeping what the
+/// reply has unlocked for the map to announce.
+void leaveLostBattle(const TransferDataModel& reply);
