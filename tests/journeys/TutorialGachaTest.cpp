@@ -42,11 +42,7 @@ protected:
     /// The first start downloads, and tells the prologue meanwhile.
     Game& launchAndStart(bool firstStart = true) {
         Game& game = launchToTitle();
-        game.tap(startButton);
-        if (firstStart) {
-            readOn(game, 60);
-            game.waitUntilGone(ofType<DownloadLayer>(), 60);
-        }
+        startFromTheTitle(game, firstStart);
         return game;
     }
 

@@ -76,6 +76,16 @@ protected:
         return game.find<TutorialMapScene>()->getFingerPointer()->getParent();
     }
 
+    /// Follows the finger to the Grimoire tab and on to one item of its sheet, which it opens.
+    static void followTheFingerInto(Game& game, engine::MenuItem* (TutorialTabMenuLayer::*item)() const) {
+        auto* menu = TutorialTabMenuLayer::getInstance();
+        EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>(menu->getGrimoireTabMenu()));
+        game.tap(tabButton(Tab::Grimoire));
+        game.waitUntil("the sheet is open", [&] { return (menu->*item)() != nullptr; });
+        EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>((menu->*item)()));
+        game.tap((menu->*item)());
+    }
+
     static void expectHomeScene(Game& game) {
         game.waitUntil(
             "the home scene has taken over",
@@ -228,11 +238,7 @@ TEST_F(TutorialStoryLessons, TheKilnGivesWhatTheSwordNeedsAndTheSwordIsPoweredUp
 
     // The sword lesson: the map points the way to the list, which holds the one sword.
     readOn(game);
-    EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>(menu->getGrimoireTabMenu()));
-    game.tap(tabButton(Tab::Grimoire));
-    game.waitUntil("the sheet is open", [&] { return menu->getSwordListMenuItem() != nullptr; });
-    EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>(menu->getSwordListMenuItem()));
-    game.tap(menu->getSwordListMenuItem());
+    followTheFingerInto(game, &TutorialTabMenuLayer::getSwordListMenuItem);
     auto* list = game.waitFor<TutorialSwordListLayer>();
     readOn(game);
     EXPECT_EQ(list->getSwords().size(), 2u);
@@ -292,12 +298,8 @@ TEST_F(TutorialStoryLessons, Grimoire107EvolvesForFree) {
     Game& game = launchToLessons();
     auto* menu = TutorialTabMenuLayer::getInstance();
     readOn(game);
-    EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>(menu->getGrimoireTabMenu()));
     EXPECT_TRUE(dynamic_cast<TutorialTabMenuItemLayer*>(menu->getGrimoireTabMenu()));
-    game.tap(tabButton(Tab::Grimoire));
-    game.waitUntil("the sheet is open", [&] { return menu->getEvolutionMenuItem() != nullptr; });
-    EXPECT_EQ(pointedAt(game), static_cast<engine::Node*>(menu->getEvolutionMenuItem()));
-    game.tap(menu->getEvolutionMenuItem());
+    followTheFingerInto(game, &TutorialTabMenuLayer::getEvolutionMenuItem);
 
     auto* list = game.waitFor<TutorialGrimoireEvolutionLayer>();
     readOn(game);
@@ -367,11 +369,8 @@ TEST_F(TutorialStoryLessons, OfTwoGrimoires107TheNewerIsTheOneToEvolve) {
     ASSERT_GT(newer, older);
 
     Game& game = launchToLessons();
-    auto* menu = TutorialTabMenuLayer::getInstance();
     readOn(game);
-    game.tap(tabButton(Tab::Grimoire));
-    game.waitUntil("the sheet is open", [&] { return menu->getEvolutionMenuItem() != nullptr; });
-    game.tap(menu->getEvolutionMenuItem());
+    openFromGrimoireSheet(game, &TutorialTabMenuLayer::getEvolutionMenuItem);
     auto* list = game.waitFor<TutorialGrimoireEvolutionLayer>();
     readOn(game);
     game.waitUntil("the grimoire is pointed at", [&] { return list->getFingerPointer() != nullptr; });
@@ -424,11 +423,8 @@ TEST_F(TutorialStoryLessons, WithoutAGrimoireToEvolveTheEvolutionLessonEndsAtOnc
         std::erase_if(player.grimoires, [](const auto& owned) { return owned.grimoireId == 107; });
     });
     Game& game = launchToLessons();
-    auto* menu = TutorialTabMenuLayer::getInstance();
     readOn(game);
-    game.tap(tabButton(Tab::Grimoire));
-    game.waitUntil("the sheet is open", [&] { return menu->getEvolutionMenuItem() != nullptr; });
-    game.tap(menu->getEvolutionMenuItem());
+    openFromGrimoireSheet(game, &TutorialTabMenuLayer::getEvolutionMenuItem);
     game.waitUntilGone(ofType<TutorialGrimoireEvolutionLayer>().evenIfHidden());
     expectHomeScene(game);
     EXPECT_THAT(seenStories(), testing::Contains(storyOf("Evolution")));

@@ -5,6 +5,7 @@
 #include "game/app/Settings.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/data/database/AbstractDao.h"
+#include "game/data/download/DownloadLayer.h"
 #include "game/shop/gacha/BaseGachaLayer.h"
 #include "game/tutorial/ending/TutorialBookDetailLayer.h"
 #include "game/tutorial/gacha/TutorialPremiumGachaScene.h"
@@ -15,6 +16,7 @@
 #include "game/tutorial/map/TutorialTabMenuLayer.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
 #include "tests/support/home/Home.h"
+#include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
 
 namespace support {
@@ -24,6 +26,13 @@ void localDatabase(const std::string& sql) {
     ASSERT_TRUE(file.openDatabase(AbstractDao::kLocalDatabase));
     file.authDatabase(settings::databasePassPhrase);
     ASSERT_EQ(file.exec(sql), 0) << sql;
+}
+
+void startFromTheTitle(Game& game, bool firstStart) {
+    game.tap(startButton);
+    if (!firstStart) return;
+    readOn(game, 60);
+    game.waitUntilGone(ofType<DownloadLayer>(), 60);
 }
 
 void openFromGrimoireSheet(Game& game, engine::MenuItem* (TutorialTabMenuLayer::*item)() const) {

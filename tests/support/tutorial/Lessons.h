@@ -32,6 +32,10 @@ Query tileAt(int index) {
 /// Runs a statement on the game's local database, such as a trigger that makes its inserts fail.
 void localDatabase(const std::string& sql);
 
+/// Taps Start at the title. A first start then tells the prologue while the first download runs; this reads it to
+/// its end and waits for the download.
+void startFromTheTitle(Game& game, bool firstStart = true);
+
 /// Opens the Grimoire tab's sheet of the tutorial map and taps one of its items.
 void openFromGrimoireSheet(Game& game, engine::MenuItem* (TutorialTabMenuLayer::*item)() const);
 /// Taps through the level-up windows, if any, until the powerup has been shown to its end.
