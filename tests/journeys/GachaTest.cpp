@@ -25,6 +25,7 @@
 #include "server/shop/Gifts.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
+#include "tests/support/shop/Gacha.h"
 
 using namespace support;
 
@@ -32,16 +33,9 @@ namespace {
 
 constexpr char kDraw[] = "gacha/draw_gacha/";
 constexpr char kOffer[] = "gacha/get_gacha_info/";
-const Query summonOnce = picture("ButtonOnce_en.png"), summonEleven = picture("ButtonEleven_en.png"),
-            summonFriend = picture("ButtonFriend_en.png");
 
 int ownedGrimoires() {
     return static_cast<int>(DaoHolderGrimoires::create()->getHolderGrimoires().size());
-}
-
-/// The review prompt is not due for a while, so that it does not stand in the way of what a test looks at.
-void putOffReview() {
-    engine::userDefaults().set("latestReviewCanceled", static_cast<int>(engine::Clock::time()));
 }
 
 /// Asks for one premium draw and says yes to its price.
@@ -76,17 +70,6 @@ void shootBothWays(Game& game, const std::string& name) {
         game.rotate();
         game.step(2);
     }
-}
-
-/// Touches the reveal once each grimoire has shown, until the detail screen has opened.
-void watchReveal(Game& game) {
-    game.waitFor<BaseGachaLayer>();
-    while (auto* reveal = game.find<BaseGachaLayer>()) {
-        game.waitUntil("the grimoire has shown", [&] { return !game.find<BaseGachaLayer>() || reveal->isReady(); });
-        if (game.find<BaseGachaLayer>()) game.touch(engine::winCenter());
-        game.step();
-    }
-    game.waitFor<MonsterDetailLayer>();
 }
 
 TEST_F(Gacha, APremiumDrawIsRevealedStoredAndPaid) {

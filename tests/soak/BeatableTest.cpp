@@ -6,8 +6,6 @@
 #include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/collection/expansion/BookExpansionDialogLayer.h"
-#include "game/collection/grids/ThumbImageLayer.h"
-#include "game/collection/grids/ThumbPagingLayer.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
 #include "game/data/network/LoadingLayer.h"
@@ -20,6 +18,7 @@
 #include "tests/support/Soak.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
+#include "tests/support/collection/Grids.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 
@@ -58,26 +57,6 @@ bool storyWaits() {
                 .where("waiting", [](Node* node) { return static_cast<ScriptPlayer*>(node)->isWaitingForTap(); })
                 .all()
                 .empty();
-}
-
-/// The tile of the owned copy `seq` on the grid in view.
-Query tileOf(int seq) {
-    return ofType<ThumbImageLayer>().where("SEQ " + std::to_string(seq), [seq](Node* node) {
-        auto* grid = node->findAncestor<ThumbPagingLayer>();
-        const int index = node->getTag();
-        return grid && index >= 0 && index < std::ssize(grid->getBookModels()) &&
-               grid->getBookModels()[index]->getSeqNo() == seq;
-    });
-}
-
-/// Turns the pages of the grid with its arrows until the tile of `seq` shows; answers whether it does.
-bool turnTo(Game& game, int seq) {
-    for (const char* arrow : {"ArrowRight.png", "ArrowLeft.png"}) {
-        for (int pages = 0; !game.shows(tileOf(seq)) && game.shows(picture(arrow)) && pages < 20; ++pages) {
-            game.tap(arrow);
-        }
-    }
-    return game.shows(tileOf(seq));
 }
 
 class Beatable : public PlayerTest {

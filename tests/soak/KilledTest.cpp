@@ -1,44 +1,206 @@
 // Killed: the game is killed at a random moment of something that writes, and started again. Every start reaches the
 // map, the question whether to resume the battle, or the step of the first run where it was; an account once in its
-// file stays; a resumed battle is not paid for again.
+// file stays; the server has applied each request wholly or not at all and paid each sortie once; and once the map
+// shows, the device's tables are the server's.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <sstream>
 
 #include "game/battle/flow/BattleScene.h"
+#include "game/collection/levelup/LevelupWindowLayer.h"
+#include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
+#include "game/data/database/DaoHolderArms.h"
+#include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/database/DaoHolderMaterials.h"
+#include "game/data/database/DaoParties.h"
+#include "game/data/download/BackGroundDownloader.h"
+#include "game/data/download/DownloadLayer.h"
+#include "game/data/network/LoadingLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
 #include "game/home/title/AccountFile.h"
 #include "game/home/title/TitleScene2.h"
 #include "game/tutorial/opening/TutorialScene.h"
+#include "server/player/Grimoires.h"
+#include "server/player/Stamina.h"
 #include "tests/support/Soak.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
+#include "tests/support/collection/Grids.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
+#include "tests/support/shop/Gacha.h"
 
 namespace {
 
 using namespace support;
+using Clock = std::chrono::steady_clock;
 
-/// A device and a server of their own, as in a test of their own, and a player on the server.
+/// The part of a life that is to be cut, in seconds of the real clock from its start.
+struct Span {
+    double from = 0, to = 0;
+};
+
+/// Each owned table as rows of text, so that a difference reads as one.
+struct Tables {
+    std::vector<std::string> user, grimoires, swords, materials, parties;
+};
+
+std::string row(std::initializer_list<std::pair<const char*, int>> columns) {
+    std::ostringstream text;
+    for (const auto& [name, value] : columns) text << name << '=' << value << ' ';
+    return text.str();
+}
+
+void expectEqual(const Tables& device, const Tables& server) {
+    EXPECT_EQ(device.user, server.user) << "the user";
+    EXPECT_EQ(device.grimoires, server.grimoires) << "the grimoires";
+    EXPECT_EQ(device.swords, server.swords) << "the swords";
+    EXPECT_EQ(device.materials, server.materials) << "the materials";
+    EXPECT_EQ(device.parties, server.parties) << "the parties";
+}
+
+/// What the local database and the player's model hold.
+Tables deviceTables() {
+    Tables tables;
+    const UserModel* user = UserModel::getInstance();
+    tables.user.push_back(row({{"mana", user->getMana()},
+                               {"crystals", user->getChoco()},
+                               {"friend points", user->getFriend_point()},
+                               {"rank", user->getRank()},
+                               {"experience", user->getExperience()},
+                               {"stamina", user->getCurrent_stamina()},
+                               {"bookshelf", user->getBookshelf_size()},
+                               {"sword box", user->getArm_size()},
+                               {"friends", user->getMax_friend()},
+                               {"scenario", user->getCurrent_scenario()}}));
+    for (const DtoHolderGrimoires* grimoire : DaoHolderGrimoires::create()->getHolderGrimoires()) {
+        tables.grimoires.push_back(row({{"seq", grimoire->SEQ},
+                                        {"id", grimoire->grimoire_id},
+                                        {"level", grimoire->level},
+                                        {"experience", grimoire->experience},
+                                        {"skill", grimoire->skill_level},
+                                        {"favorite", grimoire->is_favorite}}));
+    }
+    for (const DtoHolderArms* sword : DaoHolderArms::create()->getHolderArms()) {
+        tables.swords.push_back(row({{"seq", sword->SEQ},
+                                     {"id", sword->arm_id},
+                                     {"level", sword->level},
+                                     {"limit", sword->limit_level},
+                                     {"favorite", sword->favorite}}));
+    }
+    for (const DtoHolderMaterials* material : DaoHolderMaterials::create()->getHolderMaterials()) {
+        if (material->count > 0)
+            tables.materials.push_back(row({{"id", material->material_id}, {"count", material->count}}));
+    }
+    for (const DtoParties* party : DaoParties::create()->getParties()) {
+        tables.parties.push_back(row({{"seq", party->seq},
+                                      {"1", party->party1},
+                                      {"2", party->party2},
+                                      {"3", party->party3},
+                                      {"4", party->party4},
+                                      {"5", party->party5},
+                                      {"sword", party->equip}}));
+    }
+    for (auto* table : {&tables.grimoires, &tables.swords, &tables.materials, &tables.parties})
+        std::ranges::sort(*table);
+    return tables;
+}
+
+/// The same of the player as the server stores them, with the stamina that has come back by now.
+Tables serverTables(server::Server& server, int userId) {
+    Tables tables;
+    server.edit([&](server::World& world) {
+        server::Player& player = world.player(userId);
+        tables.user.push_back(row({{"mana", player.mana},
+                                   {"crystals", player.crystals},
+                                   {"friend points", player.friendPoints},
+                                   {"rank", player.rank},
+                                   {"experience", player.experience},
+                                   {"stamina", server::currentStamina(world, player)},
+                                   {"bookshelf", player.boxSize},
+                                   {"sword box", player.swordBoxSize},
+                                   {"friends", player.maxFriends},
+                                   {"scenario", player.currentScenario}}));
+        for (const server::OwnedGrimoire& grimoire : player.grimoires) {
+            tables.grimoires.push_back(row({{"seq", grimoire.seq},
+                                            {"id", grimoire.grimoireId},
+                                            {"level", grimoire.level},
+                                            {"experience", grimoire.experience},
+                                            {"skill", grimoire.skillLevel},
+                                            {"favorite", grimoire.favorite}}));
+        }
+        for (const server::OwnedSword& sword : player.swords) {
+            tables.swords.push_back(row({{"seq", sword.seq},
+                                         {"id", sword.swordId},
+                                         {"level", sword.level},
+                                         {"limit", sword.limitLevel},
+                                         {"favorite", sword.favorite}}));
+        }
+        for (const auto& [id, count] : player.materials) {
+            if (count > 0) tables.materials.push_back(row({{"id", id}, {"count", count}}));
+        }
+        for (int seq = 1; seq <= std::ssize(player.parties); ++seq) {
+            const server::Party& party = player.parties[seq - 1];
+            tables.parties.push_back(row({{"seq", seq},
+                                          {"1", party.members[0]},
+                                          {"2", party.members[1]},
+                                          {"3", party.members[2]},
+                                          {"4", party.members[3]},
+                                          {"5", party.members[4]},
+                                          {"sword", party.sword}}));
+        }
+    });
+    for (auto* table : {&tables.grimoires, &tables.swords, &tables.materials, &tables.parties})
+        std::ranges::sort(*table);
+    return tables;
+}
+
+/// A device and a server of their own, as in a test of their own, and a player on the server who has finished the
+/// first run. Each life notes where its part that is to be cut begins and ends.
 class Device : public PlayerTest {
 public:
+    using PlayerTest::player;
+
+    Device() {
+        // So that the table of materials has rows to compare.
+        editPlayer([](server::World&, server::Player& player) { player.materials = {{1, 3}, {2, 1}}; });
+    }
+
     /// A fresh install that makes its guest account and goes on into the first run. After an earlier kill it may
     /// offer Start instead.
     void createAccount() {
+        begin();
         Game& game = launch();
         game.waitUntil(
             "a way in", [&] { return game.shows(startButton) || game.shows(guestButton); }, 60);
         game.tap(game.shows(startButton) ? startButton : guestButton, 60);
         readOn(game, 60);
         game.waitFor<TutorialScene>(60);
+        end();
+    }
+
+    /// The first start of the player on this device, which fetches every asset, in the foreground and then in the
+    /// background.
+    void download() {
+        Game& game = launchToTitle();
+        game.tap(startButton);
+        game.waitFor<DownloadLayer>(60);
+        begin();
+        game.waitUntilGone(ofType<DownloadLayer>(), 120);
+        game.waitUntil(
+            "the background download", [] { return !BackGroundDownloader::getInstance()->isRunning(); }, 120);
+        end();
     }
 
     /// The player's battle on the first floor, won with real strokes.
     void battleAndWin() {
+        begin();
         Game& game = launch({.emptyScene = true});
         startBattle(game);
         TitleScene2::chageUserIdFromLocalDB(UserModel::getInstance());
@@ -48,9 +210,104 @@ public:
             waitForTurn(game, 60);
         }
         game.settle(60);
+        end();
     }
 
-    /// A start after the kill, through the title as a player would. Answers the id of the account in the file.
+    /// One premium draw, paid with crystals, and its reveal.
+    void draw() {
+        Game& game = launchToMap();
+        putOffReview();
+        openTab(game, Tab::Gacha);
+        begin();
+        game.tap(summonOnce);
+        game.tap(dialogYes);
+        watchReveal(game);
+        end();
+    }
+
+    /// The leader eats the two grimoires that `feed` gave it.
+    void powerUp() {
+        Game& game = launchToMap();
+        openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
+        const server::Player me = player();
+        const int base = leader(me);
+        ASSERT_TRUE(turnTo(game, base));
+        game.tap(tileOf(base));
+        auto* screen = game.waitFor<GrimoirePowerupDetailLayer>();
+        game.settle();
+        for (const int seq : food(me)) {
+            ASSERT_TRUE(turnTo(game, seq));
+            game.tap(tileOf(seq));
+        }
+        ASSERT_GT(screen->getSelectionCount(), 0);
+        begin();
+        game.tap("Button/Action.png");
+        game.waitUntil(
+            "the powerup's end",
+            [&] {
+                auto* window = game.find<LevelupWindowLayer>();
+                if (window && !window->isBusy()) game.touch(engine::winCenter());
+                game.step();
+                return !window && !screen->isSynthesising() && !LoadingLayer::isShowing();
+            },
+            120);
+        game.settle();
+        end();
+    }
+
+    /// Crystals for a draw.
+    void affordDraw() {
+        editPlayer([](server::World&, server::Player& player) { player.crystals = std::max(player.crystals, 20); });
+    }
+
+    /// Two fresh grimoires for the leader to eat, and the mana for it.
+    void feed() {
+        editPlayer([](server::World& world, server::Player& player) {
+            const int kind = player.findGrimoire(leader(player))->grimoireId;
+            for (int copy = 0; copy < 2; ++copy) server::giveGrimoire(world.master, player, kind);
+            player.mana = std::max(player.mana, 10'000);
+        });
+    }
+
+    static int leader(const server::Player& player) { return player.parties.at(player.selectedParty - 1).members[0]; }
+
+    /// What the leader eats: the newest grimoires that no party holds and no lock keeps, as many as fit in one
+    /// powerup with room to spare.
+    static std::vector<int> food(const server::Player& player) {
+        constexpr size_t kMost = 4;
+        std::vector<int> seqs;
+        for (const server::OwnedGrimoire& grimoire : player.grimoires) {
+            if (!player.isInParty(grimoire.seq) && !grimoire.favorite) seqs.push_back(grimoire.seq);
+        }
+        std::ranges::sort(seqs, std::greater());
+        if (seqs.size() > kMost) seqs.resize(kMost);
+        return seqs;
+    }
+
+    /// Runs a life to its end, and answers the span that it noted.
+    Span measure(void (Device::*life)()) {
+        std::istringstream text(liveAndKill([&] {
+            started_ = Clock::now();
+            (this->*life)();
+            std::ostringstream span;
+            span << span_.from << ' ' << span_.to;
+            return span.str();
+        }));
+        Span span;
+        text >> span.from >> span.to;
+        return span;
+    }
+
+    /// Runs a life and kills it `seconds` after the beginning of its part to cut; answers whether that cut it short.
+    bool killAfter(double seconds, void (Device::*life)()) {
+        return !liveAndKillAfter(seconds, [&] {
+            started_ = Clock::now();
+            (this->*life)();
+        });
+    }
+
+    /// A start after the kill, through the title as a player would. Answers the id of the account in the file. Once
+    /// the map shows, the device's tables must be the server's.
     std::string restart(bool hasAccount) {
         std::string id;
         liveAndKill([&] {
@@ -59,9 +316,7 @@ public:
             id = stored ? std::to_string(stored->userId) : "0";
             if (stored && stored->userId != 0) {
                 bool known = false;
-                server().edit([&](server::World& world) {
-                    for (const server::Player* player : world.players()) known = known || player->id == stored->userId;
-                });
+                server().edit([&](server::World& world) { known = world.findPlayer(stored->userId) != nullptr; });
                 EXPECT_TRUE(known) << "the server does not know the account " << id;
             }
             // A player who has tapped a way in once is offered Start, which makes the guest account if need be.
@@ -81,7 +336,12 @@ public:
             }
             game.waitUntil("the map, the resume question or a step of the first run", arrived, 120);
             // The map may first show its notices.
-            if (game.find<MapScene>()) waitForMap(game, 120);
+            if (game.find<MapScene>()) {
+                waitForMap(game, 120);
+                game.settle();
+                SCOPED_TRACE("the tables once the map shows");
+                expectEqual(deviceTables(), serverTables(server(), UserModel::getInstance()->getUid()));
+            }
             if (game.shows("MESSAGE_RESTART_BATTLE")) {
                 game.tap(dialogYes);
                 game.waitFor<BattleScene>(60);
@@ -94,39 +354,170 @@ public:
 
 private:
     void TestBody() override {}
+
+    double sinceStart() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
+    /// Where the part that is to be cut begins: a life that is to be killed starts its count here.
+    void begin() {
+        span_.from = sinceStart();
+        startKillClock();
+    }
+    void end() { span_.to = sinceStart(); }
+
+    Clock::time_point started_;
+    Span span_;
 };
+
+/// What the server holds of a player before a life, to judge what the life did to it.
+struct Before {
+    server::Player player;
+    server::Json outcome;
+    int staminaCost = 0;
+    int maxStamina = 0;
+    int drawPrice = 0;
+};
+
+Before lookBefore(Device& device) {
+    Before before{.player = device.player()};
+    device.server().edit([&](server::World& world) {
+        server::Player& player = world.player(before.player.id);
+        // A sortie sets out with full stamina, so that what it takes shows, and no point comes back within a life.
+        server::refillStamina(world, player);
+        before.player = player;
+        before.outcome = world.document("battle_outcome", player.id);
+        before.maxStamina = server::maxStamina(world.master, player);
+        before.staminaCost =
+            world.master.row("mst_dungeons_layers", {{"dungeon_id", 1}, {"dungeon_layer_id", 1}})["stamina"].integer();
+        before.drawPrice =
+            world.master.row("gacha_buttons", {{"config_id", "premium"}, {"config_sub_id", 1}})["draw_cost"].integer();
+    });
+    return before;
+}
+
+/// A kill cannot split a request on the server: each is one transaction, so what a life changed is some number of
+/// whole requests.
+void expectWholeRequests(Device& device, const char* kind, const Before& before) {
+    if (std::string(kind) == "account creation") {
+        device.server().edit([](server::World& world) {
+            for (const server::Player* player : world.players()) {
+                EXPECT_EQ(player->passwordHashes.size(), 1u) << "the account " << player->id << " is not whole";
+            }
+        });
+        return;
+    }
+    server::Player was = before.player, now = device.player();
+    const int gained = static_cast<int>(std::ssize(now.grimoires) - std::ssize(was.grimoires));
+    if (std::string(kind) == "draw") {
+        EXPECT_TRUE(gained == 0 || gained == 1) << gained << " grimoires from one draw";
+        EXPECT_EQ(was.crystals - now.crystals, gained * before.drawPrice) << "crystals paid for " << gained << " draws";
+    } else if (std::string(kind) == "powerup") {
+        const server::OwnedGrimoire* grownBefore = was.findGrimoire(Device::leader(was));
+        const server::OwnedGrimoire* grown = now.findGrimoire(Device::leader(was));
+        ASSERT_TRUE(grownBefore && grown);
+        const bool ate = gained < 0;
+        if (ate) {
+            EXPECT_EQ(gained, -static_cast<int>(Device::food(was).size())) << "the powerup ate part of its food";
+            EXPECT_EQ(was.mana - now.mana, grownBefore->level * 100 * -gained) << "the powerup's price";
+            EXPECT_TRUE(grown->level > grownBefore->level || grown->experience > grownBefore->experience)
+                << "the leader ate and did not grow";
+        } else {
+            EXPECT_EQ(gained, 0);
+            EXPECT_EQ(now.mana, was.mana) << "mana paid for a powerup that did not happen";
+            EXPECT_EQ(grown->level, grownBefore->level);
+            EXPECT_EQ(grown->experience, grownBefore->experience) << "the leader grew without eating";
+        }
+    } else if (std::string(kind) == "battle and win") {
+        server::Json outcome, sortie;
+        device.server().edit([&](server::World& world) {
+            outcome = world.document("battle_outcome", was.id);
+            sortie = world.document("sortie", was.id);
+        });
+        const server::Json& reply = outcome["reply"];
+        const bool won = outcome != before.outcome && outcome["kind"].text() == "win";
+        // Stamina comes back while a battle goes on, and a win that raises the rank fills it again; neither comes
+        // to the price of a second sortie.
+        const int spent = before.maxStamina - now.stamina;
+        EXPECT_LE(spent, before.staminaCost) << "a sortie was paid more than once";
+        if (won) {
+            EXPECT_TRUE(sortie.isNull()) << "a won sortie is still open";
+            EXPECT_EQ(now.mana - was.mana,
+                      reply["users"]["after"]["mana"].integer() - reply["users"]["before"]["mana"].integer())
+                << "the win was paid other than once";
+            const bool treasure = reply["treasure"]["type"].integer() == 1;
+            EXPECT_EQ(gained, std::ssize(reply["get_gears"].items()) + (treasure ? 1 : 0)) << "the win's grimoires";
+        } else {
+            EXPECT_EQ(now.mana, was.mana) << "mana paid without a win";
+            EXPECT_EQ(gained, 0) << "drops without a win";
+            if (spent > 0) EXPECT_NE(sortie["paid"].integer(), 0) << "stamina taken for a sortie not paid";
+        }
+    }
+}
 
 struct Moment {
     const char* name;
     void (Device::*life)();
     bool hasAccount;
-    /// About how long the life takes, in seconds of the real clock; the kill comes before, or it may come too late.
-    double length;
+    /// What the server gives the player before each life, so that it can do what it does.
+    void (Device::*prepare)() = nullptr;
+    /// Whether each kill needs a device of its own, because what is cut happens only once on a device.
+    bool oncePerDevice = false;
 };
 
 const Moment kMoments[] = {
-    {"account creation", &Device::createAccount, false, 3},
-    {"battle and win", &Device::battleAndWin, true, 6},
+    {"account creation", &Device::createAccount, false}, {"download", &Device::download, true, nullptr, true},
+    {"battle and win", &Device::battleAndWin, true},     {"draw", &Device::draw, true, &Device::affordDraw},
+    {"powerup", &Device::powerUp, true, &Device::feed},
+};
+
+/// The spans of each kind of life, measured by a life of each kind that runs to its end.
+std::map<std::string, Span> measured;
+
+/// Kills, and how many of them cut their life short, by kind.
+struct Count {
+    int kills = 0, cut = 0;
 };
 
 TEST(Killed, EveryStartGoesOnWhereItWasAndLosesNoAccount) {
-    int kills = 0, lives = 0;
-    soak(1, 50, [&](SoakRound& round) {
+    std::map<std::string, Count> counts;
+    const int killsPerDevice = soakAtFullLength() ? 2 : 1;
+    soak(1, 30, [&](SoakRound& round) {
         for (const Moment& moment : kMoments) {
             SCOPED_TRACE(moment.name);
-            Device device;
+            auto device = std::make_unique<Device>();
+            if (!measured.contains(moment.name)) {
+                if (moment.prepare) ((*device).*moment.prepare)();
+                const Span span = device->measure(moment.life);
+                ASSERT_GT(span.to, span.from) << "the life did not note its span";
+                measured[moment.name] = span;
+                std::printf("killed: a life of %s takes %.2f s, its part to cut %.2f to %.2f s\n", moment.name, span.to,
+                            span.from, span.to);
+                if (moment.oncePerDevice) device = std::make_unique<Device>();
+            }
+            const Span span = measured[moment.name];
             std::string kept = "0";
-            for (int kill = 0; kill < (soakAtFullLength() ? 3 : 2); ++kill) {
-                const double seconds = 0.2 + round.between(0, 1000) / 1000.0 * moment.length;
-                kills += !device.liveAndKillAfter(seconds, [&] { (device.*moment.life)(); });
-                ++lives;
-                const std::string id = device.restart(moment.hasAccount);
+            for (int kill = 0; kill < killsPerDevice; ++kill) {
+                if (moment.oncePerDevice && kill > 0) device = std::make_unique<Device>(), kept = "0";
+                if (moment.prepare) ((*device).*moment.prepare)();
+                const Before before = moment.hasAccount ? lookBefore(*device) : Before{};
+                const double seconds = round.between(0, 999) / 1000.0 * (span.to - span.from);
+                Count& count = counts[moment.name];
+                ++count.kills;
+                count.cut += device->killAfter(seconds, moment.life);
+                {
+                    SCOPED_TRACE("the server after a kill at " + std::to_string(seconds) + " s");
+                    expectWholeRequests(*device, moment.name, before);
+                }
+                const std::string id = device->restart(moment.hasAccount);
                 if (kept != "0") EXPECT_EQ(id, kept) << "the account was lost after a kill at " << seconds << " s";
                 if (id != "0") kept = id;
             }
         }
     });
-    std::printf("killed: %d of %d lives were cut short\n", kills, lives);
+    Count all;
+    for (const auto& [kind, count] : counts) {
+        std::printf("killed: %s, %d of %d kills cut the life short\n", kind.c_str(), count.cut, count.kills);
+        all.kills += count.kills, all.cut += count.cut;
+    }
+    std::printf("killed: %d of %d kills cut the life short\n", all.cut, all.kills);
 }
 
 }  // namespace

@@ -123,12 +123,7 @@ std::string GameTest::runInChild(const std::function<std::string()>& life) {
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot fork");
     if (child == 0) {
-        if (killedAfter) {
-            std::thread([seconds = *killedAfter] {
-                std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-                kill(getpid(), SIGKILL);
-            }).detach();
-        }
+        killCount_ = killedAfter;
         liveAndDie(life, legacyFile);
     }
 
@@ -148,6 +143,15 @@ std::string GameTest::runInChild(const std::function<std::string()>& life) {
     inherit(*legacy);
     if (!legacy->has("result")) giveUp();
     return (*legacy)["result"].text();
+}
+
+void GameTest::startKillClock() {
+    if (const std::optional<double> seconds = std::exchange(killCount_, std::nullopt)) {
+        std::thread([seconds = *seconds] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            kill(getpid(), SIGKILL);
+        }).detach();
+    }
 }
 
 void GameTest::liveAndDie(const std::function<std::string()>& life, const fs::path& legacyFile) {

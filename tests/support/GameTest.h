@@ -33,12 +33,15 @@ public:
         }
     }
 
-    /// As `liveAndKill`, but the process is killed after `seconds` of the real clock wherever it is then: in a frame, a
-    /// write or a request. Answers whether `life` returned first. A life that is cut short leaves only its files and
-    /// what the server stored; its failures and its record of requests die with it.
+    /// As `liveAndKill`, but the process is killed `seconds` of the real clock after `life` calls `startKillClock`,
+    /// wherever it is then: in a frame, a write or a request. So a life can be cut in a short part that follows a long
+    /// way there, whose length varies. Answers whether `life` returned first. A life that is cut short leaves only its
+    /// files and what the server stored; its failures and its record of requests die with it.
     bool liveAndKillAfter(double seconds, const std::function<void()>& life) {
         return killedAfter_ = seconds, runInChild([&] { return life(), std::string(); }), !killed_;
     }
+    /// In a life of `liveAndKillAfter`, starts the count to its kill, once; elsewhere it does nothing.
+    void startKillClock();
 
     /// It starts on first use, so players can be seeded before `launch`.
     server::Server& server();
@@ -63,6 +66,8 @@ private:
     /// For the next `runInChild`: when to kill it, and whether that happened.
     std::optional<double> killedAfter_;
     bool killed_ = false;
+    /// In the child, until `startKillClock`.
+    std::optional<double> killCount_;
     Incidents incidents_;
     std::unique_ptr<server::Server> server_;
     std::unique_ptr<Game> game_;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tests/support/Game.h"
+
+namespace support {
+
+inline const Query summonOnce = picture("ButtonOnce_en.png"), summonEleven = picture("ButtonEleven_en.png"),
+                   summonFriend = picture("ButtonFriend_en.png");
+
+/// The review prompt is not due for a while, so that it does not stand in the way of what a test looks at.
+void putOffReview();
+/// Touches the reveal once each grimoire has shown, until the detail screen has opened.
+void watchReveal(Game& game);
+
+}  // namespace support
