@@ -12,6 +12,7 @@
 #include "game/shop/store/ShopLayer.h"
 #include "game/social/accounts/BoastDialog.h"
 #include "server/player/Grimoires.h"
+#include "tests/support/collection/Grids.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 
@@ -47,23 +48,6 @@ std::map<int, Owned> serverGrimoires(const server::Player& player) {
                                grimoire.favorite};
     }
     return owned;
-}
-
-/// The tile that shows the owned copy `seq` on the grid in view.
-Query tileOf(int seq) {
-    return ofType<ThumbImageLayer>().where("SEQ " + std::to_string(seq), [seq](engine::Node* node) {
-        auto* grid = node->findAncestor<ThumbPagingLayer>();
-        const int index = node->getTag();
-        return grid && index >= 0 && index < std::ssize(grid->getBookModels()) &&
-               grid->getBookModels()[index]->getSeqNo() == seq;
-    });
-}
-
-/// Turns the pages of the grid in view with its arrows until the tile of `seq` shows.
-void turnTo(Game& game, int seq) {
-    for (const char* arrow : {"ArrowRight.png", "ArrowLeft.png"}) {
-        while (!game.shows(tileOf(seq)) && game.shows(picture(arrow))) game.tap(arrow);
-    }
 }
 
 void tapTile(Game& game, int seq) {

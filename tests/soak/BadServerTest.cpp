@@ -1,15 +1,40 @@
-// A bad server: the requests of the way in meet a dropped connection, garbage, a reply of the wrong shape,
-// maintenance, an invalid token or an error code. The game must not crash, the player must get to the map once the
-// server answers properly again, and what the player owns must change only after a reply with code 0.
+// A bad server: every request that the game sends meets a dropped connection, garbage, a reply of the wrong shape,
+// maintenance, an invalid token or an error code. The game must not crash, the player must get on once the server
+// answers properly again, and what the player owns must change only after a reply with code 0.
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 #include "game/app/ErrorReportWrapper.h"
+#include "game/battle/flow/BattleScene.h"
+#include "game/collection/evolution/GrimoireEvolutionDetailLayer.h"
+#include "game/collection/evolution/GrimoireEvolutionLayer.h"
+#include "game/collection/grids/ThumbImageLayer.h"
+#include "game/collection/levelup/LevelupWindowLayer.h"
+#include "game/collection/sale/GrimoireReduceManaLayer.h"
+#include "game/collection/sale/MaterialSellShop.h"
+#include "game/collection/swords/SwordCellLayer.h"
+#include "game/collection/swords/SwordInformationDialog.h"
+#include "game/collection/swords/SwordSellDialog.h"
+#include "game/data/database/DaoHolderArms.h"
+#include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/database/DaoHolderMaterials.h"
+#include "game/data/database/DaoParties.h"
+#include "game/data/network/LoadingLayer.h"
 #include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
+#include "game/shop/gacha/BaseGachaLayer.h"
+#include "game/shop/spending/FriendsExpansionDialogLayer.h"
+#include "game/shop/spending/StaminaRecoveryDialogLayer.h"
 #include "game/ui/dialogs/DialogLayer.h"
+#include "server/player/Grimoires.h"
+#include "server/player/Swords.h"
+#include "server/shop/Gifts.h"
 #include "tests/support/Soak.h"
+#include "tests/support/collection/Grids.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 
@@ -19,12 +44,16 @@ using namespace support;
 using server::Fault;
 using server::Json;
 
-/// Every request that the start from the title sends.
-const char* const kPaths[] = {"user/ver/", "tutorial/get_flg/", "user/login/", "grimoire/gears", "user/get_user_info/"};
-
 struct Misbehaviour {
     const char* name;
     Fault fault;
+    /// A reply with code 0 but of the wrong shape: the game may reckon the success by its own figures, while the
+    /// server did nothing.
+    bool saysSuccess = false;
+
+    /// Whether the device may be behind the server until the next user information: also after a lost reply, which
+    /// hides what the server did.
+    bool leavesTheDeviceBehind() const { return saysSuccess || fault.kind == Fault::Kind::LoseReply; }
 };
 
 const Misbehaviour kMisbehaviours[] = {
@@ -32,10 +61,11 @@ const Misbehaviour kMisbehaviours[] = {
     {"a lost reply", Fault::loseReply()},
     {"garbage", Fault::garbage()},
     {"an HTTP error", Fault::httpStatus(500)},
-    {"a list for a detail", Fault::reply(ResultCode::Success, Json::array({Json::number(1)}))},
-    {"an empty detail", Fault::reply(ResultCode::Success, Json::object())},
+    {"a list for a detail", Fault::reply(ResultCode::Success, Json::array({Json::number(1)})), true},
+    {"an empty detail", Fault::reply(ResultCode::Success, Json::object()), true},
     {"texts where numbers go",
-     Fault::reply(ResultCode::Success, Json::object({{"mana", "lots"}, {"choco", Json::array()}, {"user_id", "x"}}))},
+     Fault::reply(ResultCode::Success, Json::object({{"mana", "lots"}, {"choco", Json::array()}, {"user_id", "x"}})),
+     true},
     {"maintenance", Fault::maintenance("Back soon")},
     {"an invalid token", Fault::reply(ResultCode::InvalidAccessToken)},
     {"a server error", Fault::reply(ResultCode::ServerError)},
@@ -58,6 +88,294 @@ const Query usableStart = startButton.where("enabled", [](engine::Node* picture)
     return menu && menu->isEnabled() && item->isEnabled();
 });
 
+/// What the player owns, as the device's tables or the server have it.
+struct Holdings {
+    int mana = 0, crystals = 0;
+    /// By SEQ: grimoire id, level, experience, skill level and lock.
+    std::map<int, std::tuple<int, int, int, int, bool>> grimoires;
+    /// By SEQ: sword id, level, limit level and lock.
+    std::map<int, std::tuple<int, int, int, bool>> swords;
+    /// Counts by material id; none is 0.
+    std::map<int, int> materials;
+    /// Each party's members, leader first, and then its sword.
+    std::vector<std::vector<int>> parties;
+
+    /// The names of the parts in which the two differ.
+    friend std::vector<std::string> differences(const Holdings& one, const Holdings& other) {
+        std::vector<std::string> names;
+        if (one.mana != other.mana) names.push_back("mana");
+        if (one.crystals != other.crystals) names.push_back("crystals");
+        if (one.grimoires != other.grimoires) names.push_back("grimoires");
+        if (one.swords != other.swords) names.push_back("swords");
+        if (one.materials != other.materials) names.push_back("materials");
+        if (one.parties != other.parties) names.push_back("parties");
+        return names;
+    }
+};
+
+Holdings onServer(const server::Player& player) {
+    Holdings held{.mana = player.mana, .crystals = player.crystals};
+    for (const server::OwnedGrimoire& grimoire : player.grimoires) {
+        held.grimoires[grimoire.seq] = {grimoire.grimoireId, grimoire.level, grimoire.experience, grimoire.skillLevel,
+                                        grimoire.favorite};
+    }
+    for (const server::OwnedSword& sword : player.swords) {
+        held.swords[sword.seq] = {sword.swordId, sword.level, sword.limitLevel, sword.favorite};
+    }
+    for (const auto& [id, count] : player.materials) {
+        if (count) held.materials[id] = count;
+    }
+    for (const server::Party& party : player.parties) {
+        std::vector<int> row(party.members.begin(), party.members.end());
+        row.push_back(party.sword);
+        held.parties.push_back(row);
+    }
+    return held;
+}
+
+/// The device's tables, for as many parties as the server has.
+Holdings onDevice(size_t parties) {
+    const UserModel* user = UserModel::getInstance();
+    Holdings held{.mana = user->getMana(), .crystals = user->getChoco()};
+    for (const DtoHolderGrimoires* row : DaoHolderGrimoires::create()->getHolderGrimoires()) {
+        held.grimoires[row->SEQ] = {row->grimoire_id, row->level, row->experience, row->skill_level, row->is_favorite};
+    }
+    for (const DtoHolderArms* row : DaoHolderArms::create()->getHolderArms()) {
+        held.swords[row->SEQ] = {row->arm_id, row->level, row->limit_level, row->favorite != 0};
+    }
+    for (const DtoHolderMaterials* row : DaoHolderMaterials::create()->getHolderMaterials()) {
+        if (row->count) held.materials[row->material_id] = row->count;
+    }
+    for (size_t number = 1; number <= parties; ++number) {
+        const DtoParties* party = DaoParties::create()->getParty(static_cast<int>(number));
+        held.parties.push_back(
+            party ? std::vector{party->party1, party->party2, party->party3, party->party4, party->party5, party->equip}
+                  : std::vector<int>());
+    }
+    return held;
+}
+
+/// What a round's `arrange` leaves for its `send`: the SEQs of what it gave.
+struct Stock {
+    int seq = 0;
+    int other = 0;
+    std::string name;
+};
+
+/// A request path and the touches that send it from the map.
+struct Action {
+    const char* path;
+    /// Readies the player on the server before the launch.
+    std::function<void(server::World&, server::Player&, Stock&)> arrange;
+    /// From a map that takes touches, up to and including the touch that sends the request.
+    std::function<void(Game&, const Stock&)> send;
+    /// For a request that changes something: whether the server's player shows it, against the one before.
+    std::function<bool(const server::Player& before, const server::Player& now, const Stock&)> applied;
+};
+
+void noChange(server::World&, server::Player&, Stock&) {}
+
+bool ownsGrimoire(const server::Player& player, int seq) {
+    return std::ranges::any_of(player.grimoires,
+                               [seq](const server::OwnedGrimoire& grimoire) { return grimoire.seq == seq; });
+}
+
+int materialCount(const server::Player& player) {
+    int count = 0;
+    for (const auto& [id, held] : player.materials) count += held;
+    return count;
+}
+
+const Query summonOnce = picture("ButtonOnce_en.png"), yesButton = picture("Button/Yes.png");
+
+/// The clay kiln holds its five units.
+void fillKiln(server::World& world, server::Player& player, Stock&) {
+    player.spotsEmptyAt[1] = world.now - 5000;
+}
+
+const Action kActions[] = {
+    {"gacha/get_gacha_info/", noChange, [](Game& game, const Stock&) { openTab(game, Tab::Gacha); }, nullptr},
+    {"gacha/draw_gacha/",
+     [](server::World&, server::Player& player, Stock&) { player.crystals = std::max(player.crystals, 5); },
+     [](Game& game, const Stock&) {
+         openTab(game, Tab::Gacha);
+         game.tap(summonOnce);
+         game.tap(dialogYes);
+     },
+     [](const server::Player& before, const server::Player& now, const Stock&) {
+         return now.grimoires.size() > before.grimoires.size();
+     }},
+    {"grimoire/powerup_execute/",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         player.mana = std::max(player.mana, 20'000);
+         stock.seq = server::giveGrimoire(world.master, player, 1).seq;
+         stock.other = server::giveGrimoire(world.master, player, 101).seq;
+     },
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
+         turnTo(game, stock.seq);
+         game.tap(tileOf(stock.seq));
+         game.waitFor("stateless/Grimoire/PowerupWindow.png");
+         turnTo(game, stock.other);
+         game.tap(tileOf(stock.other));
+         game.tap("Button/Action.png");
+     },
+     [](const server::Player&, const server::Player& now, const Stock& stock) {
+         return !ownsGrimoire(now, stock.other);
+     }},
+    {"grimoire/evolution_execute/",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         // At level 10 an ember blob needs one red ink sprite and 500 mana.
+         player.mana = std::max(player.mana, 1'000);
+         stock.seq = server::giveGrimoire(world.master, player, 101, 10).seq;
+         stock.other = server::giveGrimoire(world.master, player, 401).seq;
+     },
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
+         game.waitFor(ofType<GrimoireEvolutionLayer>());
+         turnTo(game, stock.seq);
+         game.tap(tileOf(stock.seq));
+         game.tap(yesButton.in(ofType<GrimoireEvolutionDetailLayer>()));
+     },
+     [](const server::Player&, const server::Player& now, const Stock& stock) {
+         return !ownsGrimoire(now, stock.other);
+     }},
+    {"grimoire/reduction/",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         stock.seq = server::giveGrimoire(world.master, player, 101).seq;
+     },
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Grimoire, "MenuMana.png");
+         game.waitFor(ofType<GrimoireReduceManaLayer>());
+         turnTo(game, stock.seq);
+         game.tap(tileOf(stock.seq));
+         game.tap("Action.png");
+         game.tap(dialogYes);
+     },
+     [](const server::Player&, const server::Player& now, const Stock& stock) {
+         return !ownsGrimoire(now, stock.seq);
+     }},
+    {"material/reduction/",
+     [](server::World& world, server::Player& player, Stock&) {
+         player.spotsEmptyAt[1] = world.now;  // which opens the materials
+         player.materials[2] = 10;
+     },
+     [](Game& game, const Stock&) {
+         openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
+         game.tap(ofType<ThumbImageLayer>().containing(text("x  10")));
+         game.waitFor<MaterialSellDialog>();
+         game.tap(text("+1"));
+         game.tap(yesButton.in(ofType<MaterialSellDialog>()));
+     },
+     [](const server::Player&, const server::Player& now, const Stock&) { return now.materials.at(2) < 10; }},
+    {"material/take_materials/", fillKiln,
+     [](Game& game, const Stock&) {
+         openTab(game, Tab::Home);
+         // A kiln that is ready never comes to rest for long, so it is touched as it shakes; the harvest goes out
+         // when the player leaves the village.
+         game.touch(picture("homeCollect0.png"));
+         game.wait(1);
+         game.back();
+     },
+     [](const server::Player& before, const server::Player& now, const Stock&) {
+         return materialCount(now) > materialCount(before);
+     }},
+    {"arm/reduction/",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         player.spotsEmptyAt.emplace(1, world.now);  // which opens the sword list
+         stock.seq = server::giveSword(world.master, player, 107).seq;
+     },
+     [](Game& game, const Stock&) {
+         openSheetItem(game, Tab::Grimoire, "MenuSwordList.png");
+         const Query row = ofType<SwordCellLayer>().containing(text("Caldera"));
+         while (!game.shows(row) && game.shows(picture("ArrowRight.png"))) game.tap("ArrowRight.png");
+         game.tap(row);
+         game.waitFor<SwordInformationDialog>();
+         game.tap("Button/Sell.png");
+         game.tap(yesButton.in(ofType<SwordSellDialog>()));
+     },
+     [](const server::Player&, const server::Player& now, const Stock& stock) {
+         return std::ranges::none_of(now.swords, [&](const auto& sword) { return sword.seq == stock.seq; });
+     }},
+    {"shop/ex_bookshelf/",
+     [](server::World&, server::Player& player, Stock&) {
+         player.crystals = std::max(player.crystals, 10);
+         player.boxSize = std::max(static_cast<int>(player.grimoires.size()) + 10, 100);
+     },
+     [](Game& game, const Stock&) {
+         openSheetItem(game, Tab::Shop, "MenuExpandBookshelf.png");
+         game.tap(yesButton);
+     },
+     [](const server::Player& before, const server::Player& now, const Stock&) {
+         return now.boxSize > before.boxSize;
+     }},
+    {"shop/recovery/",
+     [](server::World& world, server::Player& player, Stock&) {
+         player.crystals = std::max(player.crystals, 10);
+         player.stamina = 0;
+         player.staminaTime = world.now;
+     },
+     [](Game& game, const Stock&) {
+         openSheetItem(game, Tab::Shop, "MenuRecoveryStamina.png");
+         game.tap(yesButton.in(ofType<StaminaRecoveryDialogLayer>()));
+     },
+     [](const server::Player& before, const server::Player& now, const Stock&) {
+         return now.crystals < before.crystals;
+     }},
+    {"shop/ex_friend_size/",
+     [](server::World&, server::Player& player, Stock&) {
+         player.crystals = std::max(player.crystals, 10);
+         player.maxFriends = 20;
+     },
+     [](Game& game, const Stock&) {
+         openSheetItem(game, Tab::Shop, "MenuExpandfriendlimit.png");
+         game.tap(yesButton.in(ofType<FriendsExpansionDialogLayer>()));
+     },
+     [](const server::Player& before, const server::Player& now, const Stock&) {
+         return now.maxFriends > before.maxFriends;
+     }},
+    {"shop/present_list/",
+     [](server::World& world, server::Player& player, Stock&) {
+         server::giveGift(world, player, {server::Gift::Kind::Crystals, 5}, "operators");
+     },
+     [](Game& game, const Stock&) { openSheetItem(game, Tab::Shop, "MenuPresent.png"); }, nullptr},
+    {"shop/receive_presents/",
+     [](server::World& world, server::Player& player, Stock&) {
+         server::giveGift(world, player, {server::Gift::Kind::Crystals, 5}, "operators");
+     },
+     [](Game& game, const Stock&) {
+         openSheetItem(game, Tab::Shop, "MenuPresent.png");
+         game.tap(picture("Button/Receive.png").nth(0));
+     },
+     // The first in the box may be any gift, such as the login bonus.
+     [](const server::Player& before, const server::Player& now, const Stock&) {
+         return !differences(onServer(before), onServer(now)).empty() || now.friendPoints != before.friendPoints;
+     }},
+    {"purchase/get_aproduct_id/", noChange,
+     [](Game& game, const Stock&) { openSheetItem(game, Tab::Shop, "MenuBuy.png"); }, nullptr},
+    {"purchase/achoco/", noChange,
+     [](Game& game, const Stock&) {
+         openSheetItem(game, Tab::Shop, "MenuBuy.png");
+         game.tap(picture("Button/Buy001.png").nth(0));
+     },
+     [](const server::Player& before, const server::Player& now, const Stock&) {
+         return now.crystals > before.crystals;
+     }},
+    {"user/change_username/",
+     [](server::World&, server::Player& player, Stock& stock) { stock.name = player.name == "Mira" ? "Wren" : "Mira"; },
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Menu, "MenuRename.png");
+         game.type(ofType<engine::EditBox>(), stock.name);
+         game.tap("OK.png");
+     },
+     [](const server::Player&, const server::Player& now, const Stock& stock) { return now.name == stock.name; }},
+    {"friend/get_friend_list/", noChange,
+     [](Game& game, const Stock&) { openSheetItem(game, Tab::Friend, "MenuFriendList.png"); }, nullptr},
+    {"grimoire/book/", noChange,
+     [](Game& game, const Stock&) { openSheetItem(game, Tab::Grimoire, "MenuDictionary.png"); }, nullptr},
+    {"map/helper", noChange, [](Game& game, const Stock&) { tapFloor(game, 1, 1); }, nullptr},
+};
+
 /// A device and a server of their own, and a player who has finished the first run.
 class Device : public PlayerTest {
 public:
@@ -68,32 +386,11 @@ public:
     void startThrough(const std::string& path, const Fault& fault, int times) {
         liveAndKill([&] {
             Game& game = launchToTitle();
-            const size_t reports = server().requests(std::string(ErrorReportWrapper::kRequestPath)).size();
+            const size_t reports = reportCount();
             server().inject(path, fault, times);
             game.tap(startButton);
-            const auto tapAny = [&](const Query& button) {
-                if (!game.shows(button)) return false;
-                // A touch, not a tap: a tap would wait for a button that a dialog may disable the next moment.
-                game.touch(button, 1);
-                return true;
-            };
-            game.waitUntil(
-                "the map, past every dialog",
-                [&] {
-                    if (game.find<MapScene>()) return waitForMap(game, 120), true;
-                    // The title's button is disabled behind a dialog.
-                    if (holdsDialog(engine::director().getRunningScene())) {
-                        tapAny(dialogOk) || tapAny(dialogYes);
-                    } else {
-                        tapAny(usableStart);
-                    }
-                    return false;
-                },
-                300);
-            // The game reports what it cannot read.
-            if (server().requests(std::string(ErrorReportWrapper::kRequestPath)).size() > reports) {
-                game.expectErrorReport("CCJSONConverter:wrong json format");
-            }
+            goOn(game, [] {});
+            expectReportsOfWhatCannotBeRead(game, reports);
             // Whatever was half read, the player's riches are the server's.
             const server::Player stored = player();
             EXPECT_EQ(UserModel::getInstance()->getMana(), stored.mana);
@@ -101,18 +398,158 @@ public:
         });
     }
 
+    /// Sends the action's request from the map against a server that misbehaves so often on it, and goes on as a
+    /// player would, sending it again from the map when the game has given up, until a request has passed the
+    /// misbehaviour. Only then may what the player owns change.
+    ///
+    /// A success of the wrong shape may have been taken for one, so that nothing is left to send: it is sent once,
+    /// and the player goes on in the next life, after the user information has put the device in step.
+    void act(const Action& action, const Misbehaviour& misbehaviour, int times) {
+        Stock stock;
+        editPlayer([&](server::World& world, server::Player& player) {
+            // Room for what the rounds draw and give.
+            player.boxSize = std::max(player.boxSize, static_cast<int>(player.grimoires.size()) + 20);
+            action.arrange(world, player, stock);
+        });
+        const server::Player before = player();
+        const size_t earlier = server().requests(action.path).size();
+        const auto passed = [&] { return server().requests(action.path).size() > earlier + times; };
+        liveAndKill([&] {
+            Game& game = launchToMap();
+            // The start may have finished an earlier purchase.
+            const Holdings had = onServer(player());
+            expectHeld(had, "after the user information");
+            const size_t reports = reportCount();
+            server().inject(action.path, misbehaviour.fault, times);
+            // Until a request passes, no reply has said 0, and nothing that the player owns changes: each part is as it
+            // was, or as the server has it after a request whose reply was lost.
+            const auto onlyAfterSuccess = [&] {
+                if (passed() || misbehaviour.saysSuccess) return;
+                const Holdings device = onDevice(had.parties.size());
+                const std::vector<std::string> unlikeStored = differences(device, onServer(player()));
+                for (const std::string& part : differences(device, had)) {
+                    if (contains(unlikeStored, part)) ADD_FAILURE() << "the device's " << part << " changed unpaid";
+                }
+            };
+            constexpr int kMostSends = 6;
+            const int sends = misbehaviour.saysSuccess ? 1 : kMostSends;
+            for (int sent = 0; !passed() && sent < sends; ++sent) {
+                sendFromTheMap(game, action, stock, onlyAfterSuccess);
+            }
+            EXPECT_TRUE(passed() || misbehaviour.saysSuccess) << "the request never passed the misbehaviour";
+            expectReportsOfWhatCannotBeRead(game, reports);
+            if (passed() && !misbehaviour.leavesTheDeviceBehind()) expectHeld(onServer(player()), "after the request");
+        });
+        if (misbehaviour.leavesTheDeviceBehind()) {
+            liveAndKill([&] {
+                Game& game = launchToMap();
+                expectHeld(onServer(player()), "after the next user information");
+                if (passed()) return;
+                // The faults stayed with the last life.
+                const size_t sent = server().requests(action.path).size();
+                sendFromTheMap(game, action, stock, [] {});
+                EXPECT_GT(server().requests(action.path).size(), sent) << "the request was not sent again";
+                expectHeld(onServer(player()), "after the request");
+            });
+        }
+        if (action.applied)
+            EXPECT_TRUE(action.applied(before, player(), stock))
+                << "the server applied nothing of " << server().requests(action.path).back().parameters.print();
+    }
+
 private:
     void TestBody() override {}
+
+    /// Sends the action's request and goes on to the map.
+    void sendFromTheMap(Game& game, const Action& action, const Stock& stock, const std::function<void()>& atDialog) {
+        // The review prompt is not due, so that it does not stand in the way.
+        engine::userDefaults().set("latestReviewCanceled", static_cast<int>(engine::Clock::time()));
+        action.send(game, stock);
+        goOn(game, atDialog);
+        atDialog();
+    }
+
+    size_t reportCount() { return server().requests(std::string(ErrorReportWrapper::kRequestPath)).size(); }
+
+    /// The game reports what it cannot read.
+    void expectReportsOfWhatCannotBeRead(Game& game, size_t reports) {
+        if (reportCount() > reports) game.expectErrorReport("CCJSONConverter:wrong json format");
+    }
+
+    static bool contains(const std::vector<std::string>& names, const std::string& name) {
+        return std::ranges::find(names, name) != names.end();
+    }
+
+    void expectHeld(const Holdings& stored, const char* when) {
+        for (const std::string& part : differences(onDevice(stored.parties.size()), stored)) {
+            ADD_FAILURE() << "the device's " << part << " differ from the server's " << when;
+        }
+    }
+
+    /// Goes on as a player would until the map takes touches: answers every dialog, taps Start on the title, touches
+    /// a reveal through, and presses the back key on a screen that waits for nothing. `atDialog` runs before each
+    /// dialog is answered.
+    static void goOn(Game& game, const std::function<void()>& atDialog) {
+        constexpr int kPatientFrames = 30;
+        int idle = 0;
+        const auto touchAny = [&](const Query& button) {
+            if (!game.shows(button)) return false;
+            // A touch, not a tap: a tap would wait for a button that a dialog may disable the next moment.
+            game.touch(button, 1);
+            return true;
+        };
+        game.waitUntil(
+            "the map, past every dialog",
+            [&] {
+                if (game.find<MapScene>() && isMapUsable()) return waitForMap(game, 120), true;
+                if (LoadingLayer::isShowing() || engine::director().isChangingScene()) {
+                    idle = 0;
+                    return false;
+                }
+                const auto* reveal = game.find<BaseGachaLayer>();
+                const auto* window = game.find<LevelupWindowLayer>();
+                if (holdsDialog(engine::director().getRunningScene())) {
+                    atDialog();
+                    if (touchAny(dialogOk) || touchAny(dialogYes)) idle = 0;
+                } else if (touchAny(usableStart)) {
+                    idle = 0;
+                } else if ((reveal && reveal->isReady()) || (window && !window->isBusy())) {
+                    game.touch(engine::winCenter());
+                    idle = 0;
+                }
+                if (++idle > kPatientFrames) {
+                    game.back();
+                    idle = 0;
+                }
+                return false;
+            },
+            300);
+    }
 };
 
 TEST(BadServer, NeverStopsThePlayerForGood) {
+    /// Every request that the start from the title sends.
+    const char* const paths[] = {"user/ver/", "tutorial/get_flg/", "user/login/", "grimoire/gears",
+                                 "user/get_user_info/"};
     Device device;
     device.editPlayer([](server::World&, server::Player& player) { player.mana = 1234, player.crystals = 56; });
     soak(3, 300, [&](SoakRound& round) {
-        const char* path = kPaths[round.between(0, std::size(kPaths) - 1)];
+        const char* path = paths[round.between(0, std::size(paths) - 1)];
         const Misbehaviour& misbehaviour = kMisbehaviours[round.between(0, std::size(kMisbehaviours) - 1)];
         SCOPED_TRACE(std::string(misbehaviour.name) + " on " + path);
         device.startThrough(path, misbehaviour.fault, round.between(1, 3));
+    });
+}
+
+TEST(BadServer, NoRequestOfThePlayStopsThePlayerOrChangesWhatTheyOwnUnpaid) {
+    Device device;
+    // The brief run sends each path once.
+    soak(std::size(kActions), 300, [&](SoakRound& round) {
+        const Action& action = kActions[round.seed % std::size(kActions)];
+        const Misbehaviour& misbehaviour = kMisbehaviours[round.between(0, std::size(kMisbehaviours) - 1)];
+        const int times = round.between(1, 3);
+        SCOPED_TRACE(std::string(misbehaviour.name) + " " + std::to_string(times) + " times on " + action.path);
+        device.act(action, misbehaviour, times);
     });
 }
 
