@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kStaminaRefillPrice = 10;
 constexpr int kFriendGachaPrice = 200;
 constexpr int kFriendsPerExpansion = 5;
 constexpr int kCodesPerGroup = 1000;
@@ -48,8 +47,9 @@ std::string ErrorDialogLayer::createGrimoireErrorMessage(int code) {
 
 std::string ErrorDialogLayer::createMapErrorMessage(int code) {
     using namespace ResultCode;
-    if (code == StaminaShortage) return localizedFormat("MESSAGE_START_RECOVERY_STAMINA", kStaminaRefillPrice);
-    return textOf(code, {{GuerrillaDungeonEnded, "MESSAGE_END_GUERRILLA_DUNGEON"},
+    // The refill question belongs to the refill screen; a dialog with only OK says what is wrong.
+    return textOf(code, {{StaminaShortage, "MESSAGE_MAP_LESS_STAMINA"},
+                         {GuerrillaDungeonEnded, "MESSAGE_END_GUERRILLA_DUNGEON"},
                          {MaxStaminaTooLow, "MESSAGE_UNDER_REQ_STAMINA"},
                          {NoSuchEvent, "MESSAGE_MAP_EVENT_NOT_EXISTS"}});
 }

@@ -29,6 +29,8 @@ enum Depth {
 
 constexpr Size kCellSize{518, 163};
 constexpr Size kTitlePlateSize{350, 34};
+/// The title plate ends at the cell's right edge, short of the trim.
+constexpr float kTitlePlateRight = kCellSize.width / 2 - SpriteUtil::kPlateInset;
 constexpr Size kButtonSize{145, 45};
 constexpr Size kFooterSize{519, 285};
 constexpr Point kThumbnailPosition{-150, 0};
@@ -117,8 +119,8 @@ Node* ShopScrollContents::makeValueCell(ENUM_PRODUCTS_CELL_BUTTON_TYPE type, con
                                         const std::string& value, int tag) {
     Node* cell = Node::create();
     cell->add(SpriteUtil::createScalableSprite(FrameType::ABlack, kCellSize), {0, 0}, kFrameZ);
-    Node* priceFrame =
-        cell->add(SpriteUtil::createScalableSprite(FrameType::ABorder, kTitlePlateSize), {258, 0}, kTitlePlateZ);
+    Node* priceFrame = cell->add(SpriteUtil::createScalableSprite(FrameType::ABorder, kTitlePlateSize),
+                                 {kTitlePlateRight, 0}, kTitlePlateZ);
     priceFrame->setAnchorPoint({1, 0});
 
     cell->add(Sprite::create(kThumbnail), kThumbnailPosition, kThumbnailZ);

@@ -5,12 +5,14 @@
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "game/ui/labels/LabelFactory.h"
 #include "game/ui/photos/CCAsyncSprite.h"
+#include "game/ui/widgets/SpriteUtil.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Size kBarSize{455, 34};
+// From its place to the frame's right edge, short of the trim.
+constexpr Size kBarSize{FriendCellLayer::kFrameSize.width / 2 + 150 - SpriteUtil::kPlateInset, 34};
 constexpr char kNoPhoto[] = "MessageFacebookImage.png";
 constexpr float kThumbnailWidth = 140;
 constexpr float kPhotoScale = 0.5f;

@@ -23,7 +23,9 @@ constexpr char kCrystal[] = "stateless/Shop/ThumbnailChocolate.png";
 constexpr int kTouchPriority = -127;
 constexpr int kFrameZ = 10, kCountZ = 20, kIconZ = 40, kButtonZ = 99, kShopZ = 1000;
 constexpr int kDialogTag = 100, kShopDialogZ = 4999, kDialogZ = 9999;
-constexpr Size kBoxSize{380, 135}, kBarSize{283, 32}, kAnswerSize{200, 62};
+constexpr Size kBoxSize{380, 135}, kAnswerSize{200, 62};
+/// From a quarter of the box to its right edge, short of the trim.
+constexpr Size kBarSize{kBoxSize.width * 0.75f - SpriteUtil::kPlateInset, 32};
 constexpr Size kBuyDialogSize{607, 360}, kGiveUpDialogSize{607, 408};
 constexpr int kTicks = 10;
 

@@ -19,6 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr Size kFrameSize{560, 150};
+/// Where the plate behind the helper's name begins; it runs to the frame's right edge, short of the trim.
+constexpr float kBarX = 130;
 constexpr Size kAnswerSize{200, 62};
 constexpr int kFrontBoardZ = 10, kInnerZ = 20, kTextZ = 30;
 constexpr int kAnswerZ = 99999;
@@ -55,7 +57,9 @@ void BattleResultFriendDialogLayer::setLayer() {
     const bool known = helper && helper->getHelperId() != 0;
     helperFrame_ = inner_->add(SpriteUtil::createScalableSprite(FrameType::ABlack, kFrameSize), {}, kInnerZ);
     const float f = kFrameSize.height;
-    Node* bar = helperFrame_->add(SpriteUtil::createScalableSprite(FrameType::ABorder, {430, 34}), {130, f / 2});
+    Node* bar = helperFrame_->add(
+        SpriteUtil::createScalableSprite(FrameType::ABorder, {kFrameSize.width - kBarX - SpriteUtil::kPlateInset, 34}),
+        {kBarX, f / 2});
     bar->setAnchorPoint(anchor::Left);
 
     ThumbImageLayer* thumbnail = ThumbImageLayer::create();
