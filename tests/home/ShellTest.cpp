@@ -129,6 +129,23 @@ TEST_F(TabMenu, OneSheetIsOpenAtATime) {
     EXPECT_FALSE(isDimmed());
 }
 
+TEST_F(TabMenu, ASheetsShadeStaysUnderTheHeaderWhenTheWindowTurns) {
+    openTab(game, Tab::Grimoire);
+    const Query shade =
+        ofType<LayerColor>().in(&menu).where("the sheet's", [](Node* node) { return node->getZOrder() >= 0; });
+    EXPECT_EQ(game.find(shade)->getWorldBoundingBox().size.height, 600);
+    game.rotate();
+    game.step(2);
+    // The header's row is 45 high.
+    const Rect turned = game.find(shade)->getWorldBoundingBox();
+    EXPECT_LE(turned.maxY(), winSize().height - 45);
+    EXPECT_NEAR(turned.midY(), winSize().height / 2, 0.5f);
+    EXPECT_TRUE(game.shows("MenuParty.png"));
+    game.rotate();
+    game.step(2);
+    EXPECT_EQ(game.find(shade)->getWorldBoundingBox().size.height, 600);
+}
+
 TEST_F(TabMenu, ASceneThatEndsUnderAMovingSheetLeavesNoLock) {
     game.touch(tabButton(Tab::Shop));
     director().replaceScene(MapSceneCushionScene::scene(false));

@@ -61,6 +61,9 @@ constexpr int kLargestBadge = 999;
 constexpr Color4 kDimColor{0, 0, 0, 128};
 constexpr Color4 kSheetColor{0, 0, 0, 126};
 constexpr Size kSheetSize{600, 600};
+/// A window on its side is too low for the whole shade of a sheet: it stops short of the header's row above.
+constexpr float kHeaderRowHeight = 45;
+constexpr int kShadeTag = 1;
 constexpr int kButtonsPerRow = 3;
 constexpr float kPressedSheetButtonScale = 1.1f;
 
@@ -174,6 +177,17 @@ TabMenuItemLayer* TabMenuLayer::addSheetTab(int tab) {
 void TabMenuLayer::initPosition() {
     if (dimLayer_) dimLayer_->setContentSize(winSize());
     CCAndroidLayer::initPosition();
+    for (const TabLook& look : kTabs) {
+        if (Node* backdrop = look.sheetTag ? getChildByTag(look.sheetTag) : nullptr) fitShade(backdrop);
+    }
+}
+
+void TabMenuLayer::fitShade(Node* backdrop) {
+    Node* shade = backdrop->getChildByTag(kShadeTag);
+    if (!shade) return;
+    const float height = std::min(kSheetSize.height, winSize().height - 2 * kHeaderRowHeight);
+    shade->setContentSize({kSheetSize.width, height});
+    shade->setPosition(0, (kSheetSize.height - height) / 2);
 }
 
 void TabMenuLayer::cleanup() {
@@ -325,9 +339,13 @@ void TabMenuLayer::tabMenu_AnimationFinished(bool unfold, int tab) {
 
 std::vector<MenuItem*> TabMenuLayer::showSheet(int tab, const std::vector<SheetButton>& buttons) {
     removeTabMenu();
-    Node* backdrop = LayerColor::create(kSheetColor, kSheetSize);
-    backdrop->setIgnoreAnchorPointForPosition(false);
+    Node* backdrop = Node::create();
+    backdrop->setContentSize(kSheetSize);
+    backdrop->setAnchorPoint(anchor::Center);
+    // First, and so under the buttons.
+    backdrop->add(LayerColor::create(kSheetColor, kSheetSize), {0, 0}, 0, kShadeTag);
     addPinned(backdrop, kTabs[tab].sheetZ, fromCenter())->setTag(kTabs[tab].sheetTag);
+    fitShade(backdrop);
     Menu* menu = backdrop->add(Menu::create(), {0, 0}, 0, kTabs[tab].sheetMenuTag);
     menu->setTouchPriority(TabMenuItemLayer::kSheetButtonPriority);
 
