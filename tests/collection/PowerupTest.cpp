@@ -77,4 +77,22 @@ TEST_F(LevelupWindow, IgnoresTapsWhileItMovesAndCallsItsOwnerOnce) {
     EXPECT_FALSE(game.shows(ofType<SkillLevelupWindowLayer>()));
 }
 
+TEST_F(LevelupWindow, ItsTitleFollowsTheWindowWhenItTurns) {
+    Ref<GrimoireModel> before = grimoire(1, kColorRed), after = grimoire(1, kColorRed);
+    after->setLevel(5);
+    const Ref<LevelupWindowLayer> window = show(LevelupWindowLayer::create());
+    window->setSelectedModel(after);
+    window->setBeforeSelectedModel(before);
+    window->startTitleAnimating();
+    game.waitUntil("the title is up", [&] { return window->getState() == LevelupWindowLayer::State::Title; });
+    for (int turn = 0; turn < 2; ++turn) {
+        game.rotate();
+        game.step(2);
+        // The title stands 40 above the middle, upright or on its side.
+        const Rect title = game.find(picture("view/LevelUp/Title.png"))->getWorldBoundingBox();
+        EXPECT_NEAR(title.midX(), winSize().width / 2, 1) << turn;
+        EXPECT_NEAR(title.midY(), winSize().height / 2 + 40, 1) << turn;
+    }
+}
+
 }  // namespace

@@ -55,6 +55,7 @@ void LevelupWindowLayer::initialize() {
     addChild(board_, 10);
 
     title_ = CCBManager::getInstance()->readFile(files_.layout);
+    titleMiddle_ = winSize().center();
     if (title_) addChild(title_, 20);
 
     for (const float y : kRowY) {
@@ -75,7 +76,8 @@ void LevelupWindowLayer::layOut() {
     const Point middle = winSize().center();
     shade_->setContentSize(winSize());
     board_->setPosition(middle);
-    if (title_) title_->setPosition({0, 0});
+    // The title follows the middle of a window that has turned since.
+    if (title_) title_->setPosition(middle - titleMiddle_);
 }
 
 void LevelupWindowLayer::startTitleAnimating() {

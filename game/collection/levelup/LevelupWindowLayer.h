@@ -69,6 +69,8 @@ private:
     GrimoireModel* selected_ = nullptr;
     GrimoireModel* before_ = nullptr;
     CCBILayer* title_ = nullptr;
+    /// The window's middle when the title was read, which placed it there.
+    engine::Point titleMiddle_;
     engine::LayerColor* shade_ = nullptr;
     State state_ = State::Idle;
     bool busy_ = false;
