@@ -89,6 +89,11 @@ TEST_F(Evolution, AGrimoireAtItsHighestLevelEvolvesWithItsMaterial) {
     game.touch(engine::winSize().center());
     game.step(3);
     EXPECT_TRUE(game.shows(ofType<GrimoireEvolutionAnimationLayer>()));
+    // The window turns under the fusion and back, while the question's rows have gone.
+    for (int turn = 0; turn < 2; ++turn) {
+        game.rotate();
+        game.step(2);
+    }
     game.wait(1.2);
     game.screenshot("evolution_fusion");
     game.touch(engine::winSize().center());

@@ -1,5 +1,7 @@
 #include "game/collection/evolution/GrimoireEvolutionDetailLayer.h"
 
+#include <utility>
+
 #include "game/app/social/GAIWrapper.h"
 #include "game/app/social/GPlusWrapper.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
@@ -152,8 +154,8 @@ void GrimoireEvolutionDetailLayer::setButtom() {
 void GrimoireEvolutionDetailLayer::layOut(bool landscape) {
     container_->setPosition(winCenter() - Point(0, landscape ? 30 : 0));
     container_->setScale(landscape ? 0.9f : 1);
-    topRow_->setPositionY(landscape ? 100 : 183.2f);
-    materialRow_->setPositionY(landscape ? -90 : -24.2f);
+    if (topRow_) topRow_->setPositionY(landscape ? 100 : 183.2f);
+    if (materialRow_) materialRow_->setPositionY(landscape ? -90 : -24.2f);
     manaLine_->setPosition(-253, landscape ? -170 : -121);
     reasonLine_->setPosition(0, landscape ? -214 : -202);
     buttons_->setPosition(0, landscape ? -267 : -302);
@@ -219,8 +221,9 @@ void GrimoireEvolutionDetailLayer::goAnimationLayer() {
     getParent()->addChild(fusion, kAnimationZ);
     setVisible(false);
     LayerUtill::setEnableChildLayers(this, false);
-    topRow_->removeFromParent();
-    materialRow_->removeFromParent();
+    // The window may still turn under the fusion; the layout then passes over the rows that have gone.
+    std::exchange(topRow_, nullptr)->removeFromParent();
+    std::exchange(materialRow_, nullptr)->removeFromParent();
 }
 
 void GrimoireEvolutionDetailLayer::animationEndCallBack(Node*) {
