@@ -14,17 +14,18 @@ def _tracks(**by_timeline):
     return {name: tracks for name, tracks in by_timeline.items() if tracks}
 
 
-def _reveal(first, entry, grand):
-    """The timings of one timeline: when the grimoire bursts out and when its plate lands."""
-    return {"circle": first, "flash": entry, "plate": entry + 0.3, "grand": grand}
+def _reveal(first, entry, grand, following=False):
+    """The timings of one timeline: when the grimoire bursts out and when its plate lands. A following reveal comes
+    straight after another, over a shade that is already dark."""
+    return {"circle": first, "flash": entry, "plate": entry + 0.3, "grand": grand, "following": following}
 
 
 def _timelines(premium):
     yield "Start", 2.0, _reveal(0.0, 0.7, False)
-    yield "GetEntry", 1.4, _reveal(0.0, 0.25, False)
+    yield "GetEntry", 1.4, _reveal(0.0, 0.25, False, following=True)
     if premium:
         yield "StartR5", 3.2, _reveal(0.0, 1.5, True)
-        yield "GetEntryR5", 2.6, _reveal(0.0, 1.1, True)
+        yield "GetEntryR5", 2.6, _reveal(0.0, 1.1, True, following=True)
 
 
 def _build(kind, file, premium):
@@ -38,7 +39,7 @@ def _build(kind, file, premium):
 
         circle = "view/Gacha/CircleGold.png" if premium else "view/Gacha/Circle.png"
         nodes = [
-            shade("#0a0820", opacity=245, play=each(lambda t: fade(0, time=0.3, peak=245))),
+            shade("#0a0820", opacity=245, play=each(lambda t: None if t["following"] else fade(0, time=0.3, peak=245))),
             sprite(place["vignette"], at=CENTRE),
             light("view/Gacha/Beam.png", at=centre(x, y), opacity=0, play=each(
                 lambda t: {"opacity": [(0, 0), (t["flash"] - 0.5, 200), (t["flash"], 255), (t["flash"] + 0.4, 0)],

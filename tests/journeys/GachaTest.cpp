@@ -137,6 +137,13 @@ TEST_F(Gacha, AnElevenDrawThatFillsTheBoxSendsTheRestToTheGiftBoxAndSaysSo) {
         ++shown;
         game.touch(engine::winCenter());
         game.step();
+        // The next grimoire comes out of the dark of the last: the tab underneath never shows through.
+        if (shown < 11) {
+            const engine::Node* shade = game.find(ofType<engine::LayerColor>().in(reveal).where(
+                "dark", [](engine::Node* node) { return node->getColor().r < 50; }));
+            ASSERT_TRUE(shade);
+            EXPECT_GE(shade->getOpacity(), 245) << "between grimoires " << shown << " and " << shown + 1;
+        }
     }
     EXPECT_EQ(shown, 11);
     game.waitFor(localized("MESSAGE_GACHA_REPATRIATE_MONSTER"));
