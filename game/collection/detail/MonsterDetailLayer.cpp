@@ -67,7 +67,8 @@ MonsterDetailLayer* MonsterDetailLayer::openOverScreen(Node* screen) {
 void MonsterDetailLayer::initialize() {
     setHeadline("HlPicturebookGrimoire.png");
     setBackgroundCCBI(1);
-    stars_ = addPinned(Node::create(), kStarsZ, fromTopLeft(0, -100));
+    // Above the picture, which stands in the middle of an upright window and in the right half of one on its side.
+    stars_ = addPinned(Node::create(), kStarsZ, fromTopLeft(0, -100), fromTop(32, -100));
     facts_ = add(GrimoireFactsPanel::create(), {0, 0});
 
     menu_ = add(Menu::create(), {0, 0}, kMenuZ);
