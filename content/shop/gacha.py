@@ -38,10 +38,11 @@ def build_texts():
         MESSAGE_ERROR_SHORTFALL_FRIEND_POINT=(
             "フレンドポイントが足りません。", "You do not have enough friend points.", "친구 포인트가 부족합니다.", "好友點數不足。"),
         MESSAGE_GACHA_LUNCH_TIME1=(
-            "ランチタイム召喚の時間です！\n無料で1回召喚できます。召喚しますか？",
-            "It is lunchtime!\nOne summon is free today. Summon now?",
-            "점심시간 소환 시간입니다!\n무료로 1회 소환할 수 있습니다. 소환하시겠습니까?",
-            "午餐時間召喚開始了！\n今天可以免費召喚一次。要召喚嗎？"),
+            # Two lines fit above the banner.
+            "ランチタイム召喚の時間です！\n無料で1回召喚しますか？",
+            "It is lunchtime!\nSummon once for free now?",
+            "점심시간 소환 시간입니다!\n무료로 1회 소환할까요?",
+            "午餐時間召喚開始了！\n要免費召喚一次嗎？"),
         MESSAGE_GACHA_GOOD_LUCK=("%sを手に入れた！", "You got %s!", "%s을(를) 손에 넣었다!", "獲得了%s！"),
         WORD_MAX_HP=("最大HP", "Max HP", "최대 HP", "最大HP"),
         WORD_MAX_ATTACK=("最大攻撃", "Max ATK", "최대 공격", "最大攻擊"),
