@@ -137,22 +137,6 @@ protected:
         game.fingerUp(spot);
     }
 
-    /// Taps through the lesson that shows, or that comes within the time, until its overlay has gone. Stops at a
-    /// dialog, which the caller answers.
-    void readLesson(Game& game, double within = 30) {
-        game.waitFor(lessonOverlay, within);
-        while (game.shows(lessonOverlay)) {
-            if (game.shows(dialogYes)) return;
-            if (!currentLine().empty() && game.shows(ofType<ScriptPlayer>().where("waiting", [](engine::Node* node) {
-                    return static_cast<ScriptPlayer*>(node)->isWaitingForTap();
-                }))) {
-                game.touch(engine::winCenter());
-            }
-            game.step();
-        }
-        game.settle();
-    }
-
     int lessonType() const { return battleScene->getCurrentTutorialType(); }
     void learnToCut(Game& game, bool letGoTooSoon);
     /// Every lesson of the first battle, with a hold let go too soon, a repeat and a wipe, up to its clear.

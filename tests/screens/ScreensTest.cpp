@@ -8,19 +8,44 @@
 #include "game/battle/flow/result/TresureDialog.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
+#include "game/collection/evolution/GrimoireEvolutionAnimationLayer.h"
+#include "game/collection/evolution/GrimoireEvolutionDetailLayer.h"
+#include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/collection/party/PartySkillDialog.h"
+#include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/network/ResultCode.h"
+#include "game/home/village/TakeMaterialInfoLabel.h"
+#include "game/shop/bonus/TotalLoginDialogLayer.h"
 #include "game/shop/gacha/BaseGachaLayer.h"
+#include "game/shop/gacha/DailyDialogLayer.h"
+#include "game/shop/gacha/PremiumGachaLayer.h"
 #include "game/social/helpers/SelectHelperLayer.h"
+#include "game/tutorial/battle/TutorialBattleLayer.h"
+#include "game/tutorial/battle/TutorialBattleScene.h"
+#include "game/tutorial/ending/TutorialBookDetailLayer.h"
+#include "game/tutorial/gacha/TutorialPremiumGachaScene.h"
+#include "game/tutorial/lessons/TutorialGrimoirePartyFormationLayer.h"
+#include "game/tutorial/lessons/TutorialGrimoirePartySelectLayer.h"
+#include "game/tutorial/lessons/TutorialGrimoirePowerupDetailLayer.h"
+#include "game/tutorial/lessons/TutorialGrimoirePowerupLayer.h"
+#include "game/tutorial/map/TutorialMapScene.h"
+#include "game/tutorial/map/TutorialTabMenuLayer.h"
+#include "game/tutorial/opening/GrimoiresPagerSelectorLayer.h"
+#include "game/tutorial/opening/TutorialContactScene.h"
+#include "game/tutorial/opening/TutorialGrimoiresSelectionScene.h"
 #include "game/tutorial/opening/TutorialScene.h"
+#include "game/tutorial/opening/TutorialSnsLoginScene.h"
 #include "game/ui/dialogs/DialogLayer.h"
 #include "game/ui/text/LocalizedString.h"
+#include "server/player/Grimoires.h"
+#include "server/tutorial/FirstRun.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
+#include "tests/support/tutorial/Lessons.h"
 
 using namespace engine;
 using namespace support;
@@ -288,6 +313,196 @@ TEST_P(Screens, TheFirstRun) {
     game.waitFor<TutorialScene>(60);
     readOn(game, 60);
     shoot(game, "tutorial-name", 1);
+    game.type(ofType<engine::EditBox>().nth(0), "Mira");
+    game.tap(picture("Button/ButtonNext.png"));
+
+    game.waitFor<TutorialSnsLoginScene>(30);
+    shoot(game, "tutorial-link", 1);
+    game.tap(picture("Button/ButtonNext.png").in(ofType<TutorialSnsLoginScene>()));
+    game.waitFor<TutorialGrimoiresSelectionScene>(30);
+    readOn(game, 60);
+    auto* carousel = game.waitFor<GrimoiresPagerSelectorLayer>();
+    game.waitUntil("the starters are shown", [&] { return carousel->getPageCount() == 3; });
+    shoot(game, "tutorial-starters", 1);
+    game.tap(tagged(GrimoiresPagerSelectorLayer::kPortraitTag).where("in front", [](engine::Node* node) {
+        const engine::Size window = engine::winSize();
+        const float middle = window.width * (window.width > window.height ? 0.75f : 0.5f);
+        return std::abs(node->getWorldBoundingBox().midX() - middle) < 40;
+    }));
+    game.waitFor<BookDetailLayerTutorial>();
+    shoot(game, "tutorial-starter-detail", 1);
+    game.touch(winCenter());
+    game.waitFor(dialogYes);
+    shoot(game, "tutorial-starter-question");
+    game.tap(dialogYes);
+    auto* reveal = static_cast<BaseGachaLayer*>(game.waitFor(ofType<PremiumGachaLayer>(), 30));
+    game.waitUntil(
+        "the starter has been revealed", [&] { return reveal->isReady(); }, 30);
+    shoot(game, "tutorial-starter-reveal", 1);
+    game.touch(winCenter());
+
+    game.waitFor<TutorialContactScene>(30);
+    waitForLine(game, 60);
+    shoot(game, "tutorial-contact", 1);
+    readOn(game, 60);
+    readOn(game, 60);
+    game.waitFor<TutorialBattleScene>(60);
+    game.waitFor(ofType<TutorialBattleLayer>(), 60);
+    waitForLine(game, 60);
+    shoot(game, "tutorial-battle-lesson", 1);
+    readLesson(game, 60);
+    waitForState(game, BattleState::Shoot);
+    game.waitFor(ofType<TutorialBattleLayer>(), 60);
+    waitForLine(game, 60);
+    shoot(game, "tutorial-battle-hold", 1);
+}
+
+/// The lessons of the map, after the first battle: the party, the powerup and the tutorial's own draw.
+TEST_P(Screens, TheMapLessons) {
+    editPlayer([](server::World& world, server::Player& player) {
+        player.grimoires.clear();
+        player.swords.clear();
+        player.parties.clear();
+        server::firstRun::giveFirstRunSet(world, player, 1);
+        player.tutorialFlag = server::firstRun::partyLesson;
+        player.mana = 10'000;
+    });
+    Game& game = launchToTitle(options());
+    game.tap(startButton);
+    readOn(game, 60);
+    game.waitUntilGone(ofType<DownloadLayer>(), 60);
+    game.waitFor<TutorialMapScene>(60);
+    waitForLine(game, 60);
+    shoot(game, "tutorial-map", 1);
+    readOn(game, 60);
+
+    openFromGrimoireSheet(game, &TutorialTabMenuLayer::getPartyMenuItem);
+    auto* party = game.waitFor<TutorialGrimoirePartyFormationLayer>();
+    readOn(game);
+    shoot(game, "tutorial-lesson-party", 1);
+    game.tap(party->getTutorialPager()->getGrimoireThumbs().at(3).get());
+    auto* choice = game.waitFor<TutorialGrimoirePartySelectLayer>();
+    readOn(game);
+    shoot(game, "tutorial-lesson-party-choice", 1);
+    game.tap(tileAt<TutorialGrimoirePartySelectLayer>(TutorialGrimoirePartySelectLayer::kLessonTile));
+    game.waitUntil("the finger points at Action", [&] { return choice->getFingerPointer() != nullptr; });
+    game.tap(choice->getFingerPointer()->getParent());
+    game.waitUntilGone(ofType<TutorialGrimoirePartySelectLayer>());
+    readOn(game);
+    game.waitUntilGone(ofType<TutorialGrimoirePartyFormationLayer>());
+
+    readOn(game);
+    openFromGrimoireSheet(game, &TutorialTabMenuLayer::getPowerupMenuItem);
+    auto* list = game.waitFor<TutorialGrimoirePowerupLayer>();
+    readOn(game);
+    shoot(game, "tutorial-lesson-powerup", 1);
+    game.tap(tileAt<TutorialGrimoirePowerupLayer>(list->getAllowedTags().at(0)));
+    auto* detail = game.waitFor<TutorialGrimoirePowerupDetailLayer>();
+    readOn(game);
+    shoot(game, "tutorial-lesson-sacrifice", 1);
+    game.tap(tileAt<TutorialGrimoirePowerupDetailLayer>(detail->getAllowedTag()));
+    game.tap("Button/Action.png");
+    watchThePowerup(game, detail);
+    readOn(game);
+
+    auto* gacha = game.waitFor<TutorialPremiumGachaScene>(60);
+    readTheSummary(game, gacha);
+    shoot(game, "tutorial-gacha", 1);
+    drawTheTutorialGacha(game, gacha);
+    shoot(game, "tutorial-gacha-detail", 1);
+    game.touch(winCenter());
+    waitForLine(game, 60);
+    shoot(game, "tutorial-farewell", 1);
+    readOn(game, 60);
+    waitForMap(game, 120);
+}
+
+/// What greets the first start of a day: the gifts waiting, the login bonus and the day's free draw.
+TEST_P(Screens, TheDaysGreeting) {
+    Game& game = launchToTitle(options());
+    game.tap(startButton);
+    const Query bonus = ofType<TotalLoginDialogLayer>();
+    game.waitUntil(
+        "a greeting", [&] { return game.shows(dialogOk) || game.shows(bonus); }, 120);
+    if (!game.shows(bonus)) {
+        shoot(game, "dialog-gifts-waiting", 1);
+        game.tap(dialogOk);
+    }
+    game.waitFor(bonus, 30);
+    shoot(game, "login-bonus", 1);
+    game.tap(picture("stateless/Button/OK.png").in(bonus));
+    game.settle();
+    if (game.shows(ofType<DailyDialogLayer>())) shoot(game, "daily-gacha", 1);
+    waitForMap(game, 60);
+}
+
+/// A powerup and an evolution, each to its result; and a harvest of the village's kilns.
+TEST_P(Screens, TheGrowth) {
+    int base = 0;
+    std::vector<int> blobs;
+    editPlayer([&](server::World& world, server::Player& player) {
+        player.mana = 20'000;
+        base = server::giveGrimoire(world.master, player, 1).seq;
+        for (int i = 0; i < 2; ++i) blobs.push_back(server::giveGrimoire(world.master, player, 101).seq);
+        // The second ember blob, at its highest level, and the ink sprite that it evolves with.
+        player.findGrimoire(7)->level = 10;
+        server::giveGrimoire(world.master, player, 401);
+        player.spotsEmptyAt = {{1, world.now - 5000}, {2, world.now - 650}, {3, world.now}};
+    });
+    Game& game = launchToMap(options());
+
+    openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
+    tapTile(game, base);
+    auto* powerup = game.waitFor<GrimoirePowerupDetailLayer>();
+    shoot(game, "powerup-base", 1);
+    for (const int blob : blobs) tapTile(game, blob);
+    shoot(game, "powerup-chosen", 1);
+    game.tap("Button/Action.png");
+    game.waitFor(localized("MESSAGE_POWERUP_SYNTHESIS"));
+    shoot(game, "powerup-synthesis", 0.3);
+    for (int shown = 0; game.shows(ofType<LevelupWindowLayer>()) || powerup->isSynthesising(); ++shown) {
+        game.waitUntil("a window is ready", [&] {
+            auto* window = game.find<LevelupWindowLayer>();
+            if (!window) return !powerup->isSynthesising();
+            return window->getState() == LevelupWindowLayer::State::Title && !window->isBusy();
+        });
+        auto* window = game.find<LevelupWindowLayer>();
+        if (!window) break;
+        if (shown == 0) shoot(game, "powerup-levelup");
+        game.touch(winCenter());
+        game.waitUntil("its board is ready",
+                       [&] { return window->getState() == LevelupWindowLayer::State::Board && !window->isBusy(); });
+        if (shown == 0) shoot(game, "powerup-levelup-board");
+        game.touch(winCenter());
+        game.waitUntil("it has gone", [&] { return game.find<LevelupWindowLayer>() != window; });
+    }
+    shoot(game, "powerup-done", 1);
+    backToMap(game);
+
+    openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
+    game.tap(tileOf(7));
+    game.waitFor<GrimoireEvolutionDetailLayer>();
+    shoot(game, "evolution-detail", 1);
+    game.tap(picture("Button/Yes.png").in(ofType<GrimoireEvolutionDetailLayer>()));
+    game.waitFor<GrimoireEvolutionAnimationLayer>();
+    game.wait(1.2);
+    shoot(game, "evolution-fusion", 0.3);
+    game.touch(winCenter());
+    game.waitFor<MonsterDetailLayer>();
+    game.waitUntilGone(ofType<GrimoireEvolutionAnimationLayer>());
+    shoot(game, "evolution-result", 2);
+    game.touch(winCenter());
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    backToMap(game);
+
+    openTab(game, Tab::Home);
+    for (const char* kiln : {"homeCollect0.png", "homeCollect1.png"}) {
+        game.touch(picture(kiln));
+        game.wait(0.2);
+    }
+    game.waitFor(ofType<TakeMaterialInfoLabel>());
+    shoot(game, "village-harvest", 0.3);
+    backToMap(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(variants()), [](const auto& variant) {

@@ -6,7 +6,9 @@
 #include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/data/database/AbstractDao.h"
 #include "game/data/download/DownloadLayer.h"
+#include "game/script/player/ScriptPlayer.h"
 #include "game/shop/gacha/BaseGachaLayer.h"
+#include "game/tutorial/battle/TutorialBattleLayer.h"
 #include "game/tutorial/ending/TutorialBookDetailLayer.h"
 #include "game/tutorial/gacha/TutorialPremiumGachaScene.h"
 #include "game/tutorial/lessons/TutorialGrimoirePartyFormationLayer.h"
@@ -20,6 +22,44 @@
 #include "tests/support/script/Reading.h"
 
 namespace support {
+
+Query tileOf(int seq) {
+    return ofType<ThumbImageLayer>().where("SEQ " + std::to_string(seq), [seq](engine::Node* node) {
+        auto* grid = node->findAncestor<ThumbPagingLayer>();
+        const int index = node->getTag();
+        return grid && index >= 0 && index < std::ssize(grid->getBookModels()) &&
+               grid->getBookModels()[index]->getSeqNo() == seq;
+    });
+}
+
+bool turnTo(Game& game, int seq) {
+    for (const char* arrow : {"ArrowRight.png", "ArrowLeft.png"}) {
+        for (int pages = 0; !game.shows(tileOf(seq)) && game.shows(picture(arrow)) && pages < 20; ++pages) {
+            game.tap(arrow);
+        }
+    }
+    return game.shows(tileOf(seq));
+}
+
+void tapTile(Game& game, int seq) {
+    turnTo(game, seq);
+    game.tap(tileOf(seq));
+}
+
+void readLesson(Game& game, double within) {
+    const Query lessonOverlay = ofType<TutorialBattleLayer>();
+    game.waitFor(lessonOverlay, within);
+    while (game.shows(lessonOverlay)) {
+        if (game.shows(dialogYes)) return;
+        if (!currentLine().empty() && game.shows(ofType<ScriptPlayer>().where("waiting", [](engine::Node* node) {
+                return static_cast<ScriptPlayer*>(node)->isWaitingForTap();
+            }))) {
+            game.touch(engine::winCenter());
+        }
+        game.step();
+    }
+    game.settle();
+}
 
 void localDatabase(const std::string& sql) {
     ZQSQLiteManager file;
