@@ -368,9 +368,7 @@ TEST_P(Screens, TheMapLessons) {
         player.mana = 10'000;
     });
     Game& game = launchToTitle(options());
-    game.tap(startButton);
-    readOn(game, 60);
-    game.waitUntilGone(ofType<DownloadLayer>(), 60);
+    startFromTheTitle(game);
     game.waitFor<TutorialMapScene>(60);
     waitForLine(game, 60);
     shoot(game, "tutorial-map", 1);
