@@ -50,11 +50,6 @@ std::map<int, Owned> serverGrimoires(const server::Player& player) {
     return owned;
 }
 
-void tapTile(Game& game, int seq) {
-    turnTo(game, seq);
-    game.tap(tileOf(seq));
-}
-
 /// Taps through so many level-up windows: through each one's title, then its board.
 void dismissWindows(Game& game, int count = 1) {
     for (int shown = 0; shown < count; ++shown) {

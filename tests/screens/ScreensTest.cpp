@@ -42,6 +42,7 @@
 #include "server/tutorial/FirstRun.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
+#include "tests/support/collection/Grids.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"

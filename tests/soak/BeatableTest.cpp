@@ -21,7 +21,6 @@
 #include "tests/support/collection/Grids.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
-#include "tests/support/tutorial/Lessons.h"
 
 namespace {
 

@@ -23,4 +23,9 @@ bool turnTo(Game& game, int seq) {
     return game.shows(tileOf(seq));
 }
 
+void tapTile(Game& game, int seq) {
+    turnTo(game, seq);
+    game.tap(tileOf(seq));
+}
+
 }  // namespace support

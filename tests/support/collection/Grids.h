@@ -8,5 +8,7 @@ namespace support {
 Query tileOf(int seq);
 /// Turns the pages of the grid with its arrows until the tile of `seq` shows; answers whether it does.
 bool turnTo(Game& game, int seq);
+/// Turns to the tile of `seq` and taps it.
+void tapTile(Game& game, int seq);
 
 }  // namespace support

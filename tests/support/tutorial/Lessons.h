@@ -29,13 +29,6 @@ Query tileAt(int index) {
         .in(ofType<Screen>());
 }
 
-/// The tile of the owned copy `seq` on the grid in view.
-Query tileOf(int seq);
-/// Turns the pages of the grid with its arrows until the tile of `seq` shows; answers whether it does.
-bool turnTo(Game& game, int seq);
-/// Turns to the tile of `seq` and taps it.
-void tapTile(Game& game, int seq);
-
 /// Taps through the battle's lesson that shows, or that comes within the time, until its overlay has gone. Stops at
 /// a dialog, which the caller answers.
 void readLesson(Game& game, double within = 30);
