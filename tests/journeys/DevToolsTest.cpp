@@ -6,6 +6,7 @@
 #include "game/battle/board/BlockManager.h"
 #include "game/battle/board/legacy/ShootFormations.h"
 #include "game/battle/board/physics/Metres.h"
+#include "game/battle/board/selector/SelectBlockUI4.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/grounds/BattleGroundManager.h"
 #include "game/battle/units/debug/DebugSettings.h"
@@ -573,8 +574,10 @@ TEST_F(DevTools, TheBattleSwitchesAreStoredAndKept) {
 TEST_F(DevTools, EveryRowOfTheBattleMenuCanBeReachedInBothOrientations) {
     startBattle(game);
     openDeveloperMenu(game);
+    // Inside the window and above the block queue, whose blocks would cover a row.
     const auto rowsOnScreen = [&] {
-        const Rect window(Point(0, 0), winSize());
+        const float queueTop = battle().getSelectBlockUI()->getBackground()->getWorldBoundingBox().maxY();
+        const Rect window(Point(0, queueTop), Size(winSize().width, winSize().height - queueTop));
         int inside = 0;
         for (Node* row : ofType<MenuItemLabel>().in(ofType<BattleDeveloperMenu>()).all()) {
             const Rect box = row->getWorldBoundingBox();

@@ -1,5 +1,8 @@
 #include "game/devtools/battle/BattleDeveloperMenu.h"
 
+#include <algorithm>
+
+#include "game/battle/board/selector/SelectBlockUI4.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/hud/BattleHeader.h"
 #include "game/ui/screens/OrientedLayout.h"
@@ -14,6 +17,8 @@ constexpr Color4 kShade{0, 0, 0, 150};
 constexpr char kFont[] = "Thonburi";
 constexpr float kFontSize = 34;
 constexpr float kPadding = 14;
+/// The rows keep this far from the window's top, where the battle header stands upright, and from the block queue.
+constexpr float kPortraitTopMargin = 90, kLandscapeTopMargin = 20, kQueueMargin = 12;
 
 template <void (BattleHeader::*Handler)()>
 void withoutSender(BattleHeader* header, Node* /*sender*/) {
@@ -72,18 +77,44 @@ bool BattleDeveloperMenu::init() {
 }
 
 void BattleDeveloperMenu::update(float) {
-    if (isWindowLandscape() != landscape_) layOut();
+    if (isWindowLandscape() != landscape_ || queueTop() != queueTop_) layOut();
+}
+
+float BattleDeveloperMenu::queueTop() {
+    SelectBlockUI4* queue = battle().getSelectBlockUI();
+    return queue && queue->getBackground() ? queue->getBackground()->getWorldBoundingBox().maxY() : 0;
 }
 
 void BattleDeveloperMenu::layOut() {
     landscape_ = isWindowLandscape();
     shade_->setContentSize(winSize());
-    menu_->setPosition(winCenter());
-    if (!landscape_) return menu_->alignItemsVertically(kPadding);
-    const int items = static_cast<int>(menu_->getChildren().size());
-    std::vector<int> rows(items / 2, 2);
-    if (items % 2 != 0) rows.push_back(1);
-    menu_->alignItemsInColumns(rows);
+
+    // The rows stand in the band above the block queue, which would otherwise cover the last of them.
+    queueTop_ = queueTop();
+    const float bottom = queueTop_ + kQueueMargin;
+    const float top = winSize().height - byOrientation(kPortraitTopMargin, kLandscapeTopMargin);
+
+    const RefVector<Node>& items = menu_->getChildren();
+    if (landscape_) {
+        const int count = static_cast<int>(items.size());
+        std::vector<int> rows(count / 2, 2);
+        if (count % 2 != 0) rows.push_back(1);
+        menu_->alignItemsInColumns(rows);
+    } else {
+        // A tall column gives up its padding before it reaches the queue.
+        float heights = 0;
+        for (Node* item : items) heights += item->getScaledSize().height;
+        const float gaps = static_cast<float>(std::max<size_t>(items.size(), 2) - 1);
+        menu_->alignItemsVertically(std::clamp((top - bottom - heights) / gaps, 0.0f, kPadding));
+    }
+
+    float lowest = 0, highest = 0;
+    for (Node* item : items) {
+        const Rect box = item->getBoundingBox();
+        lowest = std::min(lowest, box.minY());
+        highest = std::max(highest, box.maxY());
+    }
+    menu_->setPosition(winCenter().x, (bottom + top - lowest - highest) / 2);
 }
 
 bool BattleDeveloperMenu::onTouchBegan(const Touch& /*touch*/) {
