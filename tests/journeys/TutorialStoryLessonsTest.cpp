@@ -292,6 +292,30 @@ TEST_F(TutorialStoryLessons, TheKilnGivesWhatTheSwordNeedsAndTheSwordIsPoweredUp
     EXPECT_THAT(seenStories(), testing::IsSupersetOf({storyOf("FarmUnloack"), storyOf("SwordList")}));
 }
 
+TEST_F(TutorialStoryLessons, TheKilnGivesItsHarvestOnceHoweverOftenItIsTouched) {
+    reach(2);
+    Game& game = launchToLessons();
+    readOn(game);
+    game.tap(tabButton(Tab::Home));
+    game.waitFor<VillageTutorialLayer>();
+    readOn(game);
+    // Touched again while the first harvest still flies, and once it has landed.
+    const Query kiln = ofType<TutorialKlin>().nth(0);
+    game.tap(kiln);
+    game.touch(kiln);
+    game.wait(0.3);
+    game.touch(kiln);
+    readOn(game);
+    game.waitUntilGone(ofType<VillageTutorialLayer>());
+    game.waitUntil("the harvest is stored", [&] { return !server().requests("material/take_materials/").empty(); });
+    game.settle();
+    EXPECT_EQ(server().requests("material/take_materials/").size(), 1u);
+    EXPECT_EQ(player().materials[1], 2);
+    const auto stored = DaoHolderMaterials::create()->getHolderMaterials(1);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front()->count, 2);
+}
+
 TEST_F(TutorialStoryLessons, Grimoire107EvolvesForFree) {
     reach(3);
     editPlayer([](server::World&, server::Player& player) { player.mana = 123; });

@@ -30,6 +30,12 @@ void TutorialKlin::reflashKlinStatus() {
     if (open_ && getButton()) getButton()->setEnabled(true);
 }
 
+void TutorialKlin::getElements() {
+    if (!open_) return;
+    klinToBase::getElements();
+    setEnabled(false);
+}
+
 std::vector<int> TutorialKlin::lessonMaterials() {
     std::vector<int> units;
     DaoParties* parties = DaoParties::create();

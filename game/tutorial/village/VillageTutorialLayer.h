@@ -19,6 +19,8 @@ public:
 protected:
     std::vector<int> selectGetMaterialKeys(MaterialRates& rates, int count) override;
     void reflashKlinStatus() override;
+    /// The lesson's harvest comes once: the kiln closes at the first touch, not when the harvest has landed.
+    void getElements() override;
 
 private:
     /// The lesson has opened the kiln.
