@@ -39,16 +39,13 @@
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
+#include "tests/support/tutorial/FirstRun.h"
 #include "tests/support/tutorial/Lessons.h"
 
 namespace {
 
 using namespace support;
 using testing::ElementsAre;
-
-const Query nextButton = picture("Button/ButtonNext.png");
-const Query nameBox = ofType<engine::EditBox>().nth(0);
-const Query lessonOverlay = ofType<TutorialBattleLayer>();
 
 /// A player whose account the server has just made: the first run lies ahead, from the naming on.
 class Tutorial : public PlayerTest {
@@ -65,10 +62,7 @@ protected:
     /// A new device: a guest account, made at the title, and the prologue while the first download runs.
     Game& launchFresh() {
         Game& game = launch();
-        game.waitFor(guestButton, 30);
-        game.tap(guestButton);
-        readOn(game, 60);
-        game.waitUntilGone(ofType<DownloadLayer>(), 60);
+        becomeAGuest(game);
         return game;
     }
 
@@ -77,108 +71,6 @@ protected:
         Game& game = launchToTitle();
         startFromTheTitle(game, firstStart);
         return game;
-    }
-
-    static void readUntilPaused(Game& game) { readOn(game, 60); }
-
-    void giveName(Game& game, const std::string& name) {
-        game.waitFor<TutorialScene>(60);
-        readUntilPaused(game);
-        game.type(nameBox, name);
-        game.tap(nextButton);
-    }
-
-    void skipTheLink(Game& game) {
-        game.waitFor<TutorialSnsLoginScene>();
-        game.settle();
-        game.screenshot("tutorial_link");
-        game.tap(nextButton.in(ofType<TutorialSnsLoginScene>()));
-    }
-
-    /// Turns the carousel to the starter and says yes to it.
-    void askForStarter(Game& game, int page) {
-        game.waitFor<TutorialGrimoiresSelectionScene>();
-        readUntilPaused(game);
-        auto* carousel = game.waitFor<GrimoiresPagerSelectorLayer>();
-        game.waitUntil("the starters are shown", [&] { return carousel->getPageCount() == 3; });
-        carousel->setSelectedIndex(page, false);
-        game.settle();
-        game.screenshot(engine::winSize().width > engine::winSize().height ? "tutorial_starters_landscape"
-                                                                           : "tutorial_starters_portrait");
-        game.tap(tagged(GrimoiresPagerSelectorLayer::kPortraitTag).where("in front", [](engine::Node* node) {
-            // The starter in front stands in the middle, or in the right half of a window on its side.
-            const engine::Size window = engine::winSize();
-            const float middle = window.width * (window.width > window.height ? 0.75f : 0.5f);
-            return std::abs(node->getWorldBoundingBox().midX() - middle) < 40;
-        }));
-        // Any touch of the detail asks whether to take it.
-        game.waitFor<BookDetailLayerTutorial>();
-        game.settle();
-        game.touch(engine::winCenter());
-        game.tap(dialogYes);
-    }
-
-    /// Turns the carousel to the starter and takes it.
-    void chooseStarter(Game& game, int page) {
-        askForStarter(game, page);
-        // The starter arrives as a draw would, and a touch after its reveal leads on.
-        auto* reveal = static_cast<BaseGachaLayer*>(game.waitFor(ofType<PremiumGachaLayer>(), 30));
-        game.waitUntil(
-            "the starter has been revealed", [&] { return reveal->isReady(); }, 30);
-        game.screenshot("tutorial_starter_reveal");
-        game.touch(engine::winCenter());
-    }
-
-    /// Puts a finger down where no block is, and keeps it there until `lift` answers true.
-    void holdUntil(Game& game, const std::function<bool()>& lift, double seconds) {
-        const engine::Point spot = engine::winSize().at(0.9f, 0.55f);
-        game.fingerDown(spot);
-        game.waitUntil("the hold ends", lift, seconds);
-        game.fingerUp(spot);
-    }
-
-    int lessonType() const { return battleScene->getCurrentTutorialType(); }
-    void learnToCut(Game& game, bool letGoTooSoon);
-    /// Every lesson of the first battle, with a hold let go too soon, a repeat and a wipe, up to its clear.
-    void winTheTutorialBattle(Game& game);
-
-    /// Cuts every block of every turn until a lesson begins.
-    void fightUntilLesson(Game& game, double seconds = 120) {
-        game.waitUntil(
-            "a lesson",
-            [&] {
-                if (game.shows(lessonOverlay)) return true;
-                if (isTurnReady()) {
-                    startTurn(game);
-                    cutEveryBlock(game);
-                }
-                return game.shows(lessonOverlay);
-            },
-            seconds);
-    }
-
-    /// Lets the enemies strike, turn after turn, until a lesson begins.
-    void passUntilLesson(Game& game, double seconds = 120) {
-        game.waitUntil(
-            "a lesson",
-            [&] {
-                if (isTurnReady()) startTurn(game);
-                return game.shows(lessonOverlay);
-            },
-            seconds);
-    }
-
-    static bool isTurnReady() {
-        return battle().getBattleLayer()->isRunning() && !engine::director().isChangingScene() &&
-               battle().canStartTurn();
-    }
-
-    /// Drags the queue one cell onwards.
-    void swipeQueue(Game& game) {
-        const engine::Node* queue = battle().getSelectBlockUI()->getBackground();
-        const engine::Point middle = queue->getWorldBoundingBox().center();
-        game.drag(middle + engine::Point(60, 0), middle - engine::Point(60, 0), 12);
-        game.wait(0.5);
     }
 
     TutorialBattleScene* battleScene = nullptr;
@@ -208,8 +100,8 @@ TEST_F(Tutorial, AFreshInstallGoesFromTheNameToTheFirstBattle) {
     EXPECT_FALSE(DaoHolderGrimoires::create()->getHolderGrimoires(5).empty());
     game.screenshot("tutorial_contact");
 
-    readUntilPaused(game);
-    readUntilPaused(game);
+    readOn(game, 60);
+    readOn(game, 60);
     game.waitFor<TutorialBattleScene>(60);
     const auto sorties = server().requests("battle/outbreak");
     ASSERT_EQ(sorties.size(), 1u);
@@ -308,7 +200,7 @@ TEST_F(Tutorial, AStarterThatCannotBeGivenShowsOneDialogAndNoRevealAndCanBeTaken
 TEST_F(Tutorial, ANameThatTheFormRefusesIsNeverSent) {
     Game& game = launchToTutorial();
     game.waitFor<TutorialScene>(60);
-    readUntilPaused(game);
+    readOn(game, 60);
     game.screenshot("tutorial_name_portrait");
     ASSERT_TRUE(game.rotate());
     game.wait(0.5);  // the boxes slide in again after the turn
@@ -348,8 +240,8 @@ TEST_F(Tutorial, KilledAtEachStepItGoesOnFromThere) {
     });
     Game& game = launchToTutorial(false);
     game.waitFor<TutorialContactScene>(60);
-    readUntilPaused(game);
-    readUntilPaused(game);
+    readOn(game, 60);
+    readOn(game, 60);
     game.waitFor<TutorialBattleScene>(60);
     EXPECT_EQ(server().requests("tutorial/create_party/").size(), 1u);
     ASSERT_FALSE(player().grimoires.empty());
@@ -419,127 +311,14 @@ protected:
 
     Game& enterBattle() {
         Game& game = launchToTutorial();
-        game.waitFor<TutorialContactScene>(60);
-        readUntilPaused(game);
-        readUntilPaused(game);
-        battleScene = game.waitFor<TutorialBattleScene>(60);
+        battleScene = enterTheTutorialBattle(game);
         return game;
     }
 };
 
-/// The lessons of the first wave, from the first shot to the repeat question, which it leaves open.
-void Tutorial::learnToCut(Game& game, bool letGoTooSoon) {
-    game.waitFor(lessonOverlay, 60);
-    waitForLine(game);
-    game.screenshot("tutorial_battle_lesson");
-    readLesson(game, 60);
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kOpening);
-    // The first shot flies by itself, to be watched.
-    waitForState(game, BattleState::Shoot);
-    readLesson(game);
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kHold);
-    ASSERT_TRUE(battleScene->getControlLayer());
-    if (letGoTooSoon) {
-        startTurn(game);
-        int frames = 0;
-        holdUntil(
-            game, [&] { return ++frames > 10; }, 5);
-        readLesson(game);
-        EXPECT_EQ(lessonType(), TutorialBattleScene::kHoldAgain);
-    }
-    startTurn(game);
-    // Until the blocks are high, and then for the whole countdown.
-    game.waitUntil(
-        "the blocks rise", [] { return lessonBoard::firstBlockHeight() > 20; }, 5);
-    holdUntil(
-        game, [&] { return game.shows(lessonOverlay); }, 10);
-    readLesson(game);
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kHoldPassed);
-    EXPECT_FALSE(battleScene->getControlLayer());
-
-    readLesson(game);
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kSlash);
-    ASSERT_TRUE(dynamic_cast<TutorialBattleSlashLayer*>(battleScene->getControlLayer()));
-    startTurn(game);
-    EXPECT_GE(cutEveryBlock(game), 1);
-
-    readLesson(game);
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kSlash3);
-    ASSERT_TRUE(dynamic_cast<TutorialBattleSlash3Layer*>(battleScene->getControlLayer()));
-    startTurn(game);
-    EXPECT_EQ(cutEveryBlock(game), 3);
-
-    readLesson(game);
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kRepeatQuestion);
-    game.waitFor(dialogYes);
-}
-
-void Tutorial::winTheTutorialBattle(Game& game) {
-    learnToCut(game, true);
-    game.wait(0.5);
-    game.screenshot("tutorial_battle_repeat");
-    game.tap(dialogYes);
-    readLesson(game);
-    EXPECT_EQ(battle().tutorialState.shotSelectCount, 1);
-    learnToCut(game, false);
-    game.tap(dialogNo);
-    readLesson(game);
-    EXPECT_FALSE(battle().tutorialState.hasShotName);
-    EXPECT_FALSE(battle().enemyDamageOff);
-
-    // The second wave: the queue, a blow taken, and a heart.
-    fightUntilLesson(game);
-    readLesson(game);
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kSwipe);
-    EXPECT_EQ(battle().getWavesStarted(), 2);
-    for (int swipe = 0; swipe < 7 && !game.shows(lessonOverlay); ++swipe) swipeQueue(game);
-    readLesson(game);
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kPartyHit);
-    passUntilLesson(game);
-    readLesson(game);
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kHeart);
-    fightUntilLesson(game);
-    readLesson(game);
-    // The enemy can fall again, and the next lesson waits for the third wave.
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kWeakTarget);
-    EXPECT_FALSE(DebugSettings::ins().GetParam<bool>(DebugSettings::kEnemyUndeadState));
-
-    // The third: colours. The party is wiped once on the way, and the lesson goes on where it was.
-    fightUntilLesson(game);
-    readLesson(game);
-    EXPECT_EQ(battle().getWavesStarted(), 3);
-    readLesson(game);
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kStrongHit);
-    passUntilLesson(game, 300);
-    readLesson(game);
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kStrongHit);
-    EXPECT_EQ(playerManager().getHp(), playerManager().getMaxHp());
-    fightUntilLesson(game);
-    readLesson(game);
-    EXPECT_EQ(lessonType(), TutorialBattleScene::kSkill);
-
-    // The boss, and the leader's skill.
-    fightUntilLesson(game);
-    readLesson(game);
-    game.screenshot("tutorial_battle_skill");
-    game.tap(ofType<FingerPointerSprite>());
-
-    // The boss falls, and the tutorial map follows the clear.
-    game.waitUntil(
-        "the win",
-        [&] {
-            if (isTurnReady()) {
-                startTurn(game);
-                cutEveryBlock(game);
-            }
-            return game.shows(ofType<TutorialClearScene>());
-        },
-        300);
-}
-
 TEST_F(TutorialBattle, TeachesEveryLessonByDoingThemUpToTheTutorialMap) {
     Game& game = enterBattle();
-    winTheTutorialBattle(game);
+    winTheTutorialBattle(game, battleScene);
     // The flag is asked for until it comes, however often the network fails.
     const size_t asked = server().requests("tutorial/get_flg/").size();
     server().inject("tutorial/get_flg/", server::Fault::drop(), 3);
@@ -563,29 +342,8 @@ public:
 
 TEST_P(FirstRun, AFreshInstallReachesTheHomeMap) {
     const int page = GetParam();
-    Game& game = launchFresh();
-    giveName(game, "Mira");
-    skipTheLink(game);
-    chooseStarter(game, page);
-    game.waitFor<TutorialContactScene>();
-    readUntilPaused(game);
-    readUntilPaused(game);
-    battleScene = game.waitFor<TutorialBattleScene>(60);
-    winTheTutorialBattle(game);
-    game.tap(dialogOk, 30);
-    game.waitFor<TutorialMapScene>(60);
-    // The battle's result comes first, taken in tap by tap.
-    for (int taps = 0; game.find<BattleResultLayer>(); ++taps) {
-        if (taps == 60) game.fail("The result screen does not come to an end");
-        game.touch(engine::winCenter());
-        game.wait(1);
-    }
-    readOn(game, 60);
-    learnTheParty(game);
-    EXPECT_EQ(flag(), server::firstRun::powerupLesson);
-    learnThePowerup(game);
-    EXPECT_EQ(flag(), server::firstRun::gacha);
-    const MapScene* home = finishTheTutorial(game);
+    Game& game = launch();
+    const MapScene* home = playTheFirstRun(game, page);
     game.screenshot("tutorial_home_" + std::to_string(starterOfPage(page)));
 
     EXPECT_FALSE(dynamic_cast<const TutorialMapScene*>(home));

@@ -1,26 +1,31 @@
-// A player who has finished the first run with the starter set, and plays the sample world floor by floor with real
-// touches, using only what the game gives: a helper on every sortie, a continue for crystals it has won, and floors
-// played again to grow stronger when one is lost.
+// A new install, played from the title through the first run and then floor by floor through the sample world with
+// real touches, using only what the game gives: a helper on every sortie, the lessons of the map, powerups and sales
+// to keep room on the bookshelf, a continue for crystals it has won, and floors played again to grow stronger when one
+// is lost.
 
 #include "game/battle/flow/BattleScene.h"
-#include "game/battle/flow/result/BattleResultLayer.h"
-#include "game/battle/units/party/PlayerManager.h"
 #include "game/collection/expansion/BookExpansionDialogLayer.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
+#include "game/collection/powerup/GrimoirePowerupLayer.h"
+#include "game/collection/sale/GrimoireReduceManaLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/player/UserModel.h"
-#include "game/script/player/ScriptPlayer.h"
 #include "game/social/friends/FriendModel.h"
 #include "game/social/helpers/HelperContentsLayer.h"
 #include "game/social/helpers/SelectHelperLayer.h"
+#include "game/tutorial/map/TutorialMapScene.h"
 #include "game/ui/dialogs/DialogLayer.h"
+#include "server/player/Grimoires.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/Soak.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
 #include "tests/support/collection/Grids.h"
 #include "tests/support/home/Home.h"
-#include "tests/support/home/Startup.h"
+#include "tests/support/script/Reading.h"
+#include "tests/support/tutorial/FirstRun.h"
+#include "tests/support/tutorial/Lessons.h"
 
 namespace {
 
@@ -52,56 +57,50 @@ bool isTurnReady() {
     return battle().getBattleLayer()->isRunning() && !director().isChangingScene() && battle().canStartTurn();
 }
 
-bool storyWaits() {
-    return !ofType<ScriptPlayer>()
-                .where("waiting", [](Node* node) { return static_cast<ScriptPlayer*>(node)->isWaitingForTap(); })
-                .all()
-                .empty();
+/// The tile of the owned copy `seq` on the grid of `Screen`, and the pages turned to it.
+template <class Screen>
+Query tileOn(int seq) {
+    return tileOf(seq).in(ofType<Screen>());
+}
+template <class Screen>
+bool turnTo(Game& game, int seq) {
+    return turnTo(game, seq, ofType<Screen>());
 }
 
-class Beatable : public PlayerTest {
+class Beatable : public GameTest {
 protected:
-    /// Feeds a party member every grimoire that is neither in a party nor locked, as far as the mana goes and one
-    /// powerup takes, so that the bookshelf has room for the drops of the next floors.
-    void powerUp(Game& game, int base) {
-        const server::Player me = player();
-        std::vector<int> food;
-        for (const server::OwnedGrimoire& grimoire : me.grimoires) {
-            if (!me.isInParty(grimoire.seq) && !grimoire.favorite) food.push_back(grimoire.seq);
-        }
-        if (food.empty()) return;
+    /// A sortie is refused unless every enemy of the floor could drop a grimoire.
+    static constexpr int kRoomForAFloor = 20;
+    /// Crystals, of a continue and of five more shelves.
+    static constexpr int kPrice = 10;
 
-        openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
-        ASSERT_TRUE(turnTo(game, base));
-        game.tap(tileOf(base));
-        auto* screen = game.waitFor<GrimoirePowerupDetailLayer>();
-        game.settle();
-        for (const int seq : food) {
-            const int chosen = screen->getSelectionCount();
-            if (!turnTo(game, seq)) continue;
-            game.tap(tileOf(seq));
-            if (screen->getSelectionCount() == chosen) break;  // as many as one powerup takes
-            if (screen->getManaCost() > UserModel::getInstance()->getMana()) {
-                game.tap(tileOf(seq));
-                break;
+    /// The guest that the first run has made.
+    server::Player me() { return server().player(UserModel::getInstance()->getUid()); }
+    int owned() { return static_cast<int>(me().grimoires.size()); }
+
+    /// The grimoires that the player may let go, the least worth first: neither in a party nor locked, and not among
+    /// the few best, which it keeps for the parties to come.
+    std::vector<int> spareGrimoires() {
+        constexpr size_t kBestKept = 4;
+        const server::Player player = me();
+        std::vector<std::pair<std::pair<int, int>, int>> spare;  // (rarity, level), seq
+        server().edit([&](server::World& world) {
+            for (const server::OwnedGrimoire& grimoire : player.grimoires) {
+                if (player.isInParty(grimoire.seq) || grimoire.favorite) continue;
+                const int rarity = server::grimoireRow(world.master, grimoire.grimoireId)["rare"].integer();
+                spare.push_back({{rarity, grimoire.level}, grimoire.seq});
             }
-        }
-        if (screen->getSelectionCount() > 0) {
-            ++powerups;
-            game.tap("Button/Action.png");
-            game.waitUntil(
-                "the powerup's end",
-                [&] {
-                    auto* window = game.find<LevelupWindowLayer>();
-                    if (window && !window->isBusy()) game.touch(winCenter());
-                    game.step();
-                    return !window && !screen->isSynthesising() && !LoadingLayer::isShowing();
-                },
-                120);
-            game.settle();
-        }
+        });
+        std::ranges::sort(spare);
+        std::vector<int> seqs;
+        for (size_t index = 0; index + kBestKept < spare.size(); ++index) seqs.push_back(spare[index].second);
+        return seqs;
+    }
+
+    /// Goes back until the map takes touches.
+    static void backToTheMap(Game& game) {
         game.waitUntil(
-            "the map after the powerup",
+            "the map",
             [&] {
                 if (isMapUsable()) return true;
                 game.back();
@@ -111,23 +110,94 @@ protected:
             60);
     }
 
-    /// Makes room when the bookshelf has little left: a sortie is refused unless every enemy of the floor could
-    /// drop a grimoire.
-    void keepRoom(Game& game) {
-        constexpr int kRoomForAFloor = 20;
-        const auto owned = [&] { return static_cast<int>(player().grimoires.size()); };
-        // Each member in turn, the leader first, until the members can grow no more.
-        const server::Player me = player();
-        for (const int member : me.parties.at(static_cast<size_t>(me.selectedParty - 1)).members) {
-            for (int before = -1; member && owned() + kRoomForAFloor >= player().boxSize && owned() != before;) {
-                before = owned();
-                powerUp(game, member);
+    /// Feeds a party member as many spare grimoires as one powerup takes and the mana pays for. Answers whether it
+    /// grew.
+    bool powerUp(Game& game, int base) {
+        const std::vector<int> food = spareGrimoires();
+        if (food.empty()) return false;
+        const int before = owned();
+
+        openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
+        if (!turnTo<GrimoirePowerupLayer>(game, base)) {
+            ADD_FAILURE() << "no tile for the member " << base;
+            return false;
+        }
+        game.tap(tileOn<GrimoirePowerupLayer>(base));
+        auto* screen = game.waitFor<GrimoirePowerupDetailLayer>();
+        game.settle();
+        for (const int seq : food) {
+            const int chosen = screen->getSelectionCount();
+            if (!turnTo<GrimoirePowerupDetailLayer>(game, seq)) continue;
+            game.tap(tileOn<GrimoirePowerupDetailLayer>(seq));
+            if (screen->getSelectionCount() == chosen) break;  // as many as one powerup takes, or grown to the full
+            if (screen->getManaCost() > UserModel::getInstance()->getMana()) {
+                game.tap(tileOn<GrimoirePowerupDetailLayer>(seq));
+                break;
             }
         }
+        if (screen->getSelectionCount() > 0) {
+            game.tap("Button/Action.png");
+            game.waitUntil(
+                "the powerup's end",
+                [&] {
+                    // A rare grimoire or an evolution's material among the chosen is asked about first.
+                    if (game.shows(dialogYes)) game.tap(dialogYes);
+                    auto* window = game.find<LevelupWindowLayer>();
+                    if (window && !window->isBusy()) game.touch(winCenter());
+                    game.step();
+                    return owned() < before && !window && !screen->isSynthesising() && !LoadingLayer::isShowing();
+                },
+                120);
+            game.settle();
+            ++powerups;
+        }
+        backToTheMap(game);
+        return owned() < before;
+    }
+
+    /// Sells spare grimoires, ten at a time, until the bookshelf has `room` left. Answers whether any went.
+    bool sell(Game& game, int room) {
+        const int before = owned();
+        game.waitFor<GrimoireReduceManaLayer>();
+        game.settle();
+        for (std::vector<int> spare = spareGrimoires(); !spare.empty() && owned() + room >= me().boxSize;
+             spare = spareGrimoires()) {
+            const int going = std::min({static_cast<int>(spare.size()), GrimoireReduceManaLayer::kMostAtOnce,
+                                        owned() + room - me().boxSize + 1});
+            for (int index = 0; index < going; ++index) {
+                if (!turnTo<GrimoireReduceManaLayer>(game, spare[index])) continue;
+                game.tap(tileOn<GrimoireReduceManaLayer>(spare[index]));
+            }
+            const int count = owned();
+            game.tap(picture("Action.png").in(ofType<GrimoireReduceManaLayer>()));
+            game.tap(dialogYes);
+            game.waitUntil(
+                "the sale", [&] { return owned() < count && !LoadingLayer::isShowing(); }, 60);
+            game.settle();
+            ++sales;
+        }
+        backToTheMap(game);
+        return owned() < before;
+    }
+
+    /// Makes room when the bookshelf has little left.
+    void keepRoom(Game& game) {
+        const auto cramped = [&] { return owned() + kRoomForAFloor >= me().boxSize; };
+        if (!cramped()) return;
+        // Each member in turn, the leader first, grows on the spare grimoires while the mana lasts.
+        const server::Player player = me();
+        for (const int member : player.parties.at(static_cast<size_t>(player.selectedParty - 1)).members) {
+            while (member && cramped() && powerUp(game, member)) {
+            }
+        }
+        // The rest goes for mana.
+        if (cramped() && !spareGrimoires().empty()) {
+            openSheetItem(game, Tab::Grimoire, "MenuMana.png");
+            sell(game, kRoomForAFloor);
+        }
         // Then the bookshelf grows for ten crystals, five shelves at a time, while the crystals last.
-        for (int before = -1; owned() + kRoomForAFloor >= player().boxSize && player().boxSize != before &&
-                              UserModel::getInstance()->getChoco() >= 10;) {
-            before = player().boxSize;
+        for (int before = -1; cramped() && me().boxSize != before && UserModel::getInstance()->getChoco() >= kPrice;) {
+            before = me().boxSize;
             ++expansions;
             openSheetItem(game, Tab::Shop, "MenuExpandBookshelf.png");
             game.tap("Button/Yes.png");
@@ -137,18 +207,25 @@ protected:
         }
     }
 
-    int powerups = 0, expansions = 0, continues = 0;
-
-    /// Taps the floor, takes the first helper, or none, and sets out with the party.
-    static void setOut(Game& game, const Floor& floor) {
+    /// Taps the floor, takes the first helper, or none, and sets out with the party. A full bookshelf is met as the
+    /// game offers: the sale, and then the floor again.
+    void setOut(Game& game, const Floor& floor) {
         // Stamina comes back with time, and the player waits for it.
         game.skipTime(6 * 60 * 60);
         tapFloor(game, floor.dungeonId, floor.layerId, 60);
+        game.waitUntil(
+            "the helpers or the full bookshelf",
+            [&] { return game.shows(ofType<SelectHelperLayer>()) || game.shows(picture("Button/Reduce.png")); }, 60);
+        if (game.shows(picture("Button/Reduce.png"))) {
+            game.tap("Button/Reduce.png");
+            if (!sell(game, kRoomForAFloor)) game.fail("The bookshelf is full and nothing can be sold");
+            return setOut(game, floor);
+        }
         auto* helpers = game.waitFor<SelectHelperLayer>(60);
         game.waitUntil(
             "the floor's stories",
             [&] {
-                if (storyWaits()) game.touch(winCenter());
+                if (scriptWaits()) game.touch(winCenter());
                 return ofType<ScriptPlayer>().all().empty();
             },
             120);
@@ -160,7 +237,7 @@ protected:
     }
 
     /// Cuts every block of every turn, reads what the battle tells and continues while crystals last. Answers
-    /// whether the floor was won; either way it ends on the map.
+    /// whether the floor was won; either way it ends on the map, after the lessons that the win brings.
     bool fight(Game& game) {
         bool won = false;
         game.waitUntil(
@@ -168,7 +245,7 @@ protected:
             [&] {
                 if (game.shows(ofClass("ClearScene"))) return won = true;
                 if (game.shows(ofClass("ContinueScene"))) return true;
-                if (storyWaits()) {
+                if (scriptWaits()) {
                     game.touch(winCenter());
                 } else if (isTurnReady()) {
                     startTurn(game);
@@ -179,7 +256,7 @@ protected:
                 return false;
             },
             1800);
-        if (!won && UserModel::getInstance()->getChoco() >= 10) {
+        if (!won && UserModel::getInstance()->getChoco() >= kPrice) {
             ++continues;
             game.tap(picture("Button/Yes.png").in(ofClass("ContinueScene")));
             game.waitUntilGone(ofClass("ContinueScene"), 30);
@@ -195,14 +272,17 @@ protected:
         return won;
     }
 
-    /// Taps through the result, the treasure, the rank-up and every notice until the map takes touches.
+    /// Taps through the result, the treasure, the rank-up and every notice, and follows the map's lessons, until the
+    /// home map takes touches.
     static void leaveTheResult(Game& game) {
         game.waitUntil(
             "the map after the floor",
             [&] {
-                if (isMapUsable()) return true;
+                if (isMapUsable() && isHomeScene()) return true;
                 if (LoadingLayer::isShowing() || director().isChangingScene()) {
                     game.step();
+                } else if (game.shows(ofType<TutorialMapScene>())) {
+                    followTheMapLessons(game);
                 } else if (game.shows(dialogOk)) {
                     game.touch(dialogOk);
                 } else if (game.shows(ofType<DialogLayer>())) {
@@ -213,19 +293,24 @@ protected:
                 game.wait(0.5);
                 return false;
             },
-            300);
+            600);
         waitForMap(game, 60);
     }
+
+    int powerups = 0, sales = 0, expansions = 0, continues = 0;
 };
 
-TEST_F(Beatable, EveryFloorOfTheWorldIsClearedWithWhatTheGameGives) {
-    // The brief run plays the first floors; the full one the whole world.
+TEST_F(Beatable, AFreshInstallClearsEveryFloorOfTheWorldWithWhatTheGameGives) {
+    // The brief run plays the first run and the first floors; the full one the whole world.
     const std::vector<Floor> floors = floorsOfTheWorld(server());
     const size_t playing = soakAtFullLength() ? floors.size() : 2;
     constexpr int kMostDefeatsAFloor = 12;
 
-    Game& game = launchToMap();
     const auto start = std::chrono::steady_clock::now();
+    Game& game = launch();
+    playTheFirstRun(game, 0);
+    waitForMap(game, 60);
+    const int crystalsAtStart = me().crystals;
     int sorties = 0, defeats = 0;
     for (size_t index = 0; index < playing; ++index) {
         const Floor& floor = floors[index];
@@ -248,13 +333,14 @@ TEST_F(Beatable, EveryFloorOfTheWorldIsClearedWithWhatTheGameGives) {
                 if (!fight(game)) ++defeats;
             }
         }
-        EXPECT_TRUE(player().findProgress(floor.dungeonId, floor.layerId)->cleared) << floor.name;
+        EXPECT_TRUE(me().findProgress(floor.dungeonId, floor.layerId)->cleared) << floor.name;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
-        "beatable: %zu floors cleared in %d sorties, %d lost, %d powerups, %d expansions, %d continues, rank %d, %.0f "
-        "s\n",
-        playing, sorties, defeats, powerups, expansions, continues, player().rank, seconds);
+        "beatable: %zu floors cleared in %d sorties, %d lost, %d powerups, %d sales, %d expansions, %d continues, "
+        "%d crystals used of %d at the start and %d won, rank %d, %.0f s\n",
+        playing, sorties, defeats, powerups, sales, expansions, continues, kPrice * (expansions + continues),
+        crystalsAtStart, me().crystals + kPrice * (expansions + continues) - crystalsAtStart, me().rank, seconds);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/collection/Grids.h"
 
+#include <functional>
+
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/grids/ThumbPagingLayer.h"
 
@@ -14,13 +16,24 @@ Query tileOf(int seq) {
     });
 }
 
-bool turnTo(Game& game, int seq) {
-    for (const char* arrow : {"ArrowRight.png", "ArrowLeft.png"}) {
-        for (int pages = 0; !game.shows(tileOf(seq)) && game.shows(picture(arrow)) && pages < 20; ++pages) {
-            game.tap(arrow);
-        }
+namespace {
+
+bool turnPages(Game& game, const Query& tile, const std::function<Query(const char*)>& arrowOf) {
+    for (const char* name : {"ArrowRight.png", "ArrowLeft.png"}) {
+        const Query arrow = arrowOf(name);
+        for (int pages = 0; !game.shows(tile) && game.shows(arrow) && pages < 20; ++pages) game.tap(arrow);
     }
-    return game.shows(tileOf(seq));
+    return game.shows(tile);
+}
+
+}  // namespace
+
+bool turnTo(Game& game, int seq) {
+    return turnPages(game, tileOf(seq), [](const char* name) { return picture(name); });
+}
+
+bool turnTo(Game& game, int seq, const Query& screen) {
+    return turnPages(game, tileOf(seq).in(screen), [&](const char* name) { return picture(name).in(screen); });
 }
 
 void tapTile(Game& game, int seq) {

@@ -10,5 +10,7 @@ Query tileOf(int seq);
 bool turnTo(Game& game, int seq);
 /// Turns to the tile of `seq` and taps it.
 void tapTile(Game& game, int seq);
+/// The same on the grid of one screen, with its own arrows, where another grid may show beneath.
+bool turnTo(Game& game, int seq, const Query& screen);
 
 }  // namespace support

@@ -22,6 +22,10 @@ std::string currentLine() {
     return labels.empty() ? "" : textOf(labels.front());
 }
 
+bool scriptWaits() {
+    return !waitingPlayer.all().empty();
+}
+
 std::string waitForLine(Game& game, Patience patience) {
     game.waitFor(waitingPlayer, patience);
     return currentLine();

@@ -10,6 +10,8 @@ namespace support {
 
 /// What the talk window says now; empty when none shows.
 std::string currentLine();
+/// Whether a script that shows waits for a tap.
+bool scriptWaits();
 
 /// Waits until a script waits for a tap, and answers its line.
 std::string waitForLine(Game& game, Patience patience = {});

@@ -3,19 +3,28 @@
 #include <gtest/gtest.h>
 
 #include "game/app/Settings.h"
+#include "game/battle/flow/result/BattleResultLayer.h"
+#include "game/collection/evolution/GrimoireEvolutionAnimationLayer.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/data/database/AbstractDao.h"
 #include "game/data/download/DownloadLayer.h"
+#include "game/data/network/LoadingLayer.h"
 #include "game/script/player/ScriptPlayer.h"
 #include "game/shop/gacha/BaseGachaLayer.h"
 #include "game/tutorial/battle/TutorialBattleLayer.h"
 #include "game/tutorial/ending/TutorialBookDetailLayer.h"
+#include "game/tutorial/evolution/TutorialGrimoireEvolutionDetailLayer.h"
+#include "game/tutorial/evolution/TutorialGrimoireEvolutionLayer.h"
 #include "game/tutorial/gacha/TutorialPremiumGachaScene.h"
 #include "game/tutorial/lessons/TutorialGrimoirePartyFormationLayer.h"
 #include "game/tutorial/lessons/TutorialGrimoirePartySelectLayer.h"
 #include "game/tutorial/lessons/TutorialGrimoirePowerupDetailLayer.h"
 #include "game/tutorial/lessons/TutorialGrimoirePowerupLayer.h"
+#include "game/tutorial/map/TutorialMapScene.h"
 #include "game/tutorial/map/TutorialTabMenuLayer.h"
+#include "game/tutorial/swords/ArmsPagerSelectorLayer.h"
+#include "game/tutorial/swords/TutorialSwordLessons.h"
+#include "game/tutorial/village/VillageTutorialLayer.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
@@ -28,11 +37,7 @@ void readLesson(Game& game, double within) {
     game.waitFor(lessonOverlay, within);
     while (game.shows(lessonOverlay)) {
         if (game.shows(dialogYes)) return;
-        if (!currentLine().empty() && game.shows(ofType<ScriptPlayer>().where("waiting", [](engine::Node* node) {
-                return static_cast<ScriptPlayer*>(node)->isWaitingForTap();
-            }))) {
-            game.touch(engine::winCenter());
-        }
+        if (!currentLine().empty() && scriptWaits()) game.touch(engine::winCenter());
         game.step();
     }
     game.settle();
@@ -121,6 +126,89 @@ MapScene* finishTheTutorial(Game& game) {
     game.touch(engine::winCenter());
     readOn(game, 60);
     return waitForMap(game, 120);
+}
+
+bool isHomeScene() {
+    return ofType<TutorialMapScene>().evenIfHidden().all().empty() && !ofType<MapScene>().all().empty() &&
+           !engine::director().isChangingScene();
+}
+
+void followTheMapLessons(Game& game) {
+    // A button that takes a touch now.
+    const auto enabled = [](const Query& button) {
+        return button.where("enabled", [](engine::Node* node) {
+            const auto* item = dynamic_cast<engine::MenuItem*>(node);
+            if (!item) item = node->findAncestor<engine::MenuItem>();
+            return item && item->isEnabled();
+        });
+    };
+    // The sword in front stands in the middle, or in the right half of a window on its side.
+    const Query swordInFront = tagged(ArmsPagerSelectorLayer::kPictureTag).where("in front", [](engine::Node* node) {
+        const engine::Size window = engine::winSize();
+        const float middle = window.width * (window.width > window.height ? 0.75f : 0.5f);
+        return std::abs(node->getWorldBoundingBox().midX() - middle) < 40;
+    });
+    const Query openKiln = ofType<TutorialKlin>().where("open", [](engine::Node* node) {
+        auto* kiln = static_cast<TutorialKlin*>(node);
+        return kiln->getEnabled() && kiln->getChildByTag(VillageTutorialLayer::kFingerTag);
+    });
+    const auto pointedAt = []() -> engine::Node* {
+        auto* map = static_cast<TutorialMapScene*>(
+            ofType<TutorialMapScene>().all().empty() ? nullptr : ofType<TutorialMapScene>().all().front());
+        return map && map->getFingerPointer() ? map->getFingerPointer()->getParent() : nullptr;
+    };
+    game.waitUntil(
+        "the lessons of the map are over",
+        [&] {
+            if (isHomeScene()) return true;
+            auto* menu = TutorialTabMenuLayer::getInstance();
+            auto* carousel = game.find<ArmsPagerSelectorLayer>();
+            auto* row = game.find<TutorialSwordCellLayer>();
+            auto* reveal = game.find<GrimoireEvolutionAnimationLayer>();
+            auto* evolution = game.find<TutorialGrimoireEvolutionDetailLayer>();
+            auto* evolutions = game.find<TutorialGrimoireEvolutionLayer>();
+            if (LoadingLayer::isShowing() || engine::director().isChangingScene()) {
+                game.step();
+            } else if (scriptWaits()) {
+                game.touch(engine::winCenter());
+            } else if (game.shows(dialogYes) || game.shows(dialogOk)) {
+                game.tap(game.shows(dialogYes) ? dialogYes : dialogOk);
+            } else if (game.shows(ofType<BattleResultLayer>())) {
+                game.touch(engine::winCenter());
+            } else if (carousel && carousel->getPageCount() == 3 && game.shows(swordInFront)) {
+                game.tap(swordInFront);
+            } else if (game.shows(openKiln)) {
+                game.tap(openKiln);
+            } else if (game.shows(enabled(picture("Button/Yes.png").in(ofType<TutorialPowerupSwordLayer>())))) {
+                game.tap(picture("Button/Yes.png").in(ofType<TutorialPowerupSwordLayer>()));
+            } else if (game.shows(
+                           enabled(picture("Button/Powerup.png").in(ofType<TutorialSwordInformationDialog>())))) {
+                game.tap(picture("Button/Powerup.png").in(ofType<TutorialSwordInformationDialog>()));
+            } else if (row && row->getFingerPointer()) {
+                game.tap(row);
+            } else if (reveal && reveal->isReady()) {
+                game.touch(engine::winCenter());
+            } else if (evolution && evolution->getFingerPointer() &&
+                       game.shows(
+                           enabled(picture("Button/Yes.png").in(ofType<TutorialGrimoireEvolutionDetailLayer>())))) {
+                game.tap(picture("Button/Yes.png").in(ofType<TutorialGrimoireEvolutionDetailLayer>()));
+            } else if (evolutions && evolutions->getFingerPointer()) {
+                game.tap(evolutions->getFingerPointer()->getParent());
+            } else if (engine::Node* target = pointedAt(); target && menu) {
+                if (target == menu->getVillageTabMenu()) {
+                    game.tap(tabButton(Tab::Home));
+                } else if (target == static_cast<engine::Node*>(menu->getGrimoireTabMenu())) {
+                    game.tap(tabButton(Tab::Grimoire));
+                } else {
+                    game.tap(target);
+                }
+                game.settle();
+            } else {
+                game.step();
+            }
+            return false;
+        },
+        600);
 }
 
 }  // namespace support

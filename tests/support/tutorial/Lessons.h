@@ -59,4 +59,10 @@ TutorialBookDetailLayer* drawTheTutorialGacha(Game& game, TutorialPremiumGachaSc
 /// From the summary of the tutorial gacha to the home map: the draw, the detail, the farewell, the download.
 MapScene* finishTheTutorial(Game& game);
 
+/// Whether the home scene runs, and no tutorial map.
+bool isHomeScene();
+/// Plays the lessons that the tutorial map gives after a won floor, as a player does: reads every line, takes the
+/// sword in front, and taps whatever the finger points at, until the home scene takes over.
+void followTheMapLessons(Game& game);
+
 }  // namespace support
