@@ -48,6 +48,9 @@ public:
     /// The game's writable folder, which exists before `launch`.
     std::filesystem::path files() const { return folder_ / "files"; }
 
+    /// As `Game::expectErrorReport`, between lives.
+    void expectErrorReport(const std::string& part) { incidents_.expectErrorReport(part); }
+
 protected:
     GameTest();
     ~GameTest() override;

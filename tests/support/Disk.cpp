@@ -1,0 +1,440 @@
+// The failing disk. Each replaced call asks whether it touches the folder and what the disk allows, and then hands on
+// to the next definition: a sanitizer's interceptor when the program has one, and otherwise the C library's own.
+
+#include "tests/support/Disk.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+// The sanitizers' interceptors, where they exist; a weak reference to one that does not is null.
+#define DISK_INTERCEPTOR(name) extern "C" __attribute__((weak)) decltype(::name) __interceptor_##name
+DISK_INTERCEPTOR(open);
+DISK_INTERCEPTOR(open64);
+DISK_INTERCEPTOR(openat);
+DISK_INTERCEPTOR(openat64);
+DISK_INTERCEPTOR(creat);
+DISK_INTERCEPTOR(creat64);
+DISK_INTERCEPTOR(fopen);
+DISK_INTERCEPTOR(fopen64);
+DISK_INTERCEPTOR(freopen);
+DISK_INTERCEPTOR(freopen64);
+DISK_INTERCEPTOR(mkstemp);
+DISK_INTERCEPTOR(mkstemp64);
+DISK_INTERCEPTOR(mkostemp);
+DISK_INTERCEPTOR(mkostemp64);
+DISK_INTERCEPTOR(mkdir);
+DISK_INTERCEPTOR(mkdirat);
+DISK_INTERCEPTOR(rename);
+DISK_INTERCEPTOR(renameat);
+DISK_INTERCEPTOR(unlink);
+DISK_INTERCEPTOR(unlinkat);
+DISK_INTERCEPTOR(remove);
+DISK_INTERCEPTOR(rmdir);
+DISK_INTERCEPTOR(truncate);
+DISK_INTERCEPTOR(ftruncate);
+DISK_INTERCEPTOR(write);
+DISK_INTERCEPTOR(pwrite);
+DISK_INTERCEPTOR(pwrite64);
+DISK_INTERCEPTOR(writev);
+DISK_INTERCEPTOR(pwritev);
+DISK_INTERCEPTOR(fallocate);
+DISK_INTERCEPTOR(posix_fallocate);
+DISK_INTERCEPTOR(statvfs);
+DISK_INTERCEPTOR(statvfs64);
+
+namespace support::disk {
+namespace {
+
+enum class Fault { None, Full, ReadOnly };
+
+/// `folder` is written before `fault` is set, and read only while it is.
+std::atomic<Fault> fault{Fault::None};
+std::string folder;
+std::mutex mutex;
+/// What may still be written: bytes on a full disk, calls on one that turns read-only.
+std::int64_t allowance = 0;
+std::atomic<int> refused{0};
+
+template <class Function>
+Function next(Function interceptor, const char* name) {
+    return interceptor ? interceptor : reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+#define NEXT(name)                                                                         \
+    ([] {                                                                                  \
+        static const auto function = next<decltype(&::name)>(__interceptor_##name, #name); \
+        return function;                                                                   \
+    }())
+
+std::string pathOf(int directory, const char* name) {
+    if (!name) return "";
+    if (name[0] == '/') return name;
+    char base[4096];
+    ssize_t length = 0;
+    if (directory == AT_FDCWD) {
+        if (!getcwd(base, sizeof base)) return name;
+        length = static_cast<ssize_t>(std::char_traits<char>::length(base));
+    } else {
+        length = readlink(("/proc/self/fd/" + std::to_string(directory)).c_str(), base, sizeof base);
+        if (length < 0) return name;
+    }
+    return std::string(base, static_cast<size_t>(length)) + "/" + name;
+}
+
+std::string pathOf(int file) {
+    char path[4096];
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), path, sizeof path);
+    return length < 0 ? "" : std::string(path, static_cast<size_t>(length));
+}
+
+bool isBelowFolder(const std::string& path) {
+    return path.starts_with(folder) || path + "/" == folder;
+}
+
+/// Whether a call that changes `path` must fail, and with what. It counts the call on a disk that turns read-only.
+int refusal(const std::string& path) {
+    const Fault now = fault.load();
+    if (now == Fault::None || !isBelowFolder(path)) return 0;
+    const std::lock_guard lock(mutex);
+    if (now == Fault::ReadOnly && allowance-- <= 0) return EROFS;
+    return 0;
+}
+
+/// As `refusal`, but a full disk also refuses what needs room of its own, such as a folder.
+int refusalOfRoom(const std::string& path) {
+    if (const int error = refusal(path)) return error;
+    if (fault.load() != Fault::Full || !isBelowFolder(path)) return 0;
+    const std::lock_guard lock(mutex);
+    return allowance > 0 ? 0 : ENOSPC;
+}
+
+template <class Result>
+Result fail(int error, Result failure) {
+    refused.fetch_add(1);
+    errno = error;
+    return failure;
+}
+
+bool changes(int flags) {
+    return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND)) != 0;
+}
+
+bool changes(const char* mode) {
+    return mode && std::string_view(mode).find_first_of("wa+") != std::string_view::npos;
+}
+
+/// How many of `count` bytes at `offset` may be written to `file`, or the error that refuses them all. Bytes that
+/// only overwrite what the file holds need no room. An offset of -1 is the file's own position.
+ssize_t room(int file, off_t offset, size_t count, int& error) {
+    error = 0;
+    const Fault now = fault.load();
+    if (now == Fault::None) return static_cast<ssize_t>(count);
+    const std::string path = pathOf(file);
+    if (!isBelowFolder(path)) return static_cast<ssize_t>(count);
+    if ((error = refusal(path))) return 0;
+    if (now != Fault::Full) return static_cast<ssize_t>(count);
+
+    struct stat status;
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return static_cast<ssize_t>(count);
+    if (offset < 0) offset = (fcntl(file, F_GETFL) & O_APPEND) ? status.st_size : lseek(file, 0, SEEK_CUR);
+    const std::int64_t end = static_cast<std::int64_t>(offset) + static_cast<std::int64_t>(count);
+    const std::int64_t growth = std::max<std::int64_t>(0, end - std::max<std::int64_t>(offset, status.st_size));
+    const std::lock_guard lock(mutex);
+    const std::int64_t granted = std::min(growth, allowance);
+    allowance -= granted;
+    const std::int64_t allowed = static_cast<std::int64_t>(count) - (growth - granted);
+    if (allowed <= 0 && count > 0) error = ENOSPC;
+    return static_cast<ssize_t>(std::max<std::int64_t>(0, allowed));
+}
+
+void arm(Fault kind, const std::filesystem::path& below, std::int64_t amount) {
+    recover();
+    std::error_code ignored;
+    std::string path = std::filesystem::weakly_canonical(below, ignored).string();
+    if (!path.ends_with('/')) path += '/';
+    {
+        const std::lock_guard lock(mutex);
+        folder = std::move(path);
+        allowance = amount;
+    }
+    refused.store(0);
+    fault.store(kind);
+}
+
+int mode(int flags, va_list arguments) {
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, int) : 0;
+}
+
+template <class Open>
+int openChecked(Open open, int directory, const char* path, int flags, int permissions) {
+    if (changes(flags)) {
+        if (const int error = refusal(pathOf(directory, path))) return fail(error, -1);
+    }
+    return open(path, flags, permissions);
+}
+
+template <class Make>
+int makeTemporary(Make make, char* pattern) {
+    if (const int error = refusal(pathOf(AT_FDCWD, pattern))) return fail(error, -1);
+    return make(pattern);
+}
+
+/// What the file system says of itself.
+template <class Status>
+void describe(Status& status) {
+    const std::lock_guard lock(mutex);
+    if (fault.load() == Fault::ReadOnly) {
+        status.f_flag |= ST_RDONLY;
+    } else if (status.f_frsize > 0) {
+        status.f_bavail = status.f_bfree =
+            static_cast<decltype(status.f_bavail)>(std::max<std::int64_t>(0, allowance)) / status.f_frsize;
+    }
+}
+
+}  // namespace
+
+void fillAfter(const std::filesystem::path& below, std::int64_t bytes) {
+    arm(Fault::Full, below, bytes);
+}
+
+void turnReadOnlyAfter(const std::filesystem::path& below, int writes) {
+    arm(Fault::ReadOnly, below, writes);
+}
+
+void recover() {
+    fault.store(Fault::None);
+}
+
+int refusals() {
+    return refused.load();
+}
+
+}  // namespace support::disk
+
+using namespace support::disk;
+
+extern "C" {
+
+int open(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const int permissions = mode(flags, arguments);
+    va_end(arguments);
+    return openChecked(NEXT(open), AT_FDCWD, path, flags, permissions);
+}
+
+int open64(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const int permissions = mode(flags, arguments);
+    va_end(arguments);
+    return openChecked(NEXT(open64), AT_FDCWD, path, flags, permissions);
+}
+
+int openat(int directory, const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const int permissions = mode(flags, arguments);
+    va_end(arguments);
+    const auto open = [directory](const char* name, int how, int with) {
+        return NEXT(openat)(directory, name, how, with);
+    };
+    return openChecked(open, directory, path, flags, permissions);
+}
+
+int openat64(int directory, const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const int permissions = mode(flags, arguments);
+    va_end(arguments);
+    const auto open = [directory](const char* name, int how, int with) {
+        return NEXT(openat64)(directory, name, how, with);
+    };
+    return openChecked(open, directory, path, flags, permissions);
+}
+
+int creat(const char* path, mode_t permissions) {
+    if (const int error = refusal(pathOf(AT_FDCWD, path))) return fail(error, -1);
+    return NEXT(creat)(path, permissions);
+}
+
+int creat64(const char* path, mode_t permissions) {
+    if (const int error = refusal(pathOf(AT_FDCWD, path))) return fail(error, -1);
+    return NEXT(creat64)(path, permissions);
+}
+
+FILE* fopen(const char* path, const char* how) {
+    if (changes(how)) {
+        if (const int error = refusal(pathOf(AT_FDCWD, path))) return fail(error, static_cast<FILE*>(nullptr));
+    }
+    return NEXT(fopen)(path, how);
+}
+
+FILE* fopen64(const char* path, const char* how) {
+    if (changes(how)) {
+        if (const int error = refusal(pathOf(AT_FDCWD, path))) return fail(error, static_cast<FILE*>(nullptr));
+    }
+    return NEXT(fopen64)(path, how);
+}
+
+FILE* freopen(const char* path, const char* how, FILE* stream) {
+    if (changes(how)) {
+        if (const int error = refusal(pathOf(AT_FDCWD, path))) return fail(error, static_cast<FILE*>(nullptr));
+    }
+    return NEXT(freopen)(path, how, stream);
+}
+
+FILE* freopen64(const char* path, const char* how, FILE* stream) {
+    if (changes(how)) {
+        if (const int error = refusal(pathOf(AT_FDCWD, path))) return fail(error, static_cast<FILE*>(nullptr));
+    }
+    return NEXT(freopen64)(path, how, stream);
+}
+
+int mkstemp(char* pattern) {
+    return makeTemporary(NEXT(mkstemp), pattern);
+}
+
+int mkstemp64(char* pattern) {
+    return makeTemporary(NEXT(mkstemp64), pattern);
+}
+
+int mkostemp(char* pattern, int flags) {
+    return makeTemporary([flags](char* name) { return NEXT(mkostemp)(name, flags); }, pattern);
+}
+
+int mkostemp64(char* pattern, int flags) {
+    return makeTemporary([flags](char* name) { return NEXT(mkostemp64)(name, flags); }, pattern);
+}
+
+int mkdir(const char* path, mode_t permissions) noexcept {
+    if (const int error = refusalOfRoom(pathOf(AT_FDCWD, path))) return fail(error, -1);
+    return NEXT(mkdir)(path, permissions);
+}
+
+int mkdirat(int directory, const char* path, mode_t permissions) noexcept {
+    if (const int error = refusalOfRoom(pathOf(directory, path))) return fail(error, -1);
+    return NEXT(mkdirat)(directory, path, permissions);
+}
+
+int rename(const char* from, const char* to) noexcept {
+    if (const int error = refusal(pathOf(AT_FDCWD, to))) return fail(error, -1);
+    return NEXT(rename)(from, to);
+}
+
+int renameat(int fromDirectory, const char* from, int toDirectory, const char* to) noexcept {
+    if (const int error = refusal(pathOf(toDirectory, to))) return fail(error, -1);
+    return NEXT(renameat)(fromDirectory, from, toDirectory, to);
+}
+
+int unlink(const char* path) noexcept {
+    if (const int error = refusal(pathOf(AT_FDCWD, path))) return fail(error, -1);
+    return NEXT(unlink)(path);
+}
+
+int unlinkat(int directory, const char* path, int flags) noexcept {
+    if (const int error = refusal(pathOf(directory, path))) return fail(error, -1);
+    return NEXT(unlinkat)(directory, path, flags);
+}
+
+int remove(const char* path) noexcept {
+    if (const int error = refusal(pathOf(AT_FDCWD, path))) return fail(error, -1);
+    return NEXT(remove)(path);
+}
+
+int rmdir(const char* path) noexcept {
+    if (const int error = refusal(pathOf(AT_FDCWD, path))) return fail(error, -1);
+    return NEXT(rmdir)(path);
+}
+
+int truncate(const char* path, off_t length) noexcept {
+    if (const int error = refusal(pathOf(AT_FDCWD, path))) return fail(error, -1);
+    return NEXT(truncate)(path, length);
+}
+
+int ftruncate(int file, off_t length) noexcept {
+    if (fault.load() != Fault::None) {
+        if (const int error = refusal(pathOf(file))) return fail(error, -1);
+    }
+    return NEXT(ftruncate)(file, length);
+}
+
+ssize_t write(int file, const void* bytes, size_t count) {
+    int error = 0;
+    const ssize_t allowed = room(file, -1, count, error);
+    if (error) return fail(error, ssize_t{-1});
+    return NEXT(write)(file, bytes, static_cast<size_t>(allowed));
+}
+
+ssize_t pwrite(int file, const void* bytes, size_t count, off_t offset) {
+    int error = 0;
+    const ssize_t allowed = room(file, offset, count, error);
+    if (error) return fail(error, ssize_t{-1});
+    return NEXT(pwrite)(file, bytes, static_cast<size_t>(allowed), offset);
+}
+
+ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t offset) {
+    int error = 0;
+    const ssize_t allowed = room(file, offset, count, error);
+    if (error) return fail(error, ssize_t{-1});
+    return NEXT(pwrite64)(file, bytes, static_cast<size_t>(allowed), offset);
+}
+
+// Vectors are written whole or refused.
+ssize_t writev(int file, const iovec* vectors, int count) {
+    size_t total = 0;
+    for (int index = 0; index < count; ++index) total += vectors[index].iov_len;
+    int error = 0;
+    if (room(file, -1, total, error) < static_cast<ssize_t>(total) && !error) error = ENOSPC;
+    if (error) return fail(error, ssize_t{-1});
+    return NEXT(writev)(file, vectors, count);
+}
+
+ssize_t pwritev(int file, const iovec* vectors, int count, off_t offset) {
+    size_t total = 0;
+    for (int index = 0; index < count; ++index) total += vectors[index].iov_len;
+    int error = 0;
+    if (room(file, offset, total, error) < static_cast<ssize_t>(total) && !error) error = ENOSPC;
+    if (error) return fail(error, ssize_t{-1});
+    return NEXT(pwritev)(file, vectors, count, offset);
+}
+
+int fallocate(int file, int how, off_t offset, off_t length) {
+    int error = 0;
+    if (room(file, offset, static_cast<size_t>(length), error) < length && !error) error = ENOSPC;
+    if (error) return fail(error, -1);
+    return NEXT(fallocate)(file, how, offset, length);
+}
+
+int posix_fallocate(int file, off_t offset, off_t length) {
+    int error = 0;
+    if (room(file, offset, static_cast<size_t>(length), error) < length && !error) error = ENOSPC;
+    if (error) return refused.fetch_add(1), error;
+    return NEXT(posix_fallocate)(file, offset, length);
+}
+
+// A full disk has as much room as it still allows, and a read-only one says so.
+int statvfs(const char* path, struct statvfs* status) noexcept {
+    const int result = NEXT(statvfs)(path, status);
+    if (result == 0 && fault.load() != Fault::None && isBelowFolder(pathOf(AT_FDCWD, path) + "/")) describe(*status);
+    return result;
+}
+
+int statvfs64(const char* path, struct statvfs64* status) noexcept {
+    const int result = NEXT(statvfs64)(path, status);
+    if (result == 0 && fault.load() != Fault::None && isBelowFolder(pathOf(AT_FDCWD, path) + "/")) describe(*status);
+    return result;
+}
+
+}  // extern "C"
