@@ -275,6 +275,23 @@ TEST_F(Startup, ASavedBattleIsResumedWithoutPayingAgain) {
     EXPECT_EQ(sent(game, "battle/consume_stamina"), 1u);
 }
 
+TEST_F(Startup, ASavedBattleOutlivesAKillBeforeTheResumedBattleHasSavedAgain) {
+    dieInBattle(*this);
+    liveAndKill([&] {
+        Game& game = launchToTitle();
+        game.tap(startButton);
+        game.tap(dialogYes);
+        game.waitFor<BattleScene>();
+    });
+    Game& game = launchToTitle();
+    game.tap(startButton);
+    game.waitFor("MESSAGE_RESTART_BATTLE");
+    game.tap(dialogYes);
+    game.waitFor<BattleScene>();
+    waitForTurn(game);
+    EXPECT_EQ(sent(game, "battle/consume_stamina"), 1u);
+}
+
 TEST_F(Startup, ASavedBattleThatIsDeclinedIsGone) {
     dieInBattle(*this);
     Game& game = launchToTitle();

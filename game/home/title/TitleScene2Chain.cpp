@@ -299,14 +299,19 @@ void TitleScene2::offerSavedBattle() {
 
 void TitleScene2::moveToNextScene(MenuItem* answer) {
     removeChildByTag(kRestartDialogTag);
-    answer->getTag() == DialogButton::Yes ? moveToBattle() : moveToMap();
+    if (answer->getTag() == DialogButton::Yes) return moveToBattle();
     BattleModel::clear();
+    moveToMap();
 }
 
+// The save stays until the resumed battle writes its own when it first waits for the player, so that neither a kill
+// before then nor a disk that is full by then loses the battle.
 void TitleScene2::moveToBattle() {
     savedBattle_ = BattleModel::load();
-    if (!savedBattle_) return moveToMap();
-    BattleModel::clear();
+    if (!savedBattle_) {
+        BattleModel::clear();
+        return moveToMap();
+    }
     preloader_ = LoadingManager::create(this, savedBattle_, bind(this, &TitleScene2::openBattle));
     preloader_->startLoading();
 }

@@ -221,9 +221,7 @@ BattleScene* startBattle(Game& game, const BattlePlan& plan) {
 BattleScene* resumeBattle(Game& game) {
     signIn(game);
     if (!BattleModel::canLoad()) game.fail("There is no saved battle");
-    BattleModel* model = BattleModel::load();
-    BattleModel::clear();
-    return openBattle(game, model);
+    return openBattle(game, BattleModel::load());
 }
 
 void waitForState(Game& game, BattleState state, Patience patience) {

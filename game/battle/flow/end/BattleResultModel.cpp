@@ -69,13 +69,13 @@ void BattleResultModel::setBattleModel(BattleModel* model) {
     helperModel = model->getHelperModel();
 }
 
-void BattleResultModel::setReceiveData(const Dictionary& values) {
+bool BattleResultModel::setReceiveData(const Dictionary& values) {
     const Dictionary& users = values.getDictionary("users");
     userBefore = users.getDictionary("before");
     userAfter = users.getDictionary("after");
     everyday = users.getInt("everyday");
 
-    readTreasure(values["treasure"]);
+    bool stored = readTreasure(values["treasure"]);
 
     const Dictionary& next = values.getDictionary("next");
     nextDungeonMessage = values.has("next") ? localizedFormat("MESSAGE_NEXT_NEW_DUNGEON",
@@ -95,24 +95,24 @@ void BattleResultModel::setReceiveData(const Dictionary& values) {
 
     newGrimoires.clear();
     if (values["get_gears"].isArray()) {
-        insertGrimoireListToLocalDB(values.getArray("get_gears"));
+        stored = insertGrimoireListToLocalDB(values.getArray("get_gears")) && stored;
         readNewGrimoires(values.getArray("get_gears"));
     }
     newSwords.clear();
-    if (values["get_arms"].isArray()) insertArmsDataToLocalDB(values.getArray("get_arms"));
+    if (values["get_arms"].isArray()) stored = insertArmsDataToLocalDB(values.getArray("get_arms")) && stored;
+    return stored;
 }
 
-void BattleResultModel::readTreasure(const Value& treasure) {
+bool BattleResultModel::readTreasure(const Value& treasure) {
     UserModel* user = UserModel::getInstance();
     tresureType = treasure["type"].asInt();
     tresureGrimoires.clear();
     switch (tresureType) {
         case TreasureGrimoires: {
             const Array& won = treasure["value"].asArray();
-            insertGrimoireListToLocalDB(won);
             for (const Value& grimoire : won)
                 tresureGrimoires.push_back(GrimoireModel::createWidthData(grimoire.asDictionary()));
-            break;
+            return insertGrimoireListToLocalDB(won);
         }
         case TreasureCrystals:
             tresureValue = treasure["value"].asInt();
@@ -128,6 +128,7 @@ void BattleResultModel::readTreasure(const Value& treasure) {
             break;
         default: break;
     }
+    return true;
 }
 
 void BattleResultModel::readNewGrimoires(const Array& won) {

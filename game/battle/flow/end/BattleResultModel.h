@@ -25,8 +25,9 @@ public:
 
     /// Takes the battle's names, experience, mana, drops, prize and helper. The model is kept.
     void setBattleModel(BattleModel* model);
-    /// Reads the reply's values and writes what they grant.
-    void setReceiveData(const engine::Dictionary& values);
+    /// Reads the reply's values and writes what they grant. False when the local database could not take the won
+    /// grimoires and swords; the rest is read all the same.
+    bool setReceiveData(const engine::Dictionary& values);
 
     /// Each writes in one transaction; false when a row failed, and then none is kept.
     static bool insertGrimoireListToLocalDB(const engine::Array& list);
@@ -86,7 +87,7 @@ public:
     int releaseDungeonId = 0;
 
 private:
-    void readTreasure(const engine::Value& treasure);
+    bool readTreasure(const engine::Value& treasure);
     void readNewGrimoires(const engine::Array& won);
     engine::Node* createChangeLine(const char* titleKey, const char* key) const;
 };

@@ -90,11 +90,11 @@ void ClearScene::successSaveWin(TransferDataModel* reply) {
 
     UserModel* user = UserModel::getInstance();
     StoryUtil::retrieveStoryInfo(reply, user);
-    LocalDBUtil::updateOpendMaterialsSpots(reply);
+    bool stored = LocalDBUtil::updateOpendMaterialsSpots(reply);
 
-    BattleResultModel* result = BattleResultModel::create();
+    const Ref<BattleResultModel> result = BattleResultModel::create();
     result->setBattleModel(battle().GetBattleModelPtr());
-    result->setReceiveData(reply->getDictionary());
+    stored = result->setReceiveData(reply->getDictionary()) && stored;
 
     for (const Dictionary::Entry& spot : reply->getValue("opend_spot").asDictionary()) {
         if (!spot.value.isString()) continue;
@@ -108,7 +108,11 @@ void ClearScene::successSaveWin(TransferDataModel* reply) {
         GPlusSupport::GPlusWrapper::sharedInstance()->unlockAchievement(achievement.asString());
     }
     AudioManager::getInstance()->playBGM("sounds/Main1", true);
-    moveToMap(result);
+    if (stored) return moveToMap(result.get());
+    // The server has granted it all, and the next start brings the device's copy up to date; until then the
+    // bookshelf would lack what was won, so the player is told before the result.
+    modal::showError(this, ResultCode::Fatal, [this, result] { moveToMap(result.get()); },
+                     {.zOrder = kDialogZ, .tag = kDialogTag});
 }
 
 void ClearScene::failSaveWin(TransferDataModel* reply) {
