@@ -17,6 +17,7 @@
 #include "game/social/accounts/BoastDialog.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/text/LocalizedString.h"
+#include "tests/support/Disk.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
 #include "tests/support/home/Startup.h"
@@ -111,6 +112,25 @@ TEST_F(BattleEnd, AWonFloorShowsItsClearAndResultAndComesBackToTheMap) {
     EXPECT_EQ(ownedCopies(101), copiesBefore + 1);
     EXPECT_TRUE(player.findProgress(1, 1)->cleared);
     EXPECT_FALSE(BattleModel::canLoad());
+}
+
+TEST_F(BattleEnd, AWinWhoseDropsTheDeviceCannotStoreSaysSoAndStillShowsTheResult) {
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.waves = {{dropper}}});
+    const int copiesBefore = ownedCopies(101);
+    cutUntilWon(game);
+    game.waitFor(ofClass("ClearScene"));
+    disk::fillAfter(files(), 0);
+    game.tap(dialogOk, 60);
+
+    game.waitFor(ofType<ErrorDialogLayer>(), 30);
+    EXPECT_EQ(ownedCopies(101), copiesBefore);
+    EXPECT_EQ(std::ranges::count(serverPlayer().grimoires, 101, &server::OwnedGrimoire::grimoireId), copiesBefore + 1)
+        << "the server has granted the drop all the same";
+    disk::recover();
+    game.tap(dialogOk);
+    game.waitFor<BattleResultLayer>(30);
+    EXPECT_EQ(server().requests("battle/save_win").size(), 1u) << "the win is not asked for again";
 }
 
 }  // namespace
