@@ -130,6 +130,19 @@ TEST_F(Home, TheMenuSheetOpensTheWebPagesOfTheLanguage) {
     EXPECT_TRUE(isMapUsable());
 }
 
+TEST_F(Home, TheWalkthroughAndTheInvitationCodeOpenTheirPages) {
+    Game& game = launchToMap({.language = "ja"});
+    openSheetItem(game, Tab::Menu, "MenuWalkthrough.png");
+    ASSERT_EQ(game.javaCalls("launchUrl").size(), 1u);
+    EXPECT_THAT(game.javaCalls("launchUrl")[0].text(0), EndsWith("/?lang=ja"));
+    EXPECT_TRUE(isMapUsable());
+
+    openSheetItem(game, Tab::Friend, "MenuFriendCodeinput.png");
+    EXPECT_THAT(game.javaCalls("addWebView").back().text(0),
+                testing::HasSubstr(format("/v1/user/invite_code_view/?id=%d&lang=ja&device=", account.userId)));
+    waitForMap(game);
+}
+
 TEST_F(Home, EveryRefusalOfAFloorLeavesAUsableMap) {
     server().inject("map/expansion", Fault::drop(), 1);
     Game& game = launchToTitle();

@@ -227,6 +227,31 @@ TEST_F(Shop, AWrittenReviewIsRewardedAndOpensTheStore) {
     EXPECT_EQ(gifts, 2) << "the day's login bonus and the review's crystals";
 }
 
+TEST_F(Shop, InJapaneseTheShopOffersTheOfferWallAndEveryLegalPage) {
+    Game& game = launchToMap({.language = "ja"});
+    openShop(game);
+    game.choose(Service::OfferWall, Outcome::Success);
+    game.tap("Button/Reward.png");
+    ASSERT_EQ(game.javaCalls("showReward").size(), 1u);
+    EXPECT_EQ(game.javaCalls("showReward")[0].text(0), std::to_string(account.userId));
+
+    // Japanese lists all five pages under the products; each opens in the web view with the player and the version.
+    const std::string query = engine::format("?lang=ja&id=%d&ver=10603.000000", account.userId);
+    const size_t pages = game.javaCalls("addWebView").size();
+    for (const auto& [word, page] : {std::pair{"WORD_AGREEMENT", "terms/"},
+                                     {"WORD_LIMIT", "miseinen/"},
+                                     {"WORD_PRIVACY", "privacy_policy/"},
+                                     {"WORD_COMMERCIAL", "trade/"},
+                                     {"WORD_SETTLEMENT", "shikin/"}}) {
+        game.tap(word);
+        EXPECT_THAT(game.javaCalls("addWebView").back().text(0), testing::EndsWith(page + query)) << word;
+    }
+    EXPECT_EQ(game.javaCalls("addWebView").size(), pages + 5);
+    EXPECT_TRUE(game.shows(ofType<ShopLayer>()));
+    game.back();
+    waitForMap(game);
+}
+
 TEST_F(Shop, AGuestShortOfCrystalsIsOfferedALinkThenThePurchase) {
     editPlayer([](server::World&, server::Player& player) { player.crystals = 0; });
     Game& game = launchToMap();
