@@ -160,6 +160,44 @@ TEST_F(CollectionPowerups, TwiceOnOneScreenThroughBothWindowsAndThenToTheTopWith
     EXPECT_EQ(localGrimoires(), serverGrimoires(player()));
 }
 
+TEST_F(CollectionPowerups, ALongPressOnEachGrimoireListLocksFromTheDetailAndTheListShowsIt) {
+    Game& game = launchToMap();
+    const int worm = worms[0];
+    const Query lockOnWorm = picture("stateless/Grimoire/IconLocked.png").in(tileOf(worm));
+    for (const char* list : {"MenuPowerup.png", "MenuEvolution.png", "MenuMana.png"}) {
+        SCOPED_TRACE(list);
+        openSheetItem(game, Tab::Grimoire, list);
+        turnTo(game, worm);
+        game.longPress(tileOf(worm));
+        game.waitFor(ofType<MonsterDetailLayer>());
+        // A lock that does not reach the server is not kept.
+        server().inject("grimoire/set_favorite", Fault::drop(), 1);
+        game.tap("Button/AddFAV.png");
+        game.waitFor("MESSAGE_NET_DISCONNECT");
+        game.tap(dialogOk);
+        EXPECT_FALSE(player().findGrimoire(worm)->favorite);
+
+        game.tap("Button/AddFAV.png");
+        game.waitFor("Button/RemoveFAV.png");
+        EXPECT_TRUE(player().findGrimoire(worm)->favorite);
+        game.back();
+        game.waitUntilGone(ofType<MonsterDetailLayer>());
+        EXPECT_TRUE(game.shows(lockOnWorm));
+
+        // Unlocked again, for the next list.
+        game.longPress(tileOf(worm));
+        game.tap("Button/RemoveFAV.png");
+        game.waitFor("Button/AddFAV.png");
+        game.back();
+        game.waitUntilGone(ofType<MonsterDetailLayer>());
+        EXPECT_FALSE(game.shows(lockOnWorm));
+        EXPECT_FALSE(player().findGrimoire(worm)->favorite);
+        game.back();
+        waitForMap(game);
+    }
+    expectMirrored(game);
+}
+
 TEST_F(CollectionPowerups, ARareSacrificeAsksFirstAndNoAnswerChangesNothing) {
     Game& game = launchToMap();
     openBase(game);
