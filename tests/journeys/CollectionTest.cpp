@@ -7,6 +7,7 @@
 #include "game/collection/list/GrimoireListLayer.h"
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
 #include "game/collection/powerup/GrimoirePowerupLayer.h"
+#include "game/collection/powerup/PowerupRules.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/player/UserModel.h"
 #include "game/shop/store/ShopLayer.h"
@@ -195,6 +196,55 @@ TEST_F(CollectionPowerups, ALongPressOnEachGrimoireListLocksFromTheDetailAndTheL
         game.back();
         waitForMap(game);
     }
+    expectMirrored(game);
+}
+
+TEST_F(CollectionPowerups, FiveChosenGreyTheRestAResetFreesThemAndALockTakesOneBack) {
+    editPlayer([this](server::World& world, server::Player& player) {
+        for (int i = 0; i < 4; ++i) blobs.push_back(server::giveGrimoire(world.master, player, 101).seq);
+    });
+    Game& game = launchToMap();
+    GrimoirePowerupDetailLayer* screen = openBase(game);
+    const auto greyed = [&](int seq) {
+        turnTo(game, seq);
+        return static_cast<ThumbImageLayer*>(game.find(tileOf(seq)))->isGrayout();
+    };
+    for (int i = 0; i < powerup::kMaxSacrifices; ++i) tapTile(game, blobs[i]);
+    EXPECT_EQ(screen->getSelectionCount(), powerup::kMaxSacrifices);
+    const int sixth = blobs[powerup::kMaxSacrifices];
+    EXPECT_TRUE(greyed(sixth));
+    game.touch(tileOf(sixth));
+    EXPECT_EQ(screen->getSelectionCount(), powerup::kMaxSacrifices);
+
+    game.tap("Button/Reset.png");
+    EXPECT_EQ(screen->getSelectionCount(), 0);
+    EXPECT_EQ(screen->getExperienceGain(), 0);
+    EXPECT_EQ(screen->getManaCost(), 0);
+    EXPECT_FALSE(greyed(sixth));
+    tapTile(game, sixth);
+    EXPECT_EQ(screen->getSelectionCount(), 1);
+
+    // Locked from its detail, a chosen grimoire leaves the choice and cannot be chosen again.
+    game.longPress(tileOf(sixth));
+    game.tap("Button/AddFAV.png");
+    game.waitFor("Button/RemoveFAV.png");
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    EXPECT_EQ(screen->getSelectionCount(), 0);
+    EXPECT_TRUE(greyed(sixth));
+    game.touch(tileOf(sixth));
+    EXPECT_EQ(screen->getSelectionCount(), 0);
+
+    // The base above the grid opens its own detail.
+    const Query baseTile =
+        ofType<ThumbImageLayer>()
+            .where("outside the grid", [](engine::Node* node) { return !node->findAncestor<ThumbPagingLayer>(); })
+            .in(ofType<GrimoirePowerupDetailLayer>());
+    game.tap(baseTile);
+    game.waitFor(ofType<MonsterDetailLayer>());
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    EXPECT_TRUE(server().requests(kPowerup).empty());
     expectMirrored(game);
 }
 
