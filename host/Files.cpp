@@ -22,7 +22,14 @@ bool writeFile(const std::filesystem::path& path, std::string_view content) {
     std::string temporary = path.string() + ".XXXXXX";
     const int file = mkstemp(temporary.data());
     if (file < 0) return false;
-    const bool written = write(file, content.data(), content.size()) == std::ssize(content);
+    bool written = true;
+    for (std::string_view rest = content; written && !rest.empty();) {
+        const ssize_t count = write(file, rest.data(), rest.size());
+        written = count > 0;
+        if (written) rest.remove_prefix(static_cast<size_t>(count));
+    }
+    // On the disk before it takes the old file's place, so that a lost power leaves one or the other.
+    written = written && fsync(file) == 0;
     if (close(file) == 0 && written && rename(temporary.c_str(), path.c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;

@@ -122,7 +122,8 @@ bool FileUtils::write(const std::string& path, std::string_view bytes) const {
     std::string temporary = path + ".XXXXXX";
     const int file = mkstemp(temporary.data());
     if (file < 0) return false;
-    const bool complete = writeAll(file, bytes);
+    // On the disk before it takes the old file's place, so that a lost power leaves one or the other.
+    const bool complete = writeAll(file, bytes) && fsync(file) == 0;
     if (close(file) == 0 && complete && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;

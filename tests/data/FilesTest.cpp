@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "game/data/files/OVFileUtils.h"
+#include "host/Files.h"
 #include "tests/data/Zip.h"
+#include "tests/support/Disk.h"
 
 namespace {
 
@@ -31,6 +33,30 @@ TEST(FileNames, AreJoinedAndTakenApart) {
     EXPECT_EQ(OVFileUtils::getExtension("x/file.tar.gz"), "gz");
     EXPECT_EQ(OVFileUtils::getExtension("x.y/file"), "file");
     EXPECT_FALSE(OVFileUtils::isImageFile("a.PNG"));
+}
+
+TEST_F(Files, AWriteThatTheDiskRefusesLeavesTheFileAsItWas) {
+    struct Case {
+        const char* disk;
+        std::function<void(const std::string&)> fail;
+    };
+    const Case cases[] = {
+        {"full", [](const std::string& folder) { support::disk::fillAfter(folder, 0); }},
+        {"full half-way", [](const std::string& folder) { support::disk::fillAfter(folder, 3000); }},
+        {"read-only", [](const std::string& folder) { support::disk::turnReadOnlyAfter(folder, 0); }},
+        {"read-only after the copy", [](const std::string& folder) { support::disk::turnReadOnlyAfter(folder, 2); }},
+    };
+    const std::string path = folder + "sub/kept.txt";
+    for (const Case& one : cases) {
+        ASSERT_TRUE(fileUtils().write(path, "what was stored"));
+        one.fail(folder);
+        EXPECT_FALSE(fileUtils().write(path, std::string(10'000, 'x'))) << one.disk;
+        EXPECT_GT(support::disk::refusals(), 0) << one.disk;
+        support::disk::recover();
+        EXPECT_EQ(host::readFile(path), "what was stored") << one.disk;
+    }
+    // Only the read-only disk that refused its removal keeps a copy beside the file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder + "sub"), {}), 2);
 }
 
 TEST_F(Files, UnpackingWritesEveryEntryAndDeletesTheArchive) {

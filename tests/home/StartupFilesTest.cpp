@@ -4,6 +4,7 @@
 #include "game/home/title/AccountFile.h"
 #include "game/home/title/PackagedMaster.h"
 #include "host/Files.h"
+#include "tests/support/Disk.h"
 #include "tests/support/GameTest.h"
 
 namespace fs = std::filesystem;
@@ -89,13 +90,15 @@ TEST_F(MasterInstallation, ReplacesOnlyAMissingOrOlderDatabase) {
 TEST_F(MasterInstallation, AFailureLeavesNothingBehindAndIsTriedAgain) {
     PackagedMaster::installIfNeeded();
     fs::remove(database);
-    fs::remove(files() / "LocalDB.zip");
-    fs::create_symlink("/dev/full", files() / "LocalDB.zip");
+    const std::string archive = host::readFile(files() / "LocalDB.zip");
+    support::disk::fillAfter(files(), std::ssize(archive) / 2);
 
     game.expectErrorReport("copy fail?");
     PackagedMaster::installIfNeeded();
-    EXPECT_FALSE(fs::exists(files() / "LocalDB.zip"));
+    support::disk::recover();
+    EXPECT_EQ(host::readFile(files() / "LocalDB.zip"), archive) << "a copy takes the old one's place only when whole";
     EXPECT_FALSE(fs::exists(database));
+    EXPECT_FALSE(fs::exists(files() / "LocalDB.db.part"));
 
     // The first query makes an empty file, which must not pass for an installation.
     EXPECT_FALSE(hasMaterials());

@@ -1,5 +1,8 @@
 #include "game/home/title/PackagedMaster.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,19 +53,29 @@ void deleteDatabase() {
     }
 }
 
-/// Bytes that could not be read count as a failed copy.
+/// Whether what has been written to the file is on the disk.
+bool isOnDisk(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool settled = file >= 0 && fsync(file) == 0;
+    if (file >= 0) close(file);
+    return settled;
+}
+
+/// Bytes that could not be read count as a failed copy. The copy is made beside the file and takes its place only
+/// when it is whole and on the disk, so that a full disk or a lost power never leaves half a database.
 bool write(const Copy& copy, const std::optional<std::string>& bytes) {
     const std::string path = copy.path();
-    std::ofstream file(path, std::ios::binary);
+    const std::string partial = path + ".part";
+    std::ofstream file(partial, std::ios::binary);
     if (!file) {
         report(kCopyPlace, copy.openFailure, path, static_cast<int>(file.rdstate()));
         return false;
     }
     if (bytes) file << *bytes;
     file.close();
-    if (bytes && file) return true;
+    if (bytes && file && isOnDisk(partial) && std::rename(partial.c_str(), path.c_str()) == 0) return true;
     report(kCopyPlace, copy.writeFailure, path, static_cast<int>(file.rdstate()));
-    std::remove(path.c_str());
+    std::remove(partial.c_str());
     return false;
 }
 
