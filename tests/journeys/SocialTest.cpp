@@ -5,6 +5,7 @@
 #include "game/battle/flow/BattleScene.h"
 #include "game/battle/flow/model/BattleHelperModel.h"
 #include "game/battle/flow/model/BattleModel.h"
+#include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/data/database/AbstractDao.h"
 #include "game/data/database/DaoParties.h"
 #include "game/data/database/ZQSQLiteManager.h"
@@ -291,6 +292,35 @@ TEST_F(Social, AFriendLendsTheLeaderForTheBattleOfAFloor) {
     EXPECT_EQ(model->getHelperModel()->getHelperName(), name);
     EXPECT_TRUE(model->getHelperModel()->getIsFriend());
     EXPECT_TRUE(model->getGrimoireList().back()->isHelper);
+}
+
+TEST_F(Social, TheLeaderOfAHelperAndOfAFriendOpensItsDetailWithoutALock) {
+    Game& game = launchToMap();
+    SelectHelperLayer* helpers = openHelpers(game);
+    game.settle();
+    const auto expectDetailOf = [&](const BookComModel* leader) {
+        auto* detail = game.waitFor<MonsterDetailLayer>();
+        EXPECT_EQ(detail->getShownModel(), leader);
+        EXPECT_FALSE(game.shows("Button/AddFAV.png")) << "someone else's grimoire cannot be locked";
+        game.back();
+        game.waitUntilGone(ofType<MonsterDetailLayer>());
+    };
+    const std::string helper = firstHelperName(*helpers);
+    game.tap(ofType<ThumbImageLayer>().in(ofType<FriendCellLayer>().containing(text(helper))));
+    expectDetailOf(helpers->getFriendContents()->getGrimoireList().front());
+    EXPECT_TRUE(game.shows(ofType<SelectHelperLayer>())) << "the choice is still open";
+    EXPECT_TRUE(server().requests("battle/outbreak").empty());
+    game.back();
+    waitForMap(game);
+
+    openSheetItem(game, Tab::Friend, "MenuFriendList.png");
+    auto* friends = game.waitFor<FriendListLayer>();
+    game.waitUntil("the friends", [&] { return friends->getFriendContents() != nullptr; });
+    game.settle();
+    const FriendModel* first = friends->getFriendContents()->getFriendList().front();
+    game.tap(ofType<ThumbImageLayer>().in(ofType<FriendCellLayer>().containing(text(first->getUserName()))));
+    expectDetailOf(friends->getFriendContents()->getGrimoireList().front());
+    EXPECT_TRUE(game.shows(ofType<FriendListLayer>()));
 }
 
 TEST_F(Social, TheHelperListTellsHowLongAgoAndWhatEachGives) {
