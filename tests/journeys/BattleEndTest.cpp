@@ -180,6 +180,59 @@ TEST_F(BattleEnd, AContinueRevivesForTenCrystalsOnceAndARefusalEndsInTheGameOver
     EXPECT_FALSE(BattleModel::canLoad());
 }
 
+TEST_F(BattleEnd, TheBackKeyAsksBeforeTheGameOverAndSendsARefusedLossAgain) {
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.waves = {{killer}}});
+    fall(game);
+    game.back();
+    game.waitFor("MESSAGE_CONFIRM_GAMEOVER");
+    // Its harmless answer keeps the offer open.
+    game.back();
+    game.waitUntilGone(localized("MESSAGE_CONFIRM_GAMEOVER"));
+    EXPECT_TRUE(game.shows(picture("Button/Yes.png").in(ofClass("ContinueScene"))));
+    game.back();
+    game.tap(dialogYes);
+    game.waitFor(ofClass("GameOverScene"));
+
+    server().inject("battle/save_lose", server::Fault::reply(ResultCode::ServerError), 1);
+    game.tap(dialogOk, 60);
+    game.waitFor(text(ErrorDialogLayer::createErrorMessage(ResultCode::ServerError)));
+    game.back();
+    game.waitFor<MapScene>(30);
+    EXPECT_EQ(server().requests("battle/save_lose").size(), 2u);
+    EXPECT_TRUE(server().requests("shop/healing/").empty());
+    EXPECT_FALSE(BattleModel::canLoad());
+}
+
+TEST_F(BattleEnd, ARefusedWinIsAskedForAgainByTheBackKeyAndGrantedOnce) {
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.waves = {{dropper}, {weakling}}});
+    const int manaBefore = serverPlayer().mana;
+    const int copiesBefore = ownedCopies(101);
+    cutUntilWon(game);
+    game.waitFor(ofClass("ClearScene"));
+    server().inject("battle/save_win", server::Fault::reply(ResultCode::ServerError), 1);
+    game.tap(dialogOk, 60);
+    game.waitFor(text(ErrorDialogLayer::createErrorMessage(ResultCode::ServerError)));
+    EXPECT_EQ(serverPlayer().mana, manaBefore) << "a refused win grants nothing";
+    game.back();
+    auto* result = game.waitFor<BattleResultLayer>(30);
+    EXPECT_EQ(server().requests("battle/save_win").size(), 2u);
+    EXPECT_EQ(result->getModel()->acquisitionMana, 100);
+    const int manaAfter = result->getModel()->getAfterMana();
+    tapThroughResult(game);
+    game.waitFor(ofType<TresureDialog>());
+    game.wait(1.5);
+    game.back();
+    game.waitUntilGone(ofType<BattleResultLayer>());
+    game.settle();
+    // The second request is the only one granted: the floor's bonus comes once, with the win.
+    EXPECT_EQ(serverPlayer().mana, manaAfter);
+    EXPECT_GT(manaAfter, manaBefore + 100);
+    EXPECT_EQ(UserModel::getInstance()->getMana(), serverPlayer().mana);
+    EXPECT_EQ(ownedCopies(101), copiesBefore + 1);
+}
+
 TEST_F(BattleEnd, TheCountDownRunsOutIntoTheGameOver) {
     Game& game = launch({.emptyScene = true});
     startBattle(game, {.waves = {{killer}}});
