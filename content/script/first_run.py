@@ -78,7 +78,7 @@ def build_party_lesson():
     # Over the tutorial map, after the first battle; the finger on the Grimoire tab follows.
     script(
         "Demo_Tutorial_3",
-        window_at("CENTER"), music("home"), enter("smile", "CENTER"),
+        window_at("BOTTOM"), music("home"), enter("smile", "CENTER"),
         say("smile", "初めての勝利、おめでとう！　ここが私たちの拠点よ。",
             "Your first win, well done! This is our home base.",
             "첫 승리 축하해! 여기가 우리의 거점이야.", "恭喜你首次獲勝！這裡是我們的據點。", mark="sparkle"),
