@@ -4,15 +4,23 @@
 // that the roads to the screens cannot rot. With it, it runs every window in every language and writes the pictures
 // into the folder that the variable names, as "map-portrait-long-en.png".
 
+#include "game/battle/flow/model/BattleModel.h"
+#include "game/battle/flow/result/BattleResultFriendDialogLayer.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
+#include "game/battle/flow/result/BattleResultTreasureSprite.h"
+#include "game/battle/flow/result/RankUpDialogLayer.h"
 #include "game/battle/flow/result/TresureDialog.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/collection/evolution/GrimoireEvolutionAnimationLayer.h"
 #include "game/collection/evolution/GrimoireEvolutionDetailLayer.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
+#include "game/collection/party/ArmsSelectLayer.h"
+#include "game/collection/party/GrimoirePartyFormationLayer.h"
+#include "game/collection/party/GrimoirePartySelectLayer.h"
 #include "game/collection/party/PartySkillDialog.h"
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
+#include "game/collection/sale/MaterialSellShop.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/network/ResultCode.h"
 #include "game/home/village/TakeMaterialInfoLabel.h"
@@ -37,8 +45,10 @@
 #include "game/tutorial/opening/TutorialScene.h"
 #include "game/tutorial/opening/TutorialSnsLoginScene.h"
 #include "game/ui/dialogs/DialogLayer.h"
+#include "game/ui/dialogs/SortBaseDialog.h"
 #include "game/ui/text/LocalizedString.h"
 #include "server/player/Grimoires.h"
+#include "server/player/Swords.h"
 #include "server/tutorial/FirstRun.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
@@ -502,6 +512,94 @@ TEST_P(Screens, TheGrowth) {
     game.waitFor(ofType<TakeMaterialInfoLabel>());
     shoot(game, "village-harvest", 0.3);
     backToMap(game);
+}
+
+/// The choices that the collection's screens open: a member, a sword, an order, a sale.
+TEST_P(Screens, TheCollectionsChoices) {
+    editPlayer([](server::World& world, server::Player& player) {
+        seasonPlayer(world, player);
+        server::giveSword(world.master, player, 102);
+    });
+    Game& game = launchToMap(options());
+    openSheetItem(game, Tab::Grimoire, "MenuParty.png");
+    game.waitFor(text("1/5"));
+    const Query shownPage = ofType<PartiesPagerSelectorLayer::PartyFormationLayer>().where(
+        "in view", [](engine::Node* page) { return std::abs(page->convertToWorldSpace({}).x) < 1; });
+    game.tap(ofType<ThumbImageLayer>()
+                 .where("in the last slot", [](engine::Node* tile) { return tile->getTag() == 4; })
+                 .in(shownPage));
+    game.waitFor<GrimoirePartySelectLayer>();
+    shoot(game, "party-member-choice", 1);
+    game.back();
+    game.waitUntilGone(ofType<GrimoirePartySelectLayer>());
+    game.tap(ofType<ThumbImageLayer>().containing(picture("SWI101.png")).in(shownPage));
+    game.waitFor<ArmsSelectLayer>();
+    shoot(game, "party-sword-choice", 1);
+    game.back();
+    game.waitUntilGone(ofType<ArmsSelectLayer>());
+    backToMap(game);
+
+    openSheetItem(game, Tab::Grimoire, "MenuBookShelf.png");
+    game.tap("Button/REG.png");
+    game.waitFor<SortBaseDialog>();
+    shoot(game, "dialog-sort", 1);
+    game.back();
+    game.waitUntilGone(ofType<SortBaseDialog>());
+    backToMap(game);
+
+    openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
+    game.tap(ofType<ThumbImageLayer>().containing(text("x   3")));
+    game.waitFor<MaterialSellDialog>();
+    shoot(game, "material-sell-dialog", 1);
+    game.back();
+    game.waitUntilGone(ofType<MaterialSellDialog>());
+    backToMap(game);
+}
+
+/// A win that raises the rank, brings a grimoire never seen and a helper who is not yet a friend.
+TEST_P(Screens, TheRichWin) {
+    int helperId = 0;
+    server().edit([&](server::World& world) {
+        server::Player& helper = world.addPlayer();
+        helper.name = "Aldo";
+        helper.rank = 12;
+        helper.maxFriends = 30;
+        helperId = helper.id;
+    });
+    editPlayer([](server::World&, server::Player& player) { player.experience = 79; });
+    const auto lendHelper = [&](BattleModel& model) {
+        BattleHelperModel* helper = BattleHelperModel::create();
+        helper->setHelperId(helperId);
+        helper->setHelperName("Aldo");
+        helper->setRank(12);
+        helper->setGrimoireId(5);
+        helper->setGrimoireColor(2);
+        helper->setCurrentLv(8);
+        helper->setMaxLv(20);
+        model.setHelperModel(helper);
+    };
+    const Columns newKind{{"hp", 1}, {"drop_grimoire_id", 122}, {"drop_rate", 100}};
+    const Columns dropper{{"hp", 1}, {"drop_grimoire_id", 101}, {"drop_rate", 100}};
+    Game& game = launch(options(true));
+    startBattle(game, {.dungeonId = 1, .layerId = 2, .waves = {{newKind, dropper}}, .editModel = lendHelper});
+    cutUntilWon(game);
+    game.waitFor(ofClass("ClearScene"), 60);
+    game.tap(dialogOk, 60);
+    game.waitFor<BattleResultLayer>(30);
+    game.waitFor(ofType<RankUpDialogLayer>(), 30);
+    shoot(game, "battle-result-rank-up", 1.5);
+    game.tap(dialogOk.in(ofType<RankUpDialogLayer>()));
+    game.waitUntil("the drops", [&] { return game.count(ofType<BattleResultTreasureSprite>()) == 2; });
+    shoot(game, "battle-result-drops", 4);
+    for (int taps = 0; !game.shows(ofType<BattleResultFriendDialogLayer>()); ++taps) {
+        if (taps == 60) game.fail("The helper is never offered as a friend");
+        game.touch(winCenter());
+        game.wait(1);
+    }
+    shoot(game, "battle-result-friend", 1);
+    game.tap(picture("Button/Yes.png").in(ofType<BattleResultFriendDialogLayer>()));
+    game.waitFor("MESSAGE_END_APP_FRIEND");
+    shoot(game, "battle-result-friend-applied", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(variants()), [](const auto& variant) {
