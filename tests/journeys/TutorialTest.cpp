@@ -137,6 +137,43 @@ TEST_F(Tutorial, LinkingAnAccountThatExistsTakesItOverWithoutAStarterChoice) {
     EXPECT_TRUE(server().requests("tutorial/create_party/").empty());
 }
 
+TEST_F(Tutorial, TheNetworkStepSaysWhatFailedKeepsACancelAndLinksGooglePlus) {
+    Game& game = launchFresh();
+    giveName(game, "Mira");
+    game.waitFor<TutorialSnsLoginScene>();
+    const struct {
+        Service network;
+        Outcome outcome;
+        const Query& button;
+        const char* message;  ///< None for a cancelled Facebook sign-in.
+    } attempts[] = {
+        {Service::FacebookLogin, Outcome::Failure, facebookButton, "MESSAGE_FAIL_FACEBOOK_LOGIN"},
+        {Service::FacebookLogin, Outcome::Cancel, facebookButton, nullptr},
+        {Service::GoogleLogin, Outcome::Failure, googleButton, "MESSAGE_FAIL_GOOGLEPLUS_LOGIN"},
+        {Service::GoogleLogin, Outcome::Cancel, googleButton, "MESSAGE_NET_DISCONNECT"},
+    };
+    for (const auto& attempt : attempts) {
+        game.choose(attempt.network, attempt.outcome);
+        game.tap(attempt.button);
+        if (attempt.message) {
+            game.waitFor(localized(attempt.message));
+            game.back();
+            game.waitUntilGone(localized(attempt.message));
+        }
+        game.settle();
+        EXPECT_TRUE(game.shows(googleButton)) << "the step is still open";
+    }
+    EXPECT_TRUE(server().requests("user/convert/").empty());
+
+    game.choose(Service::GoogleLogin, Outcome::Success);
+    game.tap(googleButton);
+    game.waitFor<TutorialGrimoiresSelectionScene>(60);
+    EXPECT_EQ(server().requests("user/convert/").size(), 1u);
+    EXPECT_EQ(UserModel::getInstance()->getSns(), Sns::GooglePlus);
+    EXPECT_FALSE(me().googleId.empty());
+    EXPECT_EQ(flag(), server::firstRun::starterChoice);
+}
+
 TEST_F(Tutorial, ADamagedPictureOfAStarterIsFetchedAgain) {
     editPlayer([](server::World&, server::Player& player) { player.tutorialFlag = server::firstRun::starterChoice; });
     const Query portraits = tagged(GrimoiresPagerSelectorLayer::kPortraitTag).in(ofType<GrimoiresPagerSelectorLayer>());
