@@ -206,6 +206,43 @@ TEST_F(Gacha, ARareDrawAsksForAReviewOverTheDetailScreen) {
     waitForMap(game);
 }
 
+TEST_F(Gacha, AGuestSignsInToGooglePlusFromTheOfferToShareAndPostsTheFind) {
+    onlyLegends(server());
+    Game& game = openTabWith(10);
+    drawOnce(game);
+    watchReveal(game);
+    game.waitFor<BoastDialog>();
+    const Query google = picture("stateless/Button/Button_Googlelogin.png").in(ofType<BoastDialog>());
+    for (const auto& [outcome, message] : {std::pair{Outcome::Failure, "MESSAGE_FAIL_GOOGLEPLUS_LOGIN"},
+                                           {Outcome::Cancel, "MESSAGE_CANCEL_GOOGLEPLUS_LOGIN"}}) {
+        game.choose(Service::GoogleLogin, outcome);
+        game.tap(google);
+        game.waitFor(localized(message));
+        game.tap(dialogOk);
+        game.waitUntilGone(localized(message));
+    }
+    EXPECT_TRUE(server().requests("user/convert/").empty());
+
+    // Signed in, the dialog turns into the offer to post, which a cancel leaves open and a post closes.
+    game.choose(Service::GoogleLogin, Outcome::Success);
+    game.tap(google);
+    const Query post = picture(getLocaleImagePath("Button/Wall_Posts_Bunner.png")).in(ofType<BoastDialog>());
+    game.waitFor(post, 30);
+    EXPECT_EQ(server().requests("user/convert/").size(), 1u);
+    EXPECT_EQ(UserModel::getInstance()->getSns(), Sns::GooglePlus);
+    game.choose(Service::SocialPost, Outcome::Cancel);
+    game.tap(post);
+    game.settle();
+    EXPECT_TRUE(game.shows(post));
+    game.choose(Service::SocialPost, Outcome::Success);
+    game.tap(post);
+    game.waitUntilGone(ofType<BoastDialog>());
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    game.back();
+    waitForMap(game);
+}
+
 TEST_F(Gacha, FriendPointsDrawTheCountThatThePlayerChooses) {
     editPlayer([](server::World&, server::Player& player) { player.friendPoints = 1500; });
     Game& game = launchToMap();
