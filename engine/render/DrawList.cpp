@@ -203,6 +203,10 @@ int DrawList::run() const {
     return drawCalls;
 }
 
+void finishGl() {
+    glFinish();
+}
+
 Image readFramebuffer(Size size) {
     Image image(static_cast<int>(size.width), static_cast<int>(size.height));
     glReadPixels(0, 0, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());

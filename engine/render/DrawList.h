@@ -67,5 +67,7 @@ struct DrawList {
 
 /// The pixels of the bound framebuffer as they are stored, the top row first.
 Image readFramebuffer(Size size);
+/// Waits until GL has carried out every call made so far.
+void finishGl();
 
 }  // namespace engine

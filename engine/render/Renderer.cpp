@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 
@@ -62,10 +63,16 @@ void Renderer::setViewport(Rect viewport, Size designSize) {
 }
 
 void Renderer::endFrame() {
+    const bool preloading = !preloads_.empty();
+    for (Texture* texture : std::exchange(preloads_, {})) {
+        if (texture) texture->prepare();
+    }
     screen_->prepareTextures();
     drawCalls_ = screen_->run();
     screen_->clear(kScreenBackground);
     hasDrawn_ = true;
+    // GL may carry out the uploads after the calls return; the frame that loads waits for them rather than the next.
+    if (preloading) finishGl();
 }
 
 Image Renderer::readScreen() const {
@@ -76,6 +83,16 @@ Image Renderer::readScreen() const {
 
 void Renderer::contextLost() {
     GlHandle::forgetAll();
+}
+
+void Renderer::preload(Texture& texture) {
+    // Where nothing is drawn, the pixels would only take memory.
+    if (!hasDrawn_ || texture.isPrepared()) return;
+    texture.prefetch();
+    // A texture that dies before the frame ends is let go.
+    std::erase_if(preloads_, [](const Weak<Texture>& pending) { return !pending.get(); });
+    if (std::ranges::find(preloads_, &texture, &Weak<Texture>::get) == preloads_.end())
+        preloads_.emplace_back(&texture);
 }
 
 void Renderer::pushTransform(const Transform& local) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
 #include "engine/render/Blend.h"
 #include "engine/render/Image.h"
 #include "engine/render/Vertex.h"
@@ -50,6 +51,10 @@ public:
     Image readScreen() const;
     /// Forgets every GL object. Each is made again from its source when it is next drawn.
     void contextLost();
+    /// Has the texture's pixels made on the loading thread and handed to GL at the end of this frame, whether it is
+    /// drawn or not, so that a scene that is about to show it does not wait for it in its first frames. That frame
+    /// waits for what the loading thread has not finished. Nothing happens before the first frame is drawn.
+    void preload(Texture& texture);
 
     bool hasDrawn() const { return hasDrawn_; }
     /// GL draw calls of the last frame.
@@ -100,6 +105,7 @@ private:
     void append(const Material& material, std::span<const Vertex> vertices, size_t indexCount, IndexOf indexOf);
 
     std::unique_ptr<DrawList> screen_;
+    std::vector<Weak<Texture>> preloads_;
     std::vector<Target> targets_;  ///< the screen first
     std::vector<Transform> transforms_;
     Size frameSize_;

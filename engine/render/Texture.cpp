@@ -26,10 +26,16 @@ public:
         thread_.join();
     }
 
-    std::future<Image> submit(Texture::Source source) {
-        const std::lock_guard lock(mutex_);
+    template <typename Result>
+    std::future<Result> submit(std::function<Result()> work) {
+        std::packaged_task<Result()> task(std::move(work));
+        std::future<Result> result = task.get_future();
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.emplace_back([task = std::make_shared<std::packaged_task<Result()>>(std::move(task))] { (*task)(); });
+        }
         wake_.notify_one();
-        return jobs_.emplace_back(std::move(source)).get_future();
+        return result;
     }
 
 private:
@@ -38,7 +44,7 @@ private:
         while (true) {
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_) return;
-            std::packaged_task<Image()> job = std::move(jobs_.front());
+            std::function<void()> job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
             job();
@@ -48,16 +54,35 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::packaged_task<Image()>> jobs_;
+    std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
     std::thread thread_{&LoadingThread::run, this};
 };
 
 }  // namespace
 
-struct Texture::Prefetch {
-    std::future<Image> image;
+/// Pixels as GL takes them: premultiplied, and of the texture's size.
+struct Texture::Pixels {
+    Image image;
+    bool opaque = true;
 };
+
+struct Texture::Prefetch {
+    std::future<Pixels> pixels;
+};
+
+Texture::Pixels Texture::produce(const Source& source, Size size) {
+    Pixels pixels{source()};
+    if (Size(pixels.image.getWidth(), pixels.image.getHeight()) != size) {
+        pixels.image = Image(static_cast<int>(size.width), static_cast<int>(size.height));
+    }
+    for (Color4& pixel : pixels.image.pixels()) {
+        if (pixel.a == 255) continue;
+        pixel = premultiplied(pixel);
+        pixels.opaque = false;
+    }
+    return pixels;
+}
 
 Texture::Texture(Size size, Source source) : size_(size), source_(std::move(source)) {}
 
@@ -92,23 +117,17 @@ Rect Texture::coordinatesOf(const Rect& pixels) const {
 
 void Texture::prefetch() {
     static LoadingThread loadingThread;
-    if (!prefetch_ && !handle_.exists())
-        prefetch_ = std::make_unique<Prefetch>(Prefetch{loadingThread.submit(source_)});
+    // A drawing has no pixels to fetch.
+    if (prefetch_ || handle_.exists() || !source_) return;
+    prefetch_ = std::make_unique<Prefetch>(
+        Prefetch{loadingThread.submit<Pixels>([source = source_, size = size_] { return produce(source, size); })});
 }
 
 void Texture::prepare() {
     if (handle_.exists()) return;
-    Image image = prefetch_ ? std::exchange(prefetch_, nullptr)->image.get() : source_();
-    if (Size(image.getWidth(), image.getHeight()) != size_) {
-        image = Image(static_cast<int>(size_.width), static_cast<int>(size_.height));
-    }
-    opaque_ = true;
-    for (Color4& pixel : image.pixels()) {
-        if (pixel.a == 255) continue;
-        pixel = premultiplied(pixel);
-        opaque_ = false;
-    }
-    allocate(image.pixels().data());
+    Pixels pixels = prefetch_ ? std::exchange(prefetch_, nullptr)->pixels.get() : produce(source_, size_);
+    opaque_ = pixels.opaque;
+    allocate(pixels.image.pixels().data());
 }
 
 void Texture::allocate(const Color4* pixels) {

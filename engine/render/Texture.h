@@ -40,11 +40,14 @@ public:
     void setWrap(TextureWrap wrap) { wrap_ = wrap; }
     TextureWrap getWrap() const { return wrap_; }
 
-    /// Starts producing the pixels on the loading thread, so that the first draw need not.
+    /// Starts producing the pixels on the loading thread, so that the first draw need not: it is left with handing
+    /// them to GL.
     void prefetch();
 
     /// For the renderer: brings the GL texture up to date, which disturbs the GL state.
     virtual void prepare();
+    /// Whether GL has the texture, until a lost context.
+    bool isPrepared() const { return handle_.exists(); }
     /// For the renderer: binds the prepared texture to the active unit.
     void bind() const;
     /// True once prepared, when no pixel lets anything through.
@@ -57,7 +60,10 @@ protected:
     GlHandle handle_{GlHandle::Kind::Texture};
 
 private:
+    struct Pixels;
     struct Prefetch;
+
+    static Pixels produce(const Source& source, Size size);
 
     Size size_;
     Source source_;

@@ -3,9 +3,24 @@
 #include "engine/core/Format.h"
 #include "engine/core/Scheduler.h"
 #include "engine/files/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
+
+namespace {
+
+void collectTextures(Node& node, RefVector<Texture>& textures) {
+    Texture* texture = nullptr;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) texture = sprite->getTexture();
+    if (const auto* particles = dynamic_cast<const ParticleSystem*>(&node)) texture = particles->getTexture();
+    if (texture && std::ranges::find(textures, texture, &Ref<Texture>::get) == textures.end())
+        textures.push_back(texture);
+    for (const Ref<Node>& child : node.getChildren()) collectTextures(*child, textures);
+}
+
+}  // namespace
 
 TextureCache& textureCache() {
     static auto& cache = *new TextureCache;
@@ -44,6 +59,12 @@ void TextureCache::removeTextureForKey(const std::string& file) {
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+RefVector<Texture> texturesOf(Node& tree) {
+    RefVector<Texture> textures;
+    collectTextures(tree, textures);
+    return textures;
 }
 
 std::string TextureCache::describe() const {

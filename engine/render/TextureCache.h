@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Node;
+
 /// One texture for each picture file, known by the full path that the search paths give it. Rendering thread only.
 class TextureCache {
 public:
@@ -36,5 +38,8 @@ TextureCache& textureCache();
 
 /// The full path of a picture that a sheet, font or particle file names: beside it, else along the search paths.
 std::string pictureBeside(const std::string& ownerFile, const std::string& picture);
+
+/// The textures that a tree of nodes draws with, those of its sprites and particle systems, each once.
+RefVector<Texture> texturesOf(Node& tree);
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
 
+#include <atomic>
+#include <thread>
+
 #include "tests/engine/DrawingTest.h"
 
 namespace engine {
@@ -309,6 +312,59 @@ TEST_F(Textures, PixelsAreOnlyMadeForWhatIsSeen) {
     render();
     render();
     EXPECT_EQ(made, 1);
+}
+
+TEST_F(Textures, APreloadIsMadeBesideTheFrameAndHandedToGlAtItsEndUnseen) {
+    struct Made {
+        std::atomic<int> times = 0;
+        std::atomic<std::thread::id> by;
+    };
+    const auto texture = [](Made& made) {
+        return make<Texture>(Size(40, 40), [&made] {
+            made.by = std::this_thread::get_id();
+            return ++made.times, quarters();
+        });
+    };
+    // They outlive the loading thread's jobs, which the dropped texture leaves behind.
+    static Made early, loaded, dropped;
+    Renderer::shared().preload(*texture(early));
+    render();
+    EXPECT_EQ(early.times, 0) << "Until a frame has been drawn, nothing is preloaded";
+
+    const Ref<Texture> kept = texture(loaded);
+    Renderer::shared().preload(*kept);
+    Renderer::shared().preload(*kept);
+    Renderer::shared().preload(*texture(dropped));
+    AutoreleasePool::drain();
+    EXPECT_FALSE(kept->isOpaque());
+    render();
+    EXPECT_TRUE(kept->isOpaque());
+    EXPECT_EQ(loaded.times, 1);
+    EXPECT_NE(loaded.by.load(), std::this_thread::get_id());
+
+    stage->add(Sprite::createWithTexture(kept), kMiddle);
+    render();
+    EXPECT_EQ(loaded.times, 1);
+    EXPECT_EQ(pixel(90, 110), Red);
+    EXPECT_EQ(pixel(110, 90), White);
+}
+
+TEST_F(Textures, ATreeNamesEachTextureOfItsSpritesAndParticlesOnce) {
+    addPicture("dot.png", Image(4, 4, White));
+    addFile("sparks.plist", toPropertyList(Dictionary{{"texture", "dot.png"}, {"maxParticles", 5}, {"life", 1}}));
+    Texture* shared = Texture::createWithImage(quarters());
+    Node* tree = Node::create();
+    tree->addChild(Sprite::createWithTexture(shared));
+    Node* inner = Node::create();
+    tree->addChild(inner);
+    inner->addChild(LayerColor::create(Red, {10, 10}));
+    inner->addChild(Sprite::createWithTexture(shared));
+    inner->addChild(ParticleSystem::create("sparks.plist"));
+
+    const RefVector<Texture> textures = texturesOf(*tree);
+    ASSERT_THAT(textures, SizeIs(2));
+    EXPECT_EQ(textures[0], shared);
+    EXPECT_EQ(textures[1], textureCache().textureForKey("dot.png"));
 }
 
 TEST_F(Textures, TheCacheGoesByTheFileFoundAndDropsWhatIsUnused) {
