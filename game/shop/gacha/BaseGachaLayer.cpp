@@ -68,12 +68,22 @@ bool BaseGachaLayer::begin(Closed closed) {
 void BaseGachaLayer::preload() {
     const auto load = [this](const GrimoireModel* grimoire) {
         pictures_.push_back(textureCache().addImage(ImageStore::getGirlImage(grimoire->getTargetId())));
+        preloadShown(pictures_.back());
+        preloadShown(SpriteUtil::rarityPlate(grimoire->getRare()));
     };
     if (listMode_) {
         for (const GrimoireModel* grimoire : list_) load(grimoire);
     } else {
         load(single_);
     }
+}
+
+/// What the timelines show is handed to GL at the end of the frame in which the reveal is made and laid out, while
+/// the draw's answer is taken in, so that no frame of the reveal waits for a picture to be decoded.
+void BaseGachaLayer::preloadShown(Texture* texture) {
+    if (!texture || std::ranges::find(shown_, texture, &Ref<Texture>::get) != shown_.end()) return;
+    shown_.push_back(texture);
+    Renderer::shared().preload(*texture);
 }
 
 GrimoireModel* BaseGachaLayer::currentGrimoire() const {
@@ -101,6 +111,7 @@ void BaseGachaLayer::layOut() {
     GrimoireModel* grimoire = currentGrimoire();
     if (!grimoire) return;
     setAnimation(grimoire);
+    for (const Ref<Texture>& texture : texturesOf(*this)) preloadShown(texture);
     if (index_ == 0) {
         startAnimation(grimoire);
     } else {

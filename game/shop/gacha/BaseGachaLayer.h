@@ -85,6 +85,7 @@ protected:
 private:
     bool begin(Closed closed);
     void preload();
+    void preloadShown(engine::Texture* texture);
     void layOut();
     void runTimeline(const std::string& name, float readySeconds);
     void playJingle(bool stopAll);
@@ -97,6 +98,8 @@ private:
     bool ready_ = false;
     /// One for each grimoire; null where the picture could not be had.
     engine::RefVector<engine::Texture> pictures_;
+    /// Everything that the timelines show, kept from the start so that the cache does not let any of it go.
+    engine::RefVector<engine::Texture> shown_;
     Closed closed_;
     engine::Callback<> detailEnded_;
     engine::AudioEngine::EffectId jingle_ = engine::AudioEngine::kNoEffect;

@@ -218,6 +218,8 @@ bool ProfileAnimationNode::init(const RefVector<ViewInfoData>& lineUp) {
         transition_->setTimelineEndCallback(bind(this, &ProfileAnimationNode::swapAnimationEndEvent));
         NodeUtil::AllChildCompelStopAction(transition_);
         addChild(transition_, kTransitionZ);
+        // Its flashes first show at the first turn, which then need not wait for them.
+        for (const Ref<Texture>& texture : texturesOf(*transition_)) Renderer::shared().preload(*texture);
     }
 
     panel_ = Sprite::create("stateless/Gacha/bgi_monster_info.png");
@@ -322,12 +324,22 @@ void ProfileAnimationNode::swapAnimationStart() {
     }
     const std::vector<Node*> texts = changingTexts();
     for (size_t i = 0; i < texts.size(); ++i) fadeOutText(texts[i], kTextDelays[i]);
+    // The next portrait is decoded on the loading thread while the transition runs up to its middle.
+    const auto* next = dynamic_cast<const ViewInfoMonsterData*>(nextEntry());
+    if (next && Renderer::shared().hasDrawn()) {
+        if (Texture* picture = textureCache().addImage(ImageStore::getGirlImage(next->grimoireId))) picture->prefetch();
+    }
+}
+
+ViewInfoData* ProfileAnimationNode::nextEntry() const {
+    if (lineUp_.empty()) return nullptr;
+    const auto at = std::ranges::find(lineUp_, current_);
+    return (at == lineUp_.end() || at + 1 == lineUp_.end()) ? lineUp_.front() : *(at + 1);
 }
 
 void ProfileAnimationNode::swapViewTaimingEvent() {
     if (lineUp_.empty()) return;
-    const auto at = std::ranges::find(lineUp_, current_);
-    current_ = (at == lineUp_.end() || at + 1 == lineUp_.end()) ? lineUp_.front() : *(at + 1);
+    current_ = nextEntry();
     resetThumImage();
     resetMonsterStatus();
     if (portrait_) portrait_->startRarityAnimation();

@@ -92,6 +92,8 @@ private:
     void swapAnimationEndEvent();
     void swapAnimationStart();
     void swapViewTaimingEvent();
+    /// The entry that the card turns to next; null when the line-up is empty.
+    ViewInfoData* nextEntry() const;
     void initNodePosition();
     void resetThumImage();
     void resetMonsterStatus();
