@@ -367,6 +367,21 @@ TEST_F(TutorialBattle, TeachesEveryLessonByDoingThemUpToTheTutorialMap) {
     EXPECT_EQ(server().requests("battle/save_win").size(), 1u);
 }
 
+TEST_F(TutorialBattle, TeachesEveryLessonOnAWindowTurnedOnItsSide) {
+    // A battle keeps the orientation that it starts in.
+    Game& game = launchToTutorial();
+    ASSERT_TRUE(game.rotate());
+    battleScene = enterTheTutorialBattle(game);
+    EXPECT_FALSE(game.rotate());
+    game.settle();
+    game.screenshot("tutorial_battle_landscape");
+    winTheTutorialBattle(game, battleScene);
+    game.tap(dialogOk, 30);
+    game.waitFor<TutorialMapScene>(60);
+    EXPECT_EQ(flag(), server::firstRun::partyLesson);
+    EXPECT_EQ(server().requests("battle/save_win").size(), 1u);
+}
+
 /// A new install played to its end, once with each starter: the carousel's pages hold the first, the third and the
 /// second candidate.
 class FirstRun : public Tutorial, public testing::WithParamInterface<int> {

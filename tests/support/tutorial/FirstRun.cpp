@@ -157,9 +157,12 @@ void learnToCut(Game& game, TutorialBattleScene* scene, bool letGoTooSoon) {
         EXPECT_EQ(scene->getCurrentTutorialType(), TutorialBattleScene::kHoldAgain);
     }
     startTurn(game);
-    // Until the blocks are high, and then for the whole countdown.
+    // Until the blocks are high, and then for the whole countdown. High is past the lesson's hold line, which stands
+    // 150 points under two thirds of the window's height: 20 units do in portrait, fewer on a window turned on its
+    // side.
+    const float high = std::min(20.0f, (engine::winSize().height / 1.5f - 150) / lessonBoard::kPointsPerUnit + 2);
     game.waitUntil(
-        "the blocks rise", [] { return lessonBoard::firstBlockHeight() > 20; }, 5);
+        "the blocks rise", [high] { return lessonBoard::firstBlockHeight() > high; }, 5);
     holdUntil(
         game, [&] { return game.shows(lessonOverlay); }, 10);
     readLesson(game);
