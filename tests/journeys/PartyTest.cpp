@@ -224,6 +224,42 @@ TEST_F(Party, AMemberAndASwordChangeOnTheServerAndInTheLocalTables) {
     game.waitFor(text("Kindling").in(shownPage));
 }
 
+TEST_F(Party, AResetTakesBackAChoiceOnBothListsAndALongPressOpensAGrimoiresDetail) {
+    editPlayer([](server::World& world, server::Player& player) { server::giveSword(world.master, player, 102); });
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuParty.png");
+    game.waitFor(text("1/5"));
+    const Query resetButton = picture("Reset.png");
+
+    game.tap(slot(4));
+    game.waitFor(ofType<GrimoirePartySelectLayer>());
+    const Query gloombat = tileShowing("GT109.png", ofType<GrimoirePartySelectLayer>());
+    game.tap(gloombat);
+    EXPECT_TRUE(isEnabled(game, actionButton));
+    game.tap(resetButton);
+    EXPECT_FALSE(isEnabled(game, actionButton));
+    EXPECT_FALSE(isEnabled(game, resetButton));
+    game.longPress(gloombat);
+    game.waitFor(ofType<MonsterDetailLayer>());
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    game.back();
+    game.waitUntilGone(ofType<GrimoirePartySelectLayer>());
+
+    game.tap(tileShowing("SWI101.png", shownPage));
+    game.waitFor(ofType<ArmsSelectLayer>());
+    game.tap(tileShowing("SWI102.png", ofType<ArmsSelectLayer>()));
+    EXPECT_TRUE(isEnabled(game, actionButton));
+    game.tap(resetButton);
+    EXPECT_FALSE(isEnabled(game, actionButton)) << "the party's own sword is chosen again";
+    game.back();
+    game.waitUntilGone(ofType<ArmsSelectLayer>());
+    EXPECT_TRUE(game.shows(tileShowing("SWI101.png", shownPage)));
+    EXPECT_TRUE(server().requests(kChangeParty).empty());
+    EXPECT_TRUE(server().requests(kChangeEquip).empty());
+    EXPECT_EQ(localParty(1), serverParty(player(), 1));
+}
+
 TEST_F(Party, RefusedAndLostChangesLeaveEverythingAsItWas) {
     editPlayer([](server::World& world, server::Player& player) {
         server::giveGrimoire(world.master, player, 3);
