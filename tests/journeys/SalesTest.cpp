@@ -11,6 +11,7 @@
 #include "game/home/shell/HeaderLayer.h"
 #include "game/home/village/VillageLayer.h"
 #include "game/ui/dialogs/DialogLayer.h"
+#include "game/ui/dialogs/SortOrders.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Swords.h"
 #include "tests/support/home/Home.h"
@@ -115,6 +116,38 @@ TEST_F(Sales, MaterialsAreCountedOutBySliderAndStepsAndSold) {
     });
     launchToMap();
     EXPECT_EQ(localMaterials(), player().materials);
+}
+
+TEST_F(Sales, TheMaterialsSortByTheirAmountAndKeepTheOrder) {
+    editPlayer([](server::World& world, server::Player& player) {
+        player.spotsEmptyAt = {{1, world.now}};
+        player.materials = {{1, 3}, {2, 10}, {3, 5}};
+    });
+    const auto counts = [](Game& game) {
+        // In list order, which the tiles' tags give.
+        std::vector<engine::Node*> tiles = ofType<ThumbImageLayer>().in(ofType<MaterialSellShop>()).all();
+        std::ranges::sort(tiles, {}, &engine::Node::getTag);
+        std::vector<std::string> shown;
+        for (engine::Node* tile : tiles) {
+            for (const std::string& words : game.texts(Query(tile))) {
+                if (words.starts_with("x")) shown.push_back(words);
+            }
+        }
+        return shown;
+    };
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
+    game.waitFor(text("3/999"));
+    game.tap("Button/REG.png");
+    game.tap("Button/AMOUNT.png");
+    game.waitFor("Button/AMOUNT.png");
+    EXPECT_EQ(counts(game), (std::vector<std::string>{"x  10", "x   5", "x   3"}));
+    EXPECT_EQ(engine::userDefaults().getInt("MaterialSortOrder"), static_cast<int>(SortOrders::Amount));
+    game.back();
+    waitForMap(game);
+    openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
+    game.waitFor("Button/AMOUNT.png");
+    EXPECT_EQ(counts(game), (std::vector<std::string>{"x  10", "x   5", "x   3"}));
 }
 
 TEST_F(Sales, AGatheringReloadsTheShopUnderAnOpenDialogWhichStillSells) {

@@ -126,6 +126,10 @@ TEST_F(Swords, ListPagesSortsAndLocksThroughARestart) {
         EXPECT_TRUE(game.shows(text("  2/  2")));
         EXPECT_EQ(game.count(ofType<SwordCellLayer>()), 1);
         EXPECT_FALSE(game.shows("ArrowRight.png"));
+        game.tap("ArrowLeft.png");
+        EXPECT_TRUE(game.shows(text("  1/  2")));
+        EXPECT_FALSE(game.shows("ArrowLeft.png"));
+        game.tap("ArrowRight.png");
 
         // The level order keeps the page, and ties go by arm id and then by SEQ.
         game.tap("Button/REG.png");
