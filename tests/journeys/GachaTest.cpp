@@ -243,6 +243,33 @@ TEST_F(Gacha, AGuestSignsInToGooglePlusFromTheOfferToShareAndPostsTheFind) {
     waitForMap(game);
 }
 
+TEST_F(Gacha, TheReviewPromptClosesByItsCrossOrTheBackKeyAndIsNotShownAgainSoon) {
+    editPlayer([](server::World&, server::Player& player) { player.crystals = 20; });
+    onlyLegends(server());
+    Game& game = launchToMap();
+    openTab(game, Tab::Gacha);
+    const auto drawAndRefuse = [&](const std::function<void()>& refuse) {
+        drawOnce(game);
+        watchReveal(game);
+        game.waitFor<ReviewDialogLayer>();
+        refuse();
+        game.waitUntilGone(ofType<ReviewDialogLayer>());
+        EXPECT_GT(engine::userDefaults().getInt("latestReviewCanceled"), 0);
+        EXPECT_FALSE(UserModel::canReview());
+        EXPECT_TRUE(server().requests("shop/thx4review/").empty());
+        while (game.shows(ofType<BoastDialog>()) || game.shows(ofType<MonsterDetailLayer>())) {
+            game.back();
+            game.settle();
+        }
+    };
+    drawAndRefuse([&] { game.tap(picture("stateless/Map/CloseNoticeButton.png").in(ofType<ReviewDialogLayer>())); });
+    // Time has passed: the prompt may ask again, and the back key refuses it as the cross does.
+    engine::userDefaults().set("latestReviewCanceled", 0);
+    drawAndRefuse([&] { game.back(); });
+    game.back();
+    waitForMap(game);
+}
+
 TEST_F(Gacha, FriendPointsDrawTheCountThatThePlayerChooses) {
     editPlayer([](server::World&, server::Player& player) { player.friendPoints = 1500; });
     Game& game = launchToMap();

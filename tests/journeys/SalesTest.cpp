@@ -150,6 +150,28 @@ TEST_F(Sales, TheMaterialsSortByTheirAmountAndKeepTheOrder) {
     EXPECT_EQ(counts(game), (std::vector<std::string>{"x  10", "x   5", "x   3"}));
 }
 
+TEST_F(Sales, TheSaleDialogClosesByItsCrossAndByTheBackKeyAndSellsNothing) {
+    editPlayer([](server::World& world, server::Player& player) {
+        player.spotsEmptyAt = {{1, world.now}};
+        player.materials = {{1, 3}};
+    });
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
+    const Query ironSand = ofType<ThumbImageLayer>().containing(text("x   3"));
+    game.tap(ironSand);
+    game.tap(text("+1"));
+    game.tap(picture("CloseNoticeButton.png").in(ofType<MaterialSellDialog>()));
+    game.waitUntilGone(ofType<MaterialSellDialog>());
+    game.tap(ironSand);
+    game.waitFor(ofType<MaterialSellDialog>());
+    game.back();
+    game.waitUntilGone(ofType<MaterialSellDialog>());
+    EXPECT_TRUE(game.shows(ironSand));
+    EXPECT_TRUE(server().requests(kSellMaterials).empty());
+    expectInStep(game);
+    EXPECT_EQ(player().materials, (std::map<int, int>{{1, 3}}));
+}
+
 TEST_F(Sales, AGatheringReloadsTheShopUnderAnOpenDialogWhichStillSells) {
     editPlayer([](server::World& world, server::Player& player) {
         player.spotsEmptyAt = {{1, world.now}};
