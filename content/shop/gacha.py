@@ -17,10 +17,10 @@ DRAW_COUNTERS = {"ja": ("回", "ja"), "en": ("×", "en"), "ko": ("회", "ko"), "
 def build_texts():
     texts(
         MESSAGE_GACHA_PREMIUM_CRYSTAL_CONFIRMATION=(
-            "クリスタル%d個で%d回召喚しますか？\n（所持：%d個）", "Spend %d crystals on %d summons?\nYou have %d.",
+            "クリスタル%d個で%d回召喚しますか？\n（所持：%d個）", "Spend %d crystals to summon x%d?\nYou have %d.",
             "크리스탈 %d개로 %d회 소환하시겠습니까?\n(보유: %d개)", "要用%d顆水晶召喚%d次嗎？\n（持有：%d顆）"),
         MESSAGE_GACHA_PREMIUM_FRIEND_POINT_CONFIRMATION=(
-            "フレンドポイント%dで%d回召喚しますか？\n（所持：%d）", "Spend %d friend points on %d summons?\nYou have %d.",
+            "フレンドポイント%dで%d回召喚しますか？\n（所持：%d）", "Spend %d friend points to summon x%d?\nYou have %d.",
             "친구 포인트 %d로 %d회 소환하시겠습니까?\n(보유: %d)", "要用%d好友點數召喚%d次嗎？\n（持有：%d）"),
         MESSAGE_GACHA_FREE_CONFIRMATION=(
             "無料で%d回召喚しますか？", "Summon %d for free?", "무료로 %d회 소환하시겠습니까?", "要免費召喚%d次嗎？"),
