@@ -5,12 +5,14 @@
 // into the folder that the variable names, as "map-portrait-long-en.png".
 
 #include "game/battle/flow/model/BattleModel.h"
+#include "game/battle/flow/overlays/PlayerSkillScene.h"
 #include "game/battle/flow/result/BattleResultFriendDialogLayer.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/battle/flow/result/BattleResultTreasureSprite.h"
 #include "game/battle/flow/result/RankUpDialogLayer.h"
 #include "game/battle/flow/result/TresureDialog.h"
 #include "game/battle/units/party/PlayerManager.h"
+#include "game/battle/units/party/PlayerObject.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/collection/evolution/GrimoireEvolutionAnimationLayer.h"
 #include "game/collection/evolution/GrimoireEvolutionDetailLayer.h"
@@ -28,6 +30,8 @@
 #include "game/shop/gacha/BaseGachaLayer.h"
 #include "game/shop/gacha/DailyDialogLayer.h"
 #include "game/shop/gacha/PremiumGachaLayer.h"
+#include "game/shop/spending/CrystalBuyDialog.h"
+#include "game/social/accounts/BoastDialog.h"
 #include "game/social/helpers/SelectHelperLayer.h"
 #include "game/tutorial/battle/TutorialBattleLayer.h"
 #include "game/tutorial/battle/TutorialBattleScene.h"
@@ -600,6 +604,42 @@ TEST_P(Screens, TheRichWin) {
     game.tap(picture("Button/Yes.png").in(ofType<BattleResultFriendDialogLayer>()));
     game.waitFor("MESSAGE_END_APP_FRIEND");
     shoot(game, "battle-result-friend-applied", 1);
+}
+
+/// A draw without the crystals for it: the offer to link an account, then the one to buy crystals.
+TEST_P(Screens, TheShortPurse) {
+    editPlayer([](server::World&, server::Player& player) { player.crystals = 0; });
+    Game& game = launchToMap(options());
+    engine::userDefaults().set("latestReviewCanceled", static_cast<int>(engine::Clock::time()));
+    openTab(game, Tab::Gacha);
+    game.tap(picture(LocalizedString::getLocaleUrlString("ButtonOnce.png")));
+    game.tap(dialogYes);
+    game.waitFor<SnsConnectDialog>();
+    shoot(game, "gacha-link-offer", 1);
+    game.tap(picture("CloseNoticeButton.png").in(ofType<SnsConnectDialog>()));
+    game.waitFor<CrystalBuyDialog>();
+    shoot(game, "dialog-crystal-buy", 1);
+    game.tap(dialogNo.in(ofType<CrystalBuyDialog>()));
+    game.waitUntilGone(ofType<CrystalBuyDialog>());
+    backToMap(game);
+}
+
+/// A member's skill: its board, and the cut-in when it is used.
+TEST_P(Screens, TheSkill) {
+    Game& game = launch(options(true));
+    startBattle(game, {.party = {1}, .waves = {{sandbag}}});
+    PlayerObject& cindrel = *playerManager().getMember(0);
+    for (int turns = 0; !cindrel.isSkillCharged(); ++turns) {
+        if (turns == 20) game.fail("The skill never charges");
+        passTurn(game);
+    }
+    waitForTurn(game);
+    game.touch(centerOf(cindrel.data.sprite));
+    game.waitFor<PlayerSkillLayer>();
+    shoot(game, "battle-skill", 1);
+    game.tap("Button/Yes.png");
+    game.waitFor(ofClass("SkillCutInScene"));
+    shoot(game, "battle-skill-cut-in", 0.3);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(variants()), [](const auto& variant) {
