@@ -59,9 +59,10 @@ namespace {
 
 enum class Fault { None, Full, ReadOnly };
 
-/// `folder` is written before `fault` is set, and read only while it is.
+/// The folders are written before `fault` is set, and read only while it is: the folder as the test named it, and
+/// its canonical path, which an open file's path begins with.
 std::atomic<Fault> fault{Fault::None};
-std::string folder;
+std::string folder, canonicalFolder;
 std::mutex mutex;
 /// What may still be written: bytes on a full disk, calls on one that turns read-only.
 std::int64_t allowance = 0;
@@ -99,7 +100,8 @@ std::string pathOf(int file) {
 }
 
 bool isBelowFolder(const std::string& path) {
-    return path.starts_with(folder) || path + "/" == folder;
+    const std::string asFolder = path + "/";
+    return asFolder.starts_with(folder) || asFolder.starts_with(canonicalFolder);
 }
 
 /// Whether a call that changes `path` must fail, and with what. It counts the call on a disk that turns read-only.
@@ -160,12 +162,15 @@ ssize_t room(int file, off_t offset, size_t count, int& error) {
 
 void arm(Fault kind, const std::filesystem::path& below, std::int64_t amount) {
     recover();
+    const auto asFolder = [](const std::filesystem::path& path) {
+        std::string text = path.lexically_normal().string();
+        return text.ends_with('/') ? text : text + '/';
+    };
     std::error_code ignored;
-    std::string path = std::filesystem::weakly_canonical(below, ignored).string();
-    if (!path.ends_with('/')) path += '/';
     {
         const std::lock_guard lock(mutex);
-        folder = std::move(path);
+        folder = asFolder(std::filesystem::absolute(below, ignored));
+        canonicalFolder = asFolder(std::filesystem::weakly_canonical(below, ignored));
         allowance = amount;
     }
     refused.store(0);
@@ -427,13 +432,13 @@ int posix_fallocate(int file, off_t offset, off_t length) {
 // A full disk has as much room as it still allows, and a read-only one says so.
 int statvfs(const char* path, struct statvfs* status) noexcept {
     const int result = NEXT(statvfs)(path, status);
-    if (result == 0 && fault.load() != Fault::None && isBelowFolder(pathOf(AT_FDCWD, path) + "/")) describe(*status);
+    if (result == 0 && fault.load() != Fault::None && isBelowFolder(pathOf(AT_FDCWD, path))) describe(*status);
     return result;
 }
 
 int statvfs64(const char* path, struct statvfs64* status) noexcept {
     const int result = NEXT(statvfs64)(path, status);
-    if (result == 0 && fault.load() != Fault::None && isBelowFolder(pathOf(AT_FDCWD, path) + "/")) describe(*status);
+    if (result == 0 && fault.load() != Fault::None && isBelowFolder(pathOf(AT_FDCWD, path))) describe(*status);
     return result;
 }
 
