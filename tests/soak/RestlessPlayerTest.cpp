@@ -23,8 +23,9 @@ using namespace support;
 const Query waysOut[] = {dialogYes, dialogOk, picture("Button/No.png"), picture("Button/GiveupOption.png"),
                          startButton};
 
-/// Touches in a storm; the rest of a round is its way home.
-constexpr int kBriefTouches = 400, kFullRounds = 500;
+/// Events in a storm, after which the player finds the way home. A full trial has 100 rounds of 5 storms, 200,000
+/// events, and spends its time on them rather than on starting the game again.
+constexpr int kStormEvents = 400, kFullRounds = 100, kFullStormsInARound = 5;
 
 /// What shows in front: the running scene and its topmost child, for the report of a screen that nothing leaves.
 std::string frontmostScreen() {
@@ -40,12 +41,13 @@ class RestlessPlayer : public PlayerTest {
 protected:
     RestlessPlayer() { refill(); }
 
-    /// What a storm may have spent, so that every round can set out: stamina, and room for what it draws.
+    /// What the storms of a life may spend, so that each can set out: stamina, and room for what they draw.
     void refill() {
+        constexpr int kRoom = 20 * kFullStormsInARound;
         editPlayer([](server::World&, server::Player& player) {
             player.stamina = 999;
-            player.boxSize = std::max(player.boxSize, static_cast<int>(player.grimoires.size()) + 20);
-            player.swordBoxSize = std::max(player.swordBoxSize, static_cast<int>(player.swords.size()) + 20);
+            player.boxSize = std::max(player.boxSize, static_cast<int>(player.grimoires.size()) + kRoom);
+            player.swordBoxSize = std::max(player.swordBoxSize, static_cast<int>(player.swords.size()) + kRoom);
         });
     }
 
@@ -63,9 +65,9 @@ protected:
         return point;
     }
 
-    /// Answers false when the game has quit.
-    static bool storm(Game& game, SoakRound& round, int touches) {
-        for (int touch = 0; touch < touches && !game.hasQuit(); ++touch) {
+    /// Answers false when the game has quit. Adds the events to `played`.
+    static bool storm(Game& game, SoakRound& round, int touches, int& played) {
+        for (int touch = 0; touch < touches && !game.hasQuit(); ++touch, ++played) {
             const int kind = round.between(0, 99);
             if (kind < 45) {
                 game.touch(anywhere(round));
@@ -109,22 +111,38 @@ protected:
         }
     }
 
-    /// Rounds of one life each: the start-up to the map, `begin`, a storm and the way home.
+    /// Rounds of 400 events in a brief trial and of 2,000 at full length, in storms of 400: the start-up to the map,
+    /// then `begin`, a storm and the way home, and again. A round goes on in a new life when the player has quit.
     void trial(const std::function<void(Game&)>& begin, const std::function<bool()>& home = isMapUsable) {
-        soak(3, kFullRounds, [&](SoakRound& round) {
-            liveAndKill([&] {
-                Game& game = launchToTitle({.seed = static_cast<int>(round.seed % 100'000)});
-                // The exit screen's refusal brings up the game's own question, which the storm may answer.
-                game.choose(Service::ExitScreen, Outcome::Failure);
-                game.tap(startButton);
-                comeHome(game, home);
-                if (game.hasQuit()) return;
-                begin(game);
-                if (!storm(game, round, kBriefTouches)) return;
-                comeHome(game, home);
-            });
-            refill();
-        });
+        const int quota = kStormEvents * (soakAtFullLength() ? kFullStormsInARound : 1);
+        long events = 0, lives = 0;
+        soak(
+            3, kFullRounds,
+            [&](SoakRound& round) {
+                for (int played = 0, more = 1; played < quota && more > 0; played += more, events += more, ++lives) {
+                    // What a life draws is lost with it, so the next one goes on from a number drawn here.
+                    if (played > 0) round.random.seed(round.random());
+                    more = std::stoi("0" + liveAndKill([&] {
+                                         int thisLife = 0;
+                                         Game& game = launchToTitle({.seed = static_cast<int>(round.seed % 100'000)});
+                                         // The exit screen's refusal brings up the game's own question, which the storm
+                                         // may answer.
+                                         game.choose(Service::ExitScreen, Outcome::Failure);
+                                         game.tap(startButton);
+                                         comeHome(game, home);
+                                         while (played + thisLife < quota && !game.hasQuit()) {
+                                             begin(game);
+                                             const int events = std::min(kStormEvents, quota - played - thisLife);
+                                             if (!storm(game, round, events, thisLife)) break;
+                                             comeHome(game, home);
+                                         }
+                                         return std::to_string(thisLife);
+                                     }));
+                    refill();
+                }
+            },
+            120 * quota / kStormEvents);
+        std::printf("restless player: %ld events in %ld lives\n", events, lives);
     }
 };
 
