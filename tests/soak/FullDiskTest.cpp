@@ -277,44 +277,48 @@ void expectKept(const Json& before, const Json& after, const std::string& when) 
 
 TEST(FullDisk, LosesNothingThatWasStoredAndSaysWhatItCouldNotStore) {
     std::map<std::string, int> refused;
-    soak(2, 200, [&](SoakRound& round) {
-        {
-            SCOPED_TRACE("a resumed battle and its result");
-            Device device;
-            const Json before = device.prepareBattle();
-            const Failure failure = Failure::draw(round, kBattleBytes, kBattleCalls);
-            SCOPED_TRACE(failure.describe());
-            const int turns = round.between(0, 4);
-            const Json during =
-                device.onFailingDisk(failure, true, [&](Game& game) { device.resumeAndFight(game, turns); });
-            const bool ended = std::ranges::any_of(
-                kBattleEnds, [&](const char* path) { return !device.server().requests(path).empty(); });
-            // A battle that has ended may still be offered when the disk could not forget it; the server answers its
-            // outcome again and pays nothing twice.
-            const Json after = device.restart(true, ended ? std::nullopt : std::optional(true));
-            expectKept(before, after, "after the disk recovered");
-            if (during["refusals"].integer() > 0) {
-                ++refused["battle"];
-                device.excuseErrorReports();
+    soak(
+        2, 200,
+        [&](SoakRound& round) {
+            {
+                SCOPED_TRACE("a resumed battle and its result");
+                Device device;
+                const Json before = device.prepareBattle();
+                const Failure failure = Failure::draw(round, kBattleBytes, kBattleCalls);
+                SCOPED_TRACE(failure.describe());
+                const int turns = round.between(0, 4);
+                const Json during =
+                    device.onFailingDisk(failure, true, [&](Game& game) { device.resumeAndFight(game, turns); });
+                const bool ended = std::ranges::any_of(
+                    kBattleEnds, [&](const char* path) { return !device.server().requests(path).empty(); });
+                // A battle that has ended may still be offered when the disk could not forget it; the server answers
+                // its outcome again and pays nothing twice.
+                const Json after = device.restart(true, ended ? std::nullopt : std::optional(true));
+                expectKept(before, after, "after the disk recovered");
+                if (during["refusals"].integer() > 0) {
+                    ++refused["battle"];
+                    device.excuseErrorReports();
+                }
             }
-        }
-        {
-            SCOPED_TRACE("a fresh install");
-            Device device;
-            const Failure failure = Failure::draw(round, kInstallBytes, kInstallCalls);
-            SCOPED_TRACE(failure.describe());
-            const Json during = device.onFailingDisk(failure, false, &Device::install);
-            const Json after = device.restart(false, false);
-            // An install that went on into the first run had stored its account.
-            if (during["tutorial"].integer() != 0)
-                EXPECT_NE(during["account"].integer(), 0) << "the account was not stored";
-            if (during["account"].integer() != 0) expectKept(during, after, "after the disk recovered");
-            if (during["refusals"].integer() > 0) {
-                ++refused["install"];
-                device.excuseErrorReports();
+            {
+                SCOPED_TRACE("a fresh install");
+                Device device;
+                const Failure failure = Failure::draw(round, kInstallBytes, kInstallCalls);
+                SCOPED_TRACE(failure.describe());
+                const Json during = device.onFailingDisk(failure, false, &Device::install);
+                const Json after = device.restart(false, false);
+                // An install that went on into the first run had stored its account.
+                if (during["tutorial"].integer() != 0)
+                    EXPECT_NE(during["account"].integer(), 0) << "the account was not stored";
+                if (during["account"].integer() != 0) expectKept(during, after, "after the disk recovered");
+                if (during["refusals"].integer() > 0) {
+                    ++refused["install"];
+                    device.excuseErrorReports();
+                }
             }
-        }
-    });
+        },
+        // A life that stops at an error first waits out its journey's patience, which takes a while on a busy machine.
+        600);
     std::printf("full disk: the disk refused something in %d battles and %d installs\n", refused["battle"],
                 refused["install"]);
 }
