@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/network/ErrorDialogLayer.h"
+#include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/shop/bonus/TotalLoginDialogLayer.h"
 #include "game/shop/gifts/PresentCellLayer.h"
@@ -84,6 +86,28 @@ TEST_F(ShopGifts, OneGiftThenAllThenTheEmptyBoxCloses) {
     waitForMap(game);
     EXPECT_EQ(waitingGifts(), 0);
     EXPECT_EQ(UserModel::getInstance()->getPresent_count(), 0);
+    expectSameAsServer();
+}
+
+TEST_F(ShopGifts, ALostListClosesTheBoxAndALostReceiptKeepsEveryGift) {
+    fillBox();
+    Game& game = launchToMap();
+    server().inject("shop/present_list/", server::Fault::drop(), 1);
+    openBox(game);
+    game.waitFor(localized("MESSAGE_NET_DISCONNECT"));
+    game.tap(dialogOk);
+    game.waitUntilGone(ofType<PresentLayer>());
+    waitForMap(game);
+
+    openBox(game);
+    game.waitFor(receiveButton.nth(3));
+    server().inject(kReceive, server::Fault::drop(), 1);
+    game.tap(receiveButton.nth(0));
+    game.waitFor(text(ErrorDialogLayer::createErrorMessage(ResultCode::Disconnected)));
+    game.tap(dialogOk);
+    game.settle();
+    EXPECT_EQ(game.count(ofType<PresentCellLayer>()), 4);
+    EXPECT_EQ(waitingGifts(), 4);
     expectSameAsServer();
 }
 
