@@ -286,24 +286,15 @@ public:
 
     /// Runs a life to its end, and answers the span that it noted.
     Span measure(void (Device::*life)()) {
-        std::istringstream text(liveAndKill([&] {
-            started_ = Clock::now();
-            (this->*life)();
-            std::ostringstream span;
-            span << span_.from << ' ' << span_.to;
-            return span.str();
-        }));
-        Span span;
-        text >> span.from >> span.to;
-        return span;
+        return read(liveAndKill([&] { return live(life); }));
     }
 
-    /// Runs a life and kills it `seconds` after the beginning of its part to cut; answers whether that cut it short.
-    bool killAfter(double seconds, void (Device::*life)()) {
-        return !liveAndKillAfter(seconds, [&] {
-            started_ = Clock::now();
-            (this->*life)();
-        });
+    /// Runs a life and kills it `seconds` after the beginning of its part to cut. Answers the span that the life
+    /// noted if it ended first, and nothing if the kill cut it short.
+    std::optional<Span> killAfter(double seconds, void (Device::*life)()) {
+        const std::optional<std::string> span = liveAndKillAfter(seconds, [&] { return live(life); });
+        if (!span) return std::nullopt;
+        return read(*span);
     }
 
     /// A start after the kill, through the title as a player would. Answers the id of the account in the file. Once
@@ -355,6 +346,20 @@ public:
 private:
     void TestBody() override {}
 
+    std::string live(void (Device::*life)()) {
+        started_ = Clock::now();
+        (this->*life)();
+        std::ostringstream span;
+        span << span_.from << ' ' << span_.to;
+        return span.str();
+    }
+
+    static Span read(const std::string& text) {
+        Span span;
+        std::istringstream(text) >> span.from >> span.to;
+        return span;
+    }
+
     double sinceStart() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
     /// Where the part that is to be cut begins: a life that is to be killed starts its count here.
     void begin() {
@@ -393,68 +398,87 @@ Before lookBefore(Device& device) {
     return before;
 }
 
-/// A kill cannot split a request on the server: each is one transaction, so what a life changed is some number of
-/// whole requests.
-void expectWholeRequests(Device& device, const char* kind, const Before& before) {
-    if (std::string(kind) == "account creation") {
-        device.server().edit([](server::World& world) {
-            for (const server::Player* player : world.players()) {
-                EXPECT_EQ(player->passwordHashes.size(), 1u) << "the account " << player->id << " is not whole";
-            }
-        });
-        return;
+// A kill cannot split a request on the server, as each is one transaction: what a life changed there is some number
+// of whole requests. Each kind of life has its judge, which sees the server after the kill.
+
+struct Judged {
+    server::Player was, now;
+    /// Grimoires that the life added, or took when it is negative.
+    int gained;
+};
+
+Judged judge(Device& device, const Before& before) {
+    Judged judged{before.player, device.player(), 0};
+    judged.gained = static_cast<int>(std::ssize(judged.now.grimoires) - std::ssize(judged.was.grimoires));
+    return judged;
+}
+
+void judgeAccounts(Device& device, const Before&) {
+    device.server().edit([](server::World& world) {
+        for (const server::Player* player : world.players()) {
+            EXPECT_EQ(player->passwordHashes.size(), 1u) << "the account " << player->id << " is not whole";
+        }
+    });
+}
+
+/// The download changes nothing on the server.
+void judgeNothing(Device&, const Before&) {}
+
+void judgeDraw(Device& device, const Before& before) {
+    const auto [was, now, gained] = judge(device, before);
+    EXPECT_TRUE(gained == 0 || gained == 1) << gained << " grimoires from one draw";
+    EXPECT_EQ(was.crystals - now.crystals, gained * before.drawPrice) << "crystals paid for " << gained << " draws";
+}
+
+void judgePowerup(Device& device, const Before& before) {
+    auto [was, now, gained] = judge(device, before);
+    const server::OwnedGrimoire* grownBefore = was.findGrimoire(Device::leader(was));
+    const server::OwnedGrimoire* grown = now.findGrimoire(Device::leader(was));
+    ASSERT_TRUE(grownBefore && grown);
+    if (gained < 0) {
+        EXPECT_EQ(gained, -std::ssize(Device::food(was))) << "the powerup ate part of its food";
+        EXPECT_EQ(was.mana - now.mana, grownBefore->level * 100 * -gained) << "the powerup's price";
+        EXPECT_TRUE(grown->level > grownBefore->level || grown->experience > grownBefore->experience)
+            << "the leader ate and did not grow";
+    } else {
+        EXPECT_EQ(gained, 0);
+        EXPECT_EQ(now.mana, was.mana) << "mana paid for a powerup that did not happen";
+        EXPECT_EQ(grown->level, grownBefore->level);
+        EXPECT_EQ(grown->experience, grownBefore->experience) << "the leader grew without eating";
     }
-    server::Player was = before.player, now = device.player();
-    const int gained = static_cast<int>(std::ssize(now.grimoires) - std::ssize(was.grimoires));
-    if (std::string(kind) == "draw") {
-        EXPECT_TRUE(gained == 0 || gained == 1) << gained << " grimoires from one draw";
-        EXPECT_EQ(was.crystals - now.crystals, gained * before.drawPrice) << "crystals paid for " << gained << " draws";
-    } else if (std::string(kind) == "powerup") {
-        const server::OwnedGrimoire* grownBefore = was.findGrimoire(Device::leader(was));
-        const server::OwnedGrimoire* grown = now.findGrimoire(Device::leader(was));
-        ASSERT_TRUE(grownBefore && grown);
-        const bool ate = gained < 0;
-        if (ate) {
-            EXPECT_EQ(gained, -static_cast<int>(Device::food(was).size())) << "the powerup ate part of its food";
-            EXPECT_EQ(was.mana - now.mana, grownBefore->level * 100 * -gained) << "the powerup's price";
-            EXPECT_TRUE(grown->level > grownBefore->level || grown->experience > grownBefore->experience)
-                << "the leader ate and did not grow";
-        } else {
-            EXPECT_EQ(gained, 0);
-            EXPECT_EQ(now.mana, was.mana) << "mana paid for a powerup that did not happen";
-            EXPECT_EQ(grown->level, grownBefore->level);
-            EXPECT_EQ(grown->experience, grownBefore->experience) << "the leader grew without eating";
-        }
-    } else if (std::string(kind) == "battle and win") {
-        server::Json outcome, sortie;
-        device.server().edit([&](server::World& world) {
-            outcome = world.document("battle_outcome", was.id);
-            sortie = world.document("sortie", was.id);
-        });
-        const server::Json& reply = outcome["reply"];
-        const bool won = outcome != before.outcome && outcome["kind"].text() == "win";
-        // Stamina comes back while a battle goes on, and a win that raises the rank fills it again; neither comes
-        // to the price of a second sortie.
-        const int spent = before.maxStamina - now.stamina;
-        EXPECT_LE(spent, before.staminaCost) << "a sortie was paid more than once";
-        if (won) {
-            EXPECT_TRUE(sortie.isNull()) << "a won sortie is still open";
-            EXPECT_EQ(now.mana - was.mana,
-                      reply["users"]["after"]["mana"].integer() - reply["users"]["before"]["mana"].integer())
-                << "the win was paid other than once";
-            const bool treasure = reply["treasure"]["type"].integer() == 1;
-            EXPECT_EQ(gained, std::ssize(reply["get_gears"].items()) + (treasure ? 1 : 0)) << "the win's grimoires";
-        } else {
-            EXPECT_EQ(now.mana, was.mana) << "mana paid without a win";
-            EXPECT_EQ(gained, 0) << "drops without a win";
-            if (spent > 0) EXPECT_NE(sortie["paid"].integer(), 0) << "stamina taken for a sortie not paid";
-        }
+}
+
+void judgeSortie(Device& device, const Before& before) {
+    const auto [was, now, gained] = judge(device, before);
+    server::Json outcome, sortie;
+    device.server().edit([&](server::World& world) {
+        outcome = world.document("battle_outcome", was.id);
+        sortie = world.document("sortie", was.id);
+    });
+    const server::Json& reply = outcome["reply"];
+    const bool won = outcome != before.outcome && outcome["kind"].text() == "win";
+    // Stamina comes back while a battle goes on, and a win that raises the rank fills it again; neither comes to the
+    // price of a second sortie.
+    const int spent = before.maxStamina - now.stamina;
+    EXPECT_LE(spent, before.staminaCost) << "a sortie was paid more than once";
+    if (won) {
+        EXPECT_TRUE(sortie.isNull()) << "a won sortie is still open";
+        EXPECT_EQ(now.mana - was.mana,
+                  reply["users"]["after"]["mana"].integer() - reply["users"]["before"]["mana"].integer())
+            << "the win was paid other than once";
+        const bool treasure = reply["treasure"]["type"].integer() == 1;
+        EXPECT_EQ(gained, std::ssize(reply["get_gears"].items()) + (treasure ? 1 : 0)) << "the win's grimoires";
+    } else {
+        EXPECT_EQ(now.mana, was.mana) << "mana paid without a win";
+        EXPECT_EQ(gained, 0) << "drops without a win";
+        if (spent > 0) EXPECT_NE(sortie["paid"].integer(), 0) << "stamina taken for a sortie not paid";
     }
 }
 
 struct Moment {
     const char* name;
     void (Device::*life)();
+    void (*judge)(Device&, const Before&);
     bool hasAccount;
     /// What the server gives the player before each life, so that it can do what it does.
     void (Device::*prepare)() = nullptr;
@@ -463,12 +487,15 @@ struct Moment {
 };
 
 const Moment kMoments[] = {
-    {"account creation", &Device::createAccount, false}, {"download", &Device::download, true, nullptr, true},
-    {"battle and win", &Device::battleAndWin, true},     {"draw", &Device::draw, true, &Device::affordDraw},
-    {"powerup", &Device::powerUp, true, &Device::feed},
+    {"account creation", &Device::createAccount, judgeAccounts, false},
+    {"download", &Device::download, judgeNothing, true, nullptr, true},
+    {"battle and win", &Device::battleAndWin, judgeSortie, true},
+    {"draw", &Device::draw, judgeDraw, true, &Device::affordDraw},
+    {"powerup", &Device::powerUp, judgePowerup, true, &Device::feed},
 };
 
-/// The spans of each kind of life, measured by a life of each kind that runs to its end.
+/// The spans of each kind of life, as the last life of the kind that ran to its end measured them. The first of each
+/// kind is not killed; a later one that ends before its kill measures the span again, as the machine's load changes.
 std::map<std::string, Span> measured;
 
 /// Kills, and how many of them cut their life short, by kind.
@@ -492,19 +519,23 @@ TEST(Killed, EveryStartGoesOnWhereItWasAndLosesNoAccount) {
                             span.from, span.to);
                 if (moment.oncePerDevice) device = std::make_unique<Device>();
             }
-            const Span span = measured[moment.name];
             std::string kept = "0";
             for (int kill = 0; kill < killsPerDevice; ++kill) {
                 if (moment.oncePerDevice && kill > 0) device = std::make_unique<Device>(), kept = "0";
                 if (moment.prepare) ((*device).*moment.prepare)();
                 const Before before = moment.hasAccount ? lookBefore(*device) : Before{};
+                Span& span = measured[moment.name];
                 const double seconds = round.between(0, 999) / 1000.0 * (span.to - span.from);
                 Count& count = counts[moment.name];
                 ++count.kills;
-                count.cut += device->killAfter(seconds, moment.life);
+                if (const std::optional<Span> lived = device->killAfter(seconds, moment.life)) {
+                    if (lived->to > lived->from) span = *lived;
+                } else {
+                    ++count.cut;
+                }
                 {
                     SCOPED_TRACE("the server after a kill at " + std::to_string(seconds) + " s");
-                    expectWholeRequests(*device, moment.name, before);
+                    moment.judge(*device, before);
                 }
                 const std::string id = device->restart(moment.hasAccount);
                 if (kept != "0") EXPECT_EQ(id, kept) << "the account was lost after a kill at " << seconds << " s";

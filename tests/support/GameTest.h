@@ -35,10 +35,14 @@ public:
 
     /// As `liveAndKill`, but the process is killed `seconds` of the real clock after `life` calls `startKillClock`,
     /// wherever it is then: in a frame, a write or a request. So a life can be cut in a short part that follows a long
-    /// way there, whose length varies. Answers whether `life` returned first. A life that is cut short leaves only its
-    /// files and what the server stored; its failures and its record of requests die with it.
-    bool liveAndKillAfter(double seconds, const std::function<void()>& life) {
-        return killedAfter_ = seconds, runInChild([&] { return life(), std::string(); }), !killed_;
+    /// way there, whose length varies. Answers what `life` returns when it returned first, and nothing when the kill
+    /// cut it short. A life that is cut short leaves only its files and what the server stored; its failures and its
+    /// record of requests die with it.
+    std::optional<std::string> liveAndKillAfter(double seconds, const std::function<std::string()>& life) {
+        killedAfter_ = seconds;
+        std::string result = runInChild(life);
+        if (killed_) return std::nullopt;
+        return result;
     }
     /// In a life of `liveAndKillAfter`, starts the count to its kill, once; elsewhere it does nothing.
     void startKillClock();
