@@ -323,6 +323,32 @@ TEST_F(Social, TheLeaderOfAHelperAndOfAFriendOpensItsDetailWithoutALock) {
     EXPECT_TRUE(game.shows(ofType<FriendListLayer>()));
 }
 
+TEST_F(Social, ALostListOrSearchSaysSoAndARefusedTokenLeadsToTheTitle) {
+    Game& game = launchToMap();
+    for (const auto& [item, path] : {std::pair{"MenuFriendApplying.png", "friend/get_app_list/"},
+                                     {"MenuFriendApproval.png", "friend/get_accept_list/"}}) {
+        SCOPED_TRACE(item);
+        server().inject(path, Fault::drop(), 1);
+        openSheetItem(game, Tab::Friend, item);
+        game.waitFor(localized("MESSAGE_NET_DISCONNECT"));
+        game.tap(dialogOk);
+        waitForMap(game);
+    }
+    // A lost search leaves the name in its box for another try.
+    server().inject("friend/search/", Fault::drop(), 1);
+    search(game, "Wren");
+    game.waitFor(localized("MESSAGE_NET_DISCONNECT"));
+    game.tap(dialogOk);
+    game.waitFor(text("Wren").in(ofType<FriendSearchEnterLayer>()));
+    EXPECT_TRUE(server().requests("friend/send_app/").empty());
+
+    server().inject("friend/search/", Fault::reply(ResultCode::InvalidAccessToken));
+    game.tap(picture("Button/OK.png"));
+    game.waitFor(localized("MESSAGE_INVALID_ACCESSTOKEN"));
+    game.tap(dialogOk);
+    game.waitFor(startButton);
+}
+
 TEST_F(Social, TheHelperListTellsHowLongAgoAndWhatEachGives) {
     const auto helper = [](int id, int minutes, int friendStatus, const char* snsName, int grimoireId = 101) {
         return server::Json::object({{"user_id", id},
