@@ -8,7 +8,9 @@
 #include <tuple>
 
 #include "game/app/ErrorReportWrapper.h"
+#include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/BattleScene.h"
+#include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/collection/evolution/GrimoireEvolutionDetailLayer.h"
 #include "game/collection/evolution/GrimoireEvolutionLayer.h"
 #include "game/collection/grids/ThumbImageLayer.h"
@@ -26,17 +28,24 @@
 #include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
+#include "game/script/player/ScriptPlayer.h"
 #include "game/shop/gacha/BaseGachaLayer.h"
 #include "game/shop/spending/FriendsExpansionDialogLayer.h"
 #include "game/shop/spending/StaminaRecoveryDialogLayer.h"
+#include "game/social/helpers/SelectHelperLayer.h"
 #include "game/ui/dialogs/DialogLayer.h"
+#include "server/player/Accounts.h"
 #include "server/player/Grimoires.h"
+#include "server/player/Stamina.h"
 #include "server/player/Swords.h"
 #include "server/shop/Gifts.h"
 #include "tests/support/Soak.h"
+#include "tests/support/battle/Battles.h"
+#include "tests/support/battle/Strokes.h"
 #include "tests/support/collection/Grids.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
+#include "tests/support/script/Reading.h"
 
 namespace {
 
@@ -171,6 +180,8 @@ struct Action {
     std::function<void(Game&, const Stock&)> send;
     /// For a request that changes something: whether the server's player shows it, against the one before.
     std::function<bool(const server::Player& before, const server::Player& now, const Stock&)> applied;
+    /// Changes the tables for the lives of the round.
+    std::function<void(server::Master&)> publish;
 };
 
 void noChange(server::World&, server::Player&, Stock&) {}
@@ -192,6 +203,55 @@ const Query summonOnce = picture("ButtonOnce_en.png"), yesButton = picture("Butt
 void fillKiln(server::World& world, server::Player& player, Stock&) {
     player.spotsEmptyAt[1] = world.now - 5000;
 }
+
+/// Full stamina, and crystals for a continue.
+void readyForASortie(server::World& world, server::Player& player, Stock&) {
+    player.stamina = server::maxStamina(world.master, player);
+    player.staminaTime = world.now;
+    player.crystals = std::max(player.crystals, 10);
+}
+
+/// The enemies of the first floor, each changed so.
+std::function<void(server::Master&)> firstFloorEnemies(const Columns& changes) {
+    return [changes](server::Master& master) {
+        changeRows(master, "floor_enemies", {{"dungeon_id", 1}, {"dungeon_layer_id", 1}}, changes);
+    };
+}
+
+const Columns kFeeble{{"hp", 1}}, kDeadly{{"hp", 1'000'000}, {"attack", 1'000'000}, {"speed", 1}};
+
+/// Taps the first floor, reads its stories, and sets out alone.
+void setOutAlone(Game& game) {
+    tapFloor(game, 1, 1, 60);
+    game.waitFor<SelectHelperLayer>(60);
+    game.waitUntil(
+        "the floor's stories",
+        [&] {
+            if (scriptWaits()) game.touch(engine::winCenter());
+            return ofType<ScriptPlayer>().all().empty();
+        },
+        120);
+    game.settle();
+    game.tap(picture("Map/UnselectLabel.png"));
+    game.tap("Button_StartDungeon.png");
+}
+
+/// Cuts every block of every turn until the query shows.
+void fightUntil(Game& game, const Query& end) {
+    game.waitUntil(
+        "the battle to come so far",
+        [&] {
+            if (game.shows(end)) return true;
+            if (isTurnReady()) {
+                startTurn(game);
+                cutEveryBlock(game);
+            }
+            return false;
+        },
+        600);
+}
+
+const Query continueScene = ofClass("ContinueScene");
 
 const Action kActions[] = {
     {"gacha/get_gacha_info/", noChange, [](Game& game, const Stock&) { openTab(game, Tab::Gacha); }, nullptr},
@@ -374,6 +434,114 @@ const Action kActions[] = {
     {"grimoire/book/", noChange,
      [](Game& game, const Stock&) { openSheetItem(game, Tab::Grimoire, "MenuDictionary.png"); }, nullptr},
     {"map/helper", noChange, [](Game& game, const Stock&) { tapFloor(game, 1, 1); }, nullptr},
+    {"grimoire/levelup_info/",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         stock.seq = server::giveGrimoire(world.master, player, 1).seq;
+     },
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
+         turnTo(game, stock.seq);
+         game.tap(tileOf(stock.seq));
+     },
+     nullptr},
+    {"grimoire/evolution_info/",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         stock.seq = server::giveGrimoire(world.master, player, 101, 10).seq;
+     },
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
+         game.waitFor(ofType<GrimoireEvolutionLayer>());
+         turnTo(game, stock.seq);
+         game.tap(tileOf(stock.seq));
+     },
+     nullptr},
+    {"grimoire/set_favorite",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         stock.seq = server::giveGrimoire(world.master, player, 101).seq;
+     },
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Grimoire, "MenuBookShelf.png");
+         turnTo(game, stock.seq);
+         game.tap(tileOf(stock.seq));
+         game.tap("Button/AddFAV.png");
+     },
+     [](const server::Player&, const server::Player& now, const Stock& stock) {
+         return std::ranges::any_of(now.grimoires, [&](const server::OwnedGrimoire& grimoire) {
+             return grimoire.seq == stock.seq && grimoire.favorite;
+         });
+     }},
+    {"arm/set_favorite/",
+     [](server::World& world, server::Player& player, Stock&) {
+         player.spotsEmptyAt.emplace(1, world.now);  // which opens the sword list
+     },
+     [](Game& game, const Stock&) {
+         // The starter sword, which the party holds, is locked and unlocked in turn.
+         openSheetItem(game, Tab::Grimoire, "MenuSwordList.png");
+         const Query row = ofType<SwordCellLayer>().containing(text("Apprentice's Blade"));
+         while (!game.shows(row) && game.shows(picture("ArrowRight.png"))) game.tap("ArrowRight.png");
+         const Query unlocked = picture("stateless/Grimoire/IconUnlocked.png").in(row);
+         game.tap(game.shows(unlocked) ? unlocked : picture("stateless/Grimoire/IconLocked.png").in(row));
+     },
+     [](const server::Player& before, const server::Player& now, const Stock&) {
+         return onServer(before).swords != onServer(now).swords;
+     }},
+    {"promotion/accept/", noChange,
+     [](Game& game, const Stock&) {
+         // Taken once; later rounds hear that the code is spent.
+         openSheetItem(game, Tab::Menu, "MenuSpecial.png");
+         game.type(ofType<engine::EditBox>(), "welcome2026");
+         game.tap(picture("Button/Send.png"));
+     },
+     nullptr},
+    {"friend/search/",
+     [](server::World& world, server::Player&, Stock&) {
+         for (const server::Player* other : world.players()) {
+             if (other->name == "Wren") return;
+         }
+         server::Player& other = server::createAccount(world, "another-device");
+         other.name = "Wren";
+         server::giveStarterSet(world, other);
+     },
+     [](Game& game, const Stock&) {
+         openSheetItem(game, Tab::Friend, "MenuFriendSearch.png");
+         game.type(ofType<engine::EditBox>(), "Wren");
+         game.tap(picture("Button/OK.png"));
+     },
+     nullptr},
+    // The battles: the player sets out, and goes on by fighting.
+    {"battle/outbreak", readyForASortie, [](Game& game, const Stock&) { setOutAlone(game); }, nullptr,
+     firstFloorEnemies(kFeeble)},
+    {"battle/consume_stamina", readyForASortie, [](Game& game, const Stock&) { setOutAlone(game); }, nullptr,
+     firstFloorEnemies(kFeeble)},
+    {"battle/save_win", readyForASortie, [](Game& game, const Stock&) { setOutAlone(game); },
+     [](const server::Player& before, const server::Player& now, const Stock&) {
+         return now.mana > before.mana;  // what the enemies left
+     },
+     firstFloorEnemies(kFeeble)},
+    {"log/shoot_block_list/", readyForASortie, [](Game& game, const Stock&) { setOutAlone(game); }, nullptr,
+     firstFloorEnemies(kFeeble)},
+    {"battle/save_giveup", readyForASortie,
+     [](Game& game, const Stock&) {
+         setOutAlone(game);
+         game.waitFor<BattleScene>(60);
+         game.waitUntil("the first turn", isTurnReady, 60);
+         game.back();
+         game.tap(picture("Button/GiveupOption.png"));
+         game.tap(dialogYes);
+     },
+     nullptr, firstFloorEnemies(kFeeble)},
+    {"shop/healing/", readyForASortie,
+     [](Game& game, const Stock&) {
+         setOutAlone(game);
+         fightUntil(game, continueScene);
+         game.tap(picture("Button/Yes.png").in(continueScene));
+     },
+     [](const server::Player& before, const server::Player& now, const Stock&) {
+         return now.crystals < before.crystals;
+     },
+     firstFloorEnemies(kDeadly)},
+    {"battle/save_lose", readyForASortie, [](Game& game, const Stock&) { setOutAlone(game); }, nullptr,
+     firstFloorEnemies(kDeadly)},
 };
 
 /// A device and a server of their own, and a player who has finished the first run.
@@ -415,6 +583,7 @@ public:
         const size_t earlier = server().requests(action.path).size();
         const auto passed = [&] { return server().requests(action.path).size() > earlier + times; };
         liveAndKill([&] {
+            publish(action);
             Game& game = launchToMap();
             // The start may have finished an earlier purchase.
             const Holdings had = onServer(player());
@@ -422,13 +591,21 @@ public:
             const size_t reports = reportCount();
             server().inject(action.path, misbehaviour.fault, times);
             // Until a request passes, no reply has said 0, and nothing that the player owns changes: each part is as it
-            // was, or as the server has it after a request whose reply was lost.
+            // was, or as the server has it after a request whose reply was lost. Once another request, such as the
+            // end of a battle, has changed the server's figures, the device may be on its way to them.
             const auto onlyAfterSuccess = [&] {
                 if (passed() || misbehaviour.saysSuccess) return;
                 const Holdings device = onDevice(had.parties.size());
-                const std::vector<std::string> unlikeStored = differences(device, onServer(player()));
+                const Holdings stored = onServer(player());
+                const bool lostHere = misbehaviour.fault.kind == Fault::Kind::LoseReply && action.applied;
+                if (!differences(stored, had).empty() && !lostHere) return;
+                const std::vector<std::string> unlikeStored = differences(device, stored);
                 for (const std::string& part : differences(device, had)) {
-                    if (contains(unlikeStored, part)) ADD_FAILURE() << "the device's " << part << " changed unpaid";
+                    if (contains(unlikeStored, part))
+                        ADD_FAILURE() << "the device's " << part << " changed unpaid; mana and crystals were "
+                                      << had.mana << ", " << had.crystals << ", are " << device.mana << ", "
+                                      << device.crystals << " and on the server " << stored.mana << ", "
+                                      << stored.crystals;
                 }
             };
             constexpr int kMostSends = 6;
@@ -442,6 +619,7 @@ public:
         });
         if (misbehaviour.leavesTheDeviceBehind()) {
             liveAndKill([&] {
+                publish(action);
                 Game& game = launchToMap();
                 expectHeld(onServer(player()), "after the next user information");
                 if (passed()) return;
@@ -459,6 +637,10 @@ public:
 
 private:
     void TestBody() override {}
+
+    void publish(const Action& action) {
+        if (action.publish) server().publish([&](server::Master& master, server::Release&) { action.publish(master); });
+    }
 
     /// Sends the action's request and goes on to the map.
     void sendFromTheMap(Game& game, const Action& action, const Stock& stock, const std::function<void()>& atDialog) {
@@ -486,9 +668,9 @@ private:
         }
     }
 
-    /// Goes on as a player would until the map takes touches: answers every dialog, taps Start on the title, touches
-    /// a reveal through, and presses the back key on a screen that waits for nothing. `atDialog` runs before each
-    /// dialog is answered.
+    /// Goes on as a player would until the map takes touches: answers every dialog, taps Start on the title, reads
+    /// stories, fights a battle and gives up one that is lost, touches a reveal or a result through, and presses the
+    /// back key on a screen that waits for nothing. `atDialog` runs before each dialog is answered.
     static void goOn(Game& game, const std::function<void()>& atDialog) {
         constexpr int kPatientFrames = 30;
         int idle = 0;
@@ -506,24 +688,36 @@ private:
                     idle = 0;
                     return false;
                 }
+                const bool fighting = game.find<BattleScene>(), lost = game.shows(continueScene);
                 const auto* reveal = game.find<BaseGachaLayer>();
                 const auto* window = game.find<LevelupWindowLayer>();
+                bool acted = true;
                 if (holdsDialog(engine::director().getRunningScene())) {
                     atDialog();
-                    if (touchAny(dialogOk) || touchAny(dialogYes)) idle = 0;
+                    // An error has only OK; of a question's two answers, that one is No, but a lost battle is given up.
+                    acted =
+                        lost ? touchAny(dialogYes) || touchAny(dialogOk) : touchAny(dialogOk) || touchAny(dialogYes);
                 } else if (touchAny(usableStart)) {
-                    idle = 0;
-                } else if ((reveal && reveal->isReady()) || (window && !window->isBusy())) {
+                } else if (scriptWaits() || (reveal && reveal->isReady()) || (window && !window->isBusy())) {
                     game.touch(engine::winCenter());
-                    idle = 0;
+                } else if (lost) {
+                    acted = touchAny(picture("Button/No.png").in(continueScene));
+                } else if (fighting && isTurnReady()) {
+                    startTurn(game);
+                    // A battle that a request has just ended is gone.
+                    if (BattleManager::GetInstance()) cutEveryBlock(game);
+                } else {
+                    acted = false;
                 }
-                if (++idle > kPatientFrames) {
-                    game.back();
+                idle = acted ? 0 : idle + 1;
+                if (idle > kPatientFrames) {
+                    // In a battle the back key pauses it, and the result takes only touches.
+                    fighting || game.find<BattleResultLayer>() ? game.touch(engine::winCenter()) : game.back();
                     idle = 0;
                 }
                 return false;
             },
-            300);
+            600);
     }
 };
 

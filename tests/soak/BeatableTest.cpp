@@ -53,10 +53,6 @@ std::vector<Floor> floorsOfTheWorld(server::Server& server) {
     return floors;
 }
 
-bool isTurnReady() {
-    return battle().getBattleLayer()->isRunning() && !director().isChangingScene() && battle().canStartTurn();
-}
-
 /// The tile of the owned copy `seq` on the grid of `Screen`, and the pages turned to it.
 template <class Screen>
 Query tileOn(int seq) {

@@ -229,21 +229,24 @@ void waitForState(Game& game, BattleState state, Patience patience) {
         format("battle state %d", static_cast<int>(state)), [=] { return battle().is(state); }, patience);
 }
 
+bool isTurnReady() {
+    // Outside a battle there is no manager.
+    return BattleManager::GetInstance() && battle().getBattleLayer() && isBattleRunning() && battle().canStartTurn() &&
+           !battle().getSelectBlockUI()->isRunningActions() && !SingletonCCBITransition::GetInstance()->getNode();
+}
+
 void waitForTurn(Game& game, Patience patience) {
     const auto isOver = [] { return battle().getWavesLeft() == 0 || playerManager().is(PartyState::Dead); };
-    const auto isReady = [] {
-        return isBattleRunning() && battle().canStartTurn() && !battle().getSelectBlockUI()->isRunningActions() &&
-               !SingletonCCBITransition::GetInstance()->getNode();
-    };
     game.waitUntil(
-        "the next turn", [&] { return isOver() || isReady(); }, patience);
+        "the next turn", [&] { return isOver() || isTurnReady(); }, patience);
 }
 
 void startTurn(Game& game, Patience patience) {
     waitForTurn(game, patience);
     game.touch(centerOf(battle().getSelectBlockUI()->getBackground()));
     game.waitUntil(
-        "the shot", [] { return !battle().is(BattleState::Wait); }, Patience(1, patience.where));
+        "the shot", [] { return !BattleManager::GetInstance() || !battle().is(BattleState::Wait); },
+        Patience(1, patience.where));
 }
 
 void passTurn(Game& game) {

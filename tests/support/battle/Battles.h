@@ -66,6 +66,8 @@ BattleScene* startBattle(Game& game, const BattlePlan& plan = {});
 /// In a later life: signs in and opens the saved battle, as the title would.
 BattleScene* resumeBattle(Game& game);
 
+/// Whether a battle is on and its queue takes a touch that starts a turn.
+bool isTurnReady();
 /// The next three need a battle, however it was started.
 void waitForState(Game& game, BattleState state, Patience patience = {});
 /// Until a turn can start, or the last wave is over, or the party is dead.
