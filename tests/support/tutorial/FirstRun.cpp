@@ -31,10 +31,6 @@ namespace support {
 
 namespace {
 
-bool isTurnReady() {
-    return battle().getBattleLayer()->isRunning() && !engine::director().isChangingScene() && battle().canStartTurn();
-}
-
 /// Puts a finger down where no block is, and keeps it there until `lift` answers true.
 void holdUntil(Game& game, const std::function<bool()>& lift, double seconds) {
     const engine::Point spot = engine::winSize().at(0.9f, 0.55f);
