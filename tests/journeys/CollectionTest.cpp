@@ -313,6 +313,24 @@ TEST_F(CollectionPowerups, ClosingDuringTheAnimationStillTakesTheMana) {
     expectMirrored(game);
 }
 
+TEST_F(CollectionPowerups, ABaseAtItsTopLevelGrowsOnlyInSkillAndGivesTheScreenBack) {
+    editPlayer([this](server::World& world, server::Player& player) {
+        player.findGrimoire(base)->level = server::grimoireRow(world.master, 1)["max_level"].integer();
+    });
+    Game& game = launchToMap();
+    GrimoirePowerupDetailLayer* screen = openBase(game);
+    // A bookworm has another skill: the base has nothing to gain from it, but may still be fed.
+    tapTile(game, worms[0]);
+    game.tap("Button/Action.png");
+    game.waitUntil("the powerup's answer", [&] { return !server().requests(kPowerup).empty(); });
+    game.settle();
+    EXPECT_FALSE(screen->isSynthesising());
+    EXPECT_FALSE(game.shows(picture("stateless/Button/skip.png")));
+    expectMirrored(game);
+    game.back();
+    game.waitUntilGone(ofType<GrimoirePowerupDetailLayer>());
+}
+
 TEST_F(Collection, TheListSortsAndLocksAndTheCompendiumPages) {
     // The last of them has the highest level, and so comes first by level.
     int locked = 0;

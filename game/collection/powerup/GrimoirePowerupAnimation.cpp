@@ -81,10 +81,11 @@ void GrimoirePowerupDetailLayer::startPowerup() {
     skillLevelledUp_ = result_->getSkillLevel() != before_->getSkillLevel();
     if (skillLevelledUp_) base_->setSkillLevel(result_->getSkillLevel());
 
-    increaseExperience();
+    // Before the bar starts: a base at its highest level has no bar to fill, and ends at once.
     finished_ = false;
     skipMenu_->setVisible(true);
     setCountVisible(false);
+    increaseExperience();
 }
 
 void GrimoirePowerupDetailLayer::increaseExperience() {
