@@ -5,6 +5,7 @@
 
 #include "game/battle/flow/BattleScene.h"
 #include "game/collection/expansion/BookExpansionDialogLayer.h"
+#include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
 #include "game/collection/powerup/GrimoirePowerupLayer.h"
@@ -118,6 +119,11 @@ protected:
             ADD_FAILURE() << "no tile for the member " << base;
             return false;
         }
+        // A member at its highest level and skill level is greyed out: it has grown all that it can.
+        if (static_cast<ThumbImageLayer*>(game.find(tileOn<GrimoirePowerupLayer>(base)))->isGrayout()) {
+            backToTheMap(game);
+            return false;
+        }
         game.tap(tileOn<GrimoirePowerupLayer>(base));
         auto* screen = game.waitFor<GrimoirePowerupDetailLayer>();
         game.settle();
@@ -125,7 +131,7 @@ protected:
             const int chosen = screen->getSelectionCount();
             if (!turnTo<GrimoirePowerupDetailLayer>(game, seq)) continue;
             game.tap(tileOn<GrimoirePowerupDetailLayer>(seq));
-            if (screen->getSelectionCount() == chosen) break;  // as many as one powerup takes, or grown to the full
+            if (screen->getSelectionCount() == chosen) break;  // as many as one powerup takes
             if (screen->getManaCost() > UserModel::getInstance()->getMana()) {
                 game.tap(tileOn<GrimoirePowerupDetailLayer>(seq));
                 break;
@@ -133,6 +139,9 @@ protected:
         }
         if (screen->getSelectionCount() > 0) {
             game.tap("Button/Action.png");
+            // The level-up windows follow the bar one by one, each after a pause: the powerup is over once none has
+            // come for a while.
+            int quiet = 0;
             game.waitUntil(
                 "the powerup's end",
                 [&] {
@@ -141,10 +150,11 @@ protected:
                     auto* window = game.find<LevelupWindowLayer>();
                     if (window && !window->isBusy()) game.touch(winCenter());
                     game.step();
-                    return owned() < before && !window && !screen->isSynthesising() && !LoadingLayer::isShowing();
+                    const bool over = !window && !screen->isSynthesising() && !LoadingLayer::isShowing();
+                    quiet = over ? quiet + 1 : 0;
+                    return owned() < before && quiet > 60;
                 },
                 120);
-            game.settle();
             ++powerups;
         }
         backToTheMap(game);
