@@ -248,6 +248,21 @@ TEST_F(CollectionPowerups, FiveChosenGreyTheRestAResetFreesThemAndALockTakesOneB
     expectMirrored(game);
 }
 
+TEST_F(CollectionPowerups, ALostLevelTableSendsThePowerupBackToItsList) {
+    Game& game = launchToMap();
+    server().inject("grimoire/levelup_info/", Fault::drop(), 1);
+    openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
+    tapTile(game, base);
+    game.waitFor(localized("MESSAGE_NET_DISCONNECT"));
+    game.tap(dialogOk);
+    game.waitUntilGone(ofType<GrimoirePowerupDetailLayer>());
+    EXPECT_TRUE(game.shows(ofType<GrimoirePowerupLayer>()));
+    // The next try opens it.
+    tapTile(game, base);
+    game.waitFor("stateless/Grimoire/PowerupWindow.png");
+    EXPECT_TRUE(server().requests(kPowerup).empty());
+}
+
 TEST_F(CollectionPowerups, ARareSacrificeAsksFirstAndNoAnswerChangesNothing) {
     Game& game = launchToMap();
     openBase(game);
