@@ -112,6 +112,28 @@ TEST_F(Evolution, AGrimoireAtItsHighestLevelEvolvesWithItsMaterial) {
     EXPECT_TRUE(game.shows(tileWith(picture("GT102.png"))));
 }
 
+TEST_F(Evolution, ALostAnswerToTheChoiceKeepsTheListAndTheNextTapOpensIt) {
+    editPlayer([&](server::World& world, server::Player& player) {
+        player.findGrimoire(7)->level = 10;
+        server::giveGrimoire(world.master, player, 401);
+        player.mana = 800;
+    });
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
+    const Query blob = tileWith(picture("GT101.png")).containing(text("Lv.MAX"));
+    server().inject("grimoire/evolution_info/", Fault::drop(), 1);
+    game.tap(blob);
+    game.waitFor(localized("MESSAGE_NET_DISCONNECT"));
+    game.tap(dialogOk);
+    game.settle();
+    EXPECT_FALSE(game.shows(ofType<GrimoireEvolutionDetailLayer>()));
+    EXPECT_TRUE(game.shows(list));
+    game.tap(blob);
+    game.waitFor(ofType<GrimoireEvolutionDetailLayer>());
+    EXPECT_TRUE(server().requests(kEvolve).empty());
+    EXPECT_EQ(localGrimoires(), serverGrimoires());
+}
+
 TEST_F(Evolution, OneManaTooFewAllowsOnlyOk) {
     // The free capling, SEQ 9, at level 10 with its green ink sprite; its evolution costs 500.
     editPlayer([](server::World& world, server::Player& player) {
