@@ -128,7 +128,7 @@ public:
         if (!game.shows("MESSAGE_RESTART_BATTLE")) return;
         game.tap(dialogYes);
         game.waitFor<BattleScene>(60);
-        // The title has emptied the save, and the battle writes it again when it first waits for the player.
+        // The battle writes a save of its own when it first waits for the player.
         waitForTurn(game, 60);
         for (int turn = 0; turn < turns && battle().getWavesLeft() > 0; ++turn) {
             startTurn(game, 60);
@@ -207,10 +207,11 @@ public:
         return Json::parse(text).value_or(Json());
     }
 
-    /// The start after the disk has recovered, through the title as a player would. Answers what is stored then.
-    Json restart(bool hasAccount, std::optional<bool> expectResume) {
+    /// The start after the disk has recovered, through the title as a player would, with the files as they are.
+    /// Answers what is stored then.
+    Json restart(std::optional<bool> expectResume) {
         const std::string text = liveAndKill([&] {
-            Game& game = hasAccount ? launchToTitle() : launch();
+            Game& game = launch();
             const Json now = stored();
             game.waitUntil(
                 "a way in", [&] { return game.shows(startButton) || game.shows(guestButton); }, 60);
@@ -293,7 +294,7 @@ TEST(FullDisk, LosesNothingThatWasStoredAndSaysWhatItCouldNotStore) {
                     kBattleEnds, [&](const char* path) { return !device.server().requests(path).empty(); });
                 // A battle that has ended may still be offered when the disk could not forget it; the server answers
                 // its outcome again and pays nothing twice.
-                const Json after = device.restart(true, ended ? std::nullopt : std::optional(true));
+                const Json after = device.restart(ended ? std::nullopt : std::optional(true));
                 expectKept(before, after, "after the disk recovered");
                 if (during["refusals"].integer() > 0) {
                     ++refused["battle"];
@@ -306,7 +307,7 @@ TEST(FullDisk, LosesNothingThatWasStoredAndSaysWhatItCouldNotStore) {
                 const Failure failure = Failure::draw(round, kInstallBytes, kInstallCalls);
                 SCOPED_TRACE(failure.describe());
                 const Json during = device.onFailingDisk(failure, false, &Device::install);
-                const Json after = device.restart(false, false);
+                const Json after = device.restart(false);
                 // An install that went on into the first run had stored its account.
                 if (during["tutorial"].integer() != 0)
                     EXPECT_NE(during["account"].integer(), 0) << "the account was not stored";
