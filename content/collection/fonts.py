@@ -24,7 +24,7 @@ STATUS_WORDS = {
 TILE_WORDS = {
     "WORD_MEMBER": ("メンバー", "Member", "멤버", "成員"),
     "WORD_POWERUP": ("強化対象", "Base", "강화 대상", "強化對象"),
-    "MESSAGE_POWERUP_SAME_BONUS": ("属性ボーナス", "Bonus", "속성 보너스", "屬性加成"),
+    "MESSAGE_POWERUP_SAME_BONUS": ("ボーナス", "Bonus", "보너스", "屬性加成"),
     "MESSAGE_EVO_CANNOT_EVOLUTION": ("進化不可", "Final", "진화 불가", "無法進化"),
     "WORD_LESS_LEVEL": ("Lv不足", "Low Lv", "Lv 부족", "等級不足"),
     "WORD_LESS_MATERIAL": ("素材不足", "Lacking", "재료 부족", "素材不足"),

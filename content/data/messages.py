@@ -7,7 +7,7 @@ def build_connection():
     texts(
         MESSAGE_NET_DISCONNECT=(
             "通信に失敗しました。\n電波の良い場所で\nもう一度お試しください。",
-            "The connection was lost.\nPlease try again where the signal is better.",
+            "The connection was lost.\nPlease try again where\nthe signal is better.",
             "통신에 실패했습니다.\n신호가 좋은 곳에서\n다시 시도해 주세요.",
             "連線失敗。\n請在訊號良好的地方再試一次。",
         ),
@@ -62,7 +62,7 @@ def build_grimoires_and_map():
         ),
         MESSAGE_START_RECOVERY_STAMINA=(
             "クリスタル%d個で\nスタミナを全回復しますか？",
-            "Spend %d crystals to restore all your stamina?",
+            "Spend %d crystals to restore\nall your stamina?",
             "크리스탈 %d개로\n스태미나를 모두 회복할까요?",
             "要使用%d顆水晶\n完全恢復體力嗎？",
         ),

@@ -128,7 +128,7 @@ def build_texts():
                                      "상점의 선물에서 받을 수 있습니다.", "請至「商店」的「禮物」領取。"),
         MESSAGE_INVALID_ACCESSTOKEN=("ログインの有効期限が切れました。\nタイトルに戻ります。", "Your login has expired.\nReturning to the title.",
                                      "로그인이 만료되었습니다.\n타이틀로 돌아갑니다.", "登入已過期。\n即將返回標題畫面。"),
-        MESSAGE_ERROR_NOT_SIGNING_IN_GOOGLE_PLUS=("実績を見るにはGoogle+でログインしてください。", "Sign in with Google+ to see your trophies.",
+        MESSAGE_ERROR_NOT_SIGNING_IN_GOOGLE_PLUS=("実績を見るにはGoogle+でログインしてください。", "Sign in with Google+\nto see your trophies.",
                                                   "업적을 보려면 Google+로 로그인하세요.", "請以Google+登入以查看成就。"),
         MESSAGE_TOO_MANY_ARMS=("これ以上剣を持てません。\n", "You cannot carry more swords.\n", "더 이상 검을 가질 수 없습니다.\n", "無法持有更多的劍。\n"),
         MESSAGE_TOO_MANY_ARMS_WHAT_YOU_SHOULD_DO=("剣の一覧で売却してください。", "Sell some from the sword list.",

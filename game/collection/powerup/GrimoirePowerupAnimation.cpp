@@ -52,8 +52,8 @@ void GrimoirePowerupDetailLayer::changeEnabled(bool enabled) {
 }
 
 void GrimoirePowerupDetailLayer::setCountVisible(bool visible) {
-    if (countTitleLabel) countTitleLabel->setVisible(visible);
-    if (countNumberLabel) countNumberLabel->setVisible(visible);
+    // The frame goes with its words: an empty badge would look broken.
+    ZQCommonLayer::setCountVisible(visible);
     grid_->setSortMenuVisible(visible);
     grid_->setPagingLabelVisible(visible);
 }

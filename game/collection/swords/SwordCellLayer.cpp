@@ -27,10 +27,8 @@ constexpr float kPressedScale = 1.05f;
 /// A touch that ends farther than this from its start, on either axis, is no tap.
 constexpr float kTapSlack = 25;
 
-/// The strips part the name from the bonuses and both from the lock. At their picture's full height they read as
-/// empty bars; pressed thin they are rules.
-constexpr float kRuleWidth = 8;
-constexpr Size kLongBorder{360, kRuleWidth}, kShortBorder{140, kRuleWidth};
+/// The rules that part the name from the bonuses and both from the lock.
+constexpr Size kLongBorder{360, SpriteUtil::kRuleThickness}, kShortBorder{140, SpriteUtil::kRuleThickness};
 constexpr Size kLockButtonSize{80, 90};
 constexpr float kLockIconScale = 1.5f;
 constexpr int kUnlockedOpacity = 125, kLockedOpacity = 255;

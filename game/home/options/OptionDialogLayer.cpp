@@ -48,7 +48,10 @@ void OptionDialogLayer::initialize() {
 
     addRow(ButtonMenu::create("Button/OK.png", {160, 60}, bind(this, &OptionDialogLayer::btnDecisionCallback)), -30,
            kButtonZ);
-    addRow(SpriteUtil::createScalableSprite(FrameType::ABorder, {kBoardSize.width, 34}), -80, kButtonZ);
+    // A rule across the board, short of its trim on both sides.
+    addRow(SpriteUtil::createScalableSprite(
+               FrameType::ABorder, {kBoardSize.width - 2 * SpriteUtil::kPlateInset, SpriteUtil::kRuleThickness}),
+           -80, kButtonZ);
     addRow(ButtonMenu::create("Button/CacheClear.png", {320, 60}, bind(this, &OptionDialogLayer::btnCacheClearCallback),
                               BUTTON_TYPE::RedFrame),
            -140, kButtonZ);

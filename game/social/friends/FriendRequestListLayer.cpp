@@ -51,6 +51,8 @@ void FriendRequestListLayer::initialize() {
     showCount = true;
     setHeadline(traits_.headline);
     addMenuBackground();
+    // The count the player has until the reply brings the server's, so that the badge is never empty.
+    showFriendCount(UserModel::getInstance()->getFriend_qty());
     listUpFriend();
 }
 
@@ -83,10 +85,14 @@ void FriendRequestListLayer::successListUp(TransferDataModel* reply) {
     UserModel* user = UserModel::getInstance();
     const int friendCount = reply->getValue("friend_qty").asInt();
     if (traits_.keepsCounts) user->setFriend_qty(friendCount);
-    setCountTitle(CCLocalizedString("MESSAGE_ALL_FRIENDS"));
-    setCount(friendCount, user->getMax_friend());
+    showFriendCount(friendCount);
     setFriendScroll(reply);
     if (traits_.keepsCounts) user->setAcc_unread(static_cast<int>(contents_->getFriendList().size()));
+}
+
+void FriendRequestListLayer::showFriendCount(int friends) {
+    setCountTitle(CCLocalizedString("MESSAGE_ALL_FRIENDS"));
+    setCount(friends, UserModel::getInstance()->getMax_friend());
 }
 
 void FriendRequestListLayer::setFriendScroll(TransferDataModel* reply) {

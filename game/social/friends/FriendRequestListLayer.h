@@ -45,6 +45,7 @@ private:
     void listUpFriend();
     void successListUp(TransferDataModel* reply);
     void failListUp();
+    void showFriendCount(int friends);
     void setFriendScroll(TransferDataModel* reply);
     void setCellContents(FriendCellLayer* cell, FriendModel* person);
     void layOut();
