@@ -63,6 +63,12 @@ Fault Fault::reply(int code, Json detail) {
     return {Kind::Body, envelope(code, std::move(detail)).print()};
 }
 
+Fault Fault::reshaped(Json detail) {
+    Fault fault = reply(static_cast<int>(Code::Success), std::move(detail));
+    fault.carriedOut = true;
+    return fault;
+}
+
 Fault Fault::maintenance(const std::string& note) {
     return reply(static_cast<int>(Code::Maintenance), Json::array({Json::object({{"note", note}})}));
 }
@@ -134,7 +140,10 @@ struct Server::State {
         switch (fault->kind) {
             case Fault::Kind::LoseReply: answer(); [[fallthrough]];
             case Fault::Kind::Drop: breakConnection(response); break;
-            case Fault::Kind::Body: response.set_content(fault->body, jsonType); break;
+            case Fault::Kind::Body:
+                if (fault->carriedOut) answer();
+                response.set_content(fault->body, jsonType);
+                break;
             case Fault::Kind::Status: response.status = fault->status; break;
         }
     }

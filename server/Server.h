@@ -22,12 +22,16 @@ struct Fault {
     static Fault garbage() { return {Kind::Body, "<html>Oops"}; }
     /// A well-formed reply with this code and detail; the request is not carried out.
     static Fault reply(int code, Json detail = Json::array());
+    /// The request is carried out, and the reply says code 0 with this detail in place of the real one.
+    static Fault reshaped(Json detail);
     static Fault maintenance(const std::string& note);
     static Fault httpStatus(int status) { return {Kind::Status, "", status}; }
 
     Kind kind;
     std::string body;
     int status = 0;
+    /// For a body: whether the request is carried out before it is sent.
+    bool carriedOut = false;
 };
 
 /// A request as it arrived. A file of the CDN has the path "cdn/" and its name, and no parameters.

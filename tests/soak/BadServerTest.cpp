@@ -56,8 +56,8 @@ using server::Json;
 struct Misbehaviour {
     const char* name;
     Fault fault;
-    /// A reply with code 0 but of the wrong shape: the game may reckon the success by its own figures, while the
-    /// server did nothing.
+    /// A reply with code 0 but of the wrong shape, from a server that did the work: the game may reckon the success
+    /// by its own figures.
     bool saysSuccess = false;
 
     /// Whether the device may be behind the server until the next user information: also after a lost reply, which
@@ -70,11 +70,10 @@ const Misbehaviour kMisbehaviours[] = {
     {"a lost reply", Fault::loseReply()},
     {"garbage", Fault::garbage()},
     {"an HTTP error", Fault::httpStatus(500)},
-    {"a list for a detail", Fault::reply(ResultCode::Success, Json::array({Json::number(1)})), true},
-    {"an empty detail", Fault::reply(ResultCode::Success, Json::object()), true},
+    {"a list for a detail", Fault::reshaped(Json::array({Json::number(1)})), true},
+    {"an empty detail", Fault::reshaped(Json::object()), true},
     {"texts where numbers go",
-     Fault::reply(ResultCode::Success, Json::object({{"mana", "lots"}, {"choco", Json::array()}, {"user_id", "x"}})),
-     true},
+     Fault::reshaped(Json::object({{"mana", "lots"}, {"choco", Json::array()}, {"user_id", "x"}})), true},
     {"maintenance", Fault::maintenance("Back soon")},
     {"an invalid token", Fault::reply(ResultCode::InvalidAccessToken)},
     {"a server error", Fault::reply(ResultCode::ServerError)},
