@@ -18,6 +18,7 @@ enum Depth { kBoardZ = 10, kDigitZ = 20, kLabelZ = 20, kNoteZ = 30, kLayoutZ = 9
 
 constexpr char kDigitSheet[] = "texPack/countDown.plist";
 constexpr Point kDigitPositions[] = {{-160, 100}, {-64, 100}, {32, 100}};
+constexpr float kDigitWidth = 92, kDaysGap = 8;
 constexpr float kMessageWidthShare = 0.7f;
 constexpr Color3 kMessageColor{244, 200, 122};
 constexpr float kLandscapeDrop = 50;
@@ -50,8 +51,10 @@ void TotalLoginDialogLayer::setLayer() {
         board_->add(banner, fromMiddle({0, 250}), kLayoutZ);
     }
     setDaysNumber(TotalLoginModel::getInstance()->getTotalDays());
-    board_->add(LabelFactory::create(CCLocalizedString("MESSAGE_TOTAL_LOGIN_DATE"), 64), fromMiddle({128, 80}),
-                kLabelZ);
+    // The word starts a little after the units digit, whatever its length in the language.
+    LabelFactory* days = board_->add(LabelFactory::create(CCLocalizedString("MESSAGE_TOTAL_LOGIN_DATE"), 64),
+                                     fromMiddle({kDigitPositions[2].x + kDigitWidth / 2 + kDaysGap, 80}), kLabelZ);
+    days->setAnchorPoint(anchor::Left);
 
     const std::string& message = TotalLoginModel::getInstance()->getGetMessage();
     hasMessage_ = !message.empty();
