@@ -280,6 +280,17 @@ TEST_F(Shop, TheFriendLimitRisesByFive) {
         player.maxFriends = 20;
     });
     Game& game = launchToMap();
+    // A request that the server never hears of says so, closes, and costs nothing.
+    server().inject("shop/ex_friend_size/", Fault::drop(), 1);
+    openTab(game, Tab::Shop);
+    openSheetItem(game, Tab::Shop, "MenuExpandfriendlimit.png");
+    game.tap(yesButton.in(ofType<FriendsExpansionDialogLayer>()));
+    game.waitFor(localized("MESSAGE_NET_DISCONNECT"));
+    game.tap(dialogOk);
+    waitForMap(game);
+    expectBalance(game, 10);
+    EXPECT_EQ(player().maxFriends, 20);
+
     openTab(game, Tab::Shop);
     openSheetItem(game, Tab::Shop, "MenuExpandfriendlimit.png");
     game.waitFor(text(localizedFormat("MESSAGE_START_EXPAND_FRIENDS", 5, 20)));
