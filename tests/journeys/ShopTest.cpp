@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/data/network/ErrorDialogLayer.h"
+#include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/shop/review/ReviewDialogLayer.h"
 #include "game/shop/spending/FriendsExpansionDialogLayer.h"
@@ -137,6 +139,15 @@ TEST_F(Shop, WithoutItsProductsTheShopSaysSoAndLeaves) {
     openTab(game, Tab::Shop);
     openSheetItem(game, Tab::Shop, "MenuBuy.png");
     game.waitFor(localized("MESSAGE_NET_DISCONNECT"));
+    game.tap(dialogOk);
+    waitForMap(game);
+    EXPECT_FALSE(game.shows(buyButton));
+
+    // A refusal says its code.
+    server().inject("purchase/get_aproduct_id/", Fault::reply(ResultCode::ServerError), 1);
+    openTab(game, Tab::Shop);
+    openSheetItem(game, Tab::Shop, "MenuBuy.png");
+    game.waitFor(text(ErrorDialogLayer::createErrorMessage(ResultCode::ServerError)));
     game.tap(dialogOk);
     waitForMap(game);
     EXPECT_FALSE(game.shows(buyButton));
