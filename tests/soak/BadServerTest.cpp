@@ -621,7 +621,8 @@ public:
                 publish(action);
                 Game& game = launchToMap();
                 expectHeld(onServer(player()), "after the next user information");
-                if (passed()) return;
+                // A success of the wrong shape may have been carried out.
+                if (passed() || (action.applied && action.applied(before, player(), stock))) return;
                 // The faults stayed with the last life.
                 const size_t sent = server().requests(action.path).size();
                 sendFromTheMap(game, action, stock, [] {});
@@ -652,9 +653,17 @@ private:
 
     size_t reportCount() { return server().requests(std::string(ErrorReportWrapper::kRequestPath)).size(); }
 
-    /// The game reports what it cannot read.
+    /// The game reports what it cannot read: a reply that is no JSON, or a sortie without its blocks.
     void expectReportsOfWhatCannotBeRead(Game& game, size_t reports) {
-        if (reportCount() > reports) game.expectErrorReport("CCJSONConverter:wrong json format");
+        const auto sent = server().requests(std::string(ErrorReportWrapper::kRequestPath));
+        for (const char* part : {"CCJSONConverter:wrong json format", "retrieveBlockOrderModel"}) {
+            if (std::any_of(sent.begin() + static_cast<std::ptrdiff_t>(reports), sent.end(),
+                            [&](const server::ReceivedRequest& report) {
+                                return report.parameters.print().find(part) != std::string::npos;
+                            })) {
+                game.expectErrorReport(part);
+            }
+        }
     }
 
     static bool contains(const std::vector<std::string>& names, const std::string& name) {
