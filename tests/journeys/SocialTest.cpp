@@ -331,6 +331,9 @@ TEST_F(Social, ALostListOrSearchSaysSoAndARefusedTokenLeadsToTheTitle) {
         server().inject(path, Fault::drop(), 1);
         openSheetItem(game, Tab::Friend, item);
         game.waitFor(localized("MESSAGE_NET_DISCONNECT"));
+        // The badge holds the friend count the player already knows, not an empty frame.
+        const UserModel* user = UserModel::getInstance();
+        EXPECT_TRUE(game.shows(text(engine::format("%d/%d", user->getFriend_qty(), user->getMax_friend()))));
         game.tap(dialogOk);
         waitForMap(game);
     }
