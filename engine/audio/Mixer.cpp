@@ -18,9 +18,13 @@ constexpr int kAnyChannel = -1;
 constexpr int kEndlessly = -1;
 constexpr const char* kSilentDriver = "dummy";
 
+/// Mixes in floats, which sum past full scale without being clamped, so that the limiter sees the real peaks. SDL
+/// converts to the device's own format after the limiter.
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) return true;
+    constexpr int kAllowedChanges = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferSamples, nullptr, kAllowedChanges) == 0)
+        return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -40,7 +44,25 @@ int toMixerVolume(float volume) {
 
 Mixer::Mixer() : open_(openDevice() || openSilentDevice()) {
     audible_ = open_ && SDL_strcmp(SDL_GetCurrentAudioDriver(), kSilentDriver) != 0;
-    if (audible_) Mix_AllocateChannels(kChannels);
+    if (!audible_) return;
+    Mix_AllocateChannels(kChannels);
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_F32SYS) return;
+    limiter_.emplace(channels, rate);
+    // Runs on the sound thread, which alone touches the limiter once it is made.
+    Mix_SetPostMix(
+        [](void* limiter, Uint8* stream, int bytes) {
+            auto& bus = *static_cast<Limiter*>(limiter);
+            const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(float);
+            bus.process(reinterpret_cast<float*>(stream), samples / static_cast<std::size_t>(bus.channels()));
+        },
+        &*limiter_);
+}
+
+Mixer::~Mixer() {
+    if (limiter_) Mix_SetPostMix(nullptr, nullptr);
 }
 
 std::optional<double> Mixer::playMusic(const std::string& path, bool loop) {

@@ -8,12 +8,17 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/Limiter.h"
+
 namespace engine {
 
 /// The sound device behind `AudioEngine`. Where there is none it still checks and measures files, but decodes nothing.
 class Mixer {
 public:
     Mixer();
+    ~Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
 
     /// The track's length in seconds; nothing when the file cannot be played.
     std::optional<double> playMusic(const std::string& path, bool loop);
@@ -42,6 +47,8 @@ private:
     std::unique_ptr<Mix_Music, Free> music_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects_;
     std::array<unsigned, kChannels> effectOnChannel_{};
+    /// On the master bus, when the device mixes in floats.
+    std::optional<Limiter> limiter_;
 };
 
 }  // namespace engine
