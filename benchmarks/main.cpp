@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
 #include "benchmarks/Budget.h"
@@ -8,7 +10,10 @@ int main(int argc, char** argv) {
     const size_t matched = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (matched == 0) return 2;
-    if (budget::missedCount() == 0) return 0;
-    std::fprintf(stderr, "%d over budget\n", budget::missedCount());
-    return 1;
+    // The benchmarks play through the tests' driver, whose checks report outside any test: a game that went wrong
+    // measured something else.
+    const bool failed = testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
+    if (failed) std::fprintf(stderr, "the game failed a check of the driver\n");
+    if (budget::missedCount() > 0) std::fprintf(stderr, "%d over budget\n", budget::missedCount());
+    return failed || budget::missedCount() > 0 ? 1 : 0;
 }
