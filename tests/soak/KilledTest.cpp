@@ -297,14 +297,15 @@ public:
         return read(*span);
     }
 
-    /// A start after the kill, through the title as a player would. Answers the id of the account in the file. Once
-    /// the map shows, the device's tables must be the server's.
-    std::string restart(bool hasAccount) {
-        std::string id;
-        liveAndKill([&] {
+    /// A start after the kill, through the title as a player would. Answers the ids of the account in the file at its
+    /// start and at its end, which may have made the account. Once the map shows, the device's tables must be the
+    /// server's.
+    std::pair<std::string, std::string> restart(bool hasAccount) {
+        // The life runs in a process of its own, so what it found comes back as its text.
+        std::istringstream ids(liveAndKill([&] {
             Game& game = hasAccount ? launchToTitle() : launch();
             const std::optional<Account> stored = AccountFile::read();
-            id = stored ? std::to_string(stored->userId) : "0";
+            const std::string id = stored ? std::to_string(stored->userId) : "0";
             if (stored && stored->userId != 0) {
                 bool known = false;
                 server().edit([&](server::World& world) { known = world.findPlayer(stored->userId) != nullptr; });
@@ -339,8 +340,12 @@ public:
                 waitForTurn(game, 60);
             }
             EXPECT_EQ(server().requests("battle/consume_stamina").size(), paid);
-        });
-        return id;
+            const std::optional<Account> written = AccountFile::read();
+            return id + ' ' + (written ? std::to_string(written->userId) : "0");
+        }));
+        std::pair<std::string, std::string> found;
+        ids >> found.first >> found.second;
+        return found;
     }
 
 private:
@@ -537,9 +542,10 @@ TEST(Killed, EveryStartGoesOnWhereItWasAndLosesNoAccount) {
                     SCOPED_TRACE("the server after a kill at " + std::to_string(seconds) + " s");
                     moment.judge(*device, before);
                 }
-                const std::string id = device->restart(moment.hasAccount);
+                const auto [id, written] = device->restart(moment.hasAccount);
                 if (kept != "0") EXPECT_EQ(id, kept) << "the account was lost after a kill at " << seconds << " s";
                 if (id != "0") kept = id;
+                if (written != "0") kept = written;
             }
         }
     });
