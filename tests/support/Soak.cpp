@@ -19,9 +19,9 @@ namespace support {
 namespace {
 
 /// What the watchdog prints, written before each round so that the signal handler only has to copy it.
-char hangReport[128];
+char hangReport[256];
 /// What a sanitizer's report is followed by, for the same reason.
-char deathReport[128];
+char deathReport[256];
 
 void writeReport(const char* report) {
     const ssize_t ignored = write(STDERR_FILENO, report, std::strlen(report));
@@ -37,15 +37,22 @@ extern "C" void reportDeath() {
     writeReport(deathReport);
 }
 
+/// Writes what is said of the round of `seed` that `does`, with the command that plays it again: a round of a full
+/// run is played at full length, which draws other things than a brief one.
+void describe(char (&report)[256], std::uint64_t seed, const char* does) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = test ? std::string(test->test_suite_name()) + '.' + test->name() : "NAME";
+    std::snprintf(report, sizeof report,
+                  "\nsoak: the round of seed %llu %s; ZARKENFALL_SOAK_SEED=%llu ./test %s%s reruns it\n",
+                  static_cast<unsigned long long>(seed), does, static_cast<unsigned long long>(seed),
+                  soakAtFullLength() ? "--soak " : "soak.", name.c_str());
+}
+
 /// Cancels the alarm when the round ends, however it ends.
 struct Watchdog {
     Watchdog(std::uint64_t seed, int seconds) {
-        std::snprintf(hangReport, sizeof hangReport,
-                      "\nsoak: the round of seed %llu hangs; ZARKENFALL_SOAK_SEED=%llu reruns it\n",
-                      static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
-        std::snprintf(deathReport, sizeof deathReport,
-                      "\nsoak: the round of seed %llu fails; ZARKENFALL_SOAK_SEED=%llu reruns it\n",
-                      static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+        describe(hangReport, seed, "hangs");
+        describe(deathReport, seed, "fails");
         std::signal(SIGALRM, reportHang);
         if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(reportDeath);
         alarm(static_cast<unsigned>(seconds));
@@ -80,8 +87,9 @@ void soak(int brief, int full, const std::function<void(SoakRound&)>& round, int
 
     const auto start = std::chrono::steady_clock::now();
     const auto reportFailure = [](std::uint64_t seed) {
-        std::printf("soak: the round of seed %llu fails; ZARKENFALL_SOAK_SEED=%llu reruns it\n",
-                    static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+        char report[256];
+        describe(report, seed, "fails");
+        std::fputs(report, stdout);
         std::fflush(stdout);
     };
     int done = 0;
