@@ -544,8 +544,9 @@ TEST(Killed, EveryStartGoesOnWhereItWasAndLosesNoAccount) {
                 }
                 const auto [id, written] = device->restart(moment.hasAccount);
                 if (kept != "0") EXPECT_EQ(id, kept) << "the account was lost after a kill at " << seconds << " s";
-                if (id != "0") kept = id;
-                if (written != "0") kept = written;
+                if (id != "0")
+                    EXPECT_EQ(written, id) << "the start after a kill at " << seconds << " s lost the account";
+                kept = written != "0" ? written : id;
             }
         }
     });
