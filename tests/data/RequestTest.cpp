@@ -5,6 +5,8 @@
 #include "game/data/network/NetworkManager.h"
 #include "game/data/network/SendRecvManager.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/shell/TabMenuItemLayer.h"
+#include "game/home/title/TitleScene2.h"
 #include "game/ui/text/LocalizedString.h"
 #include "server/player/Accounts.h"
 #include "tests/support/GameTest.h"
@@ -146,6 +148,24 @@ TEST_F(Requests, MaintenanceShowsTheNoteAndLetsGoOfTheWrapper) {
     EXPECT_THAT(outcomes, ElementsAre("0")) << "only the request behind it hears anything";
     EXPECT_FALSE(alive);
     game.tap(dialogOk);
+}
+
+TEST_F(Requests, TheMaintenanceNoteTakesTheTouchesOfEveryMenuBelowIt) {
+    int taps = 0;
+    MenuItem* item = MenuItem::create([&] { ++taps; });
+    item->setContentSize(winSize());
+    Menu* tabs = show(Menu::create(item));
+    // The tab menu's buttons come before every dialog of a screen.
+    tabs->setTouchPriority(TabMenuItemLayer::kButtonPriority);
+    server().inject(kBalance, Fault::maintenance("Back at noon."));
+    send(kBalance);
+    game.waitFor(text("Back at noon."));
+
+    game.fingerDown({20, 20});
+    game.fingerUp({20, 20});
+    EXPECT_EQ(taps, 0) << "the player went on under the note";
+    game.tap(dialogOk);
+    game.waitFor<TitleScene2>();
 }
 
 TEST_F(Requests, TheOverlaySwallowsTouchesUntilTheReply) {

@@ -25,6 +25,7 @@
 #include "game/data/database/DaoHolderMaterials.h"
 #include "game/data/database/DaoParties.h"
 #include "game/data/network/LoadingLayer.h"
+#include "game/data/network/NetworkCache.h"
 #include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
@@ -691,7 +692,12 @@ private:
         game.waitUntil(
             "the map, past every dialog",
             [&] {
-                if (game.find<MapScene>() && isMapUsable()) return waitForMap(game, 120), true;
+                // The maintenance note leaves the map as it was, but takes every touch until it is answered; a
+                // request still on its way may bring one.
+                const bool noted = holdsDialog(engine::director().getRunningScene());
+                if (game.find<MapScene>() && isMapUsable() && !noted && NetworkCache::shared()->isIdle()) {
+                    return waitForMap(game, 120), true;
+                }
                 if (LoadingLayer::isShowing() || engine::director().isChangingScene()) {
                     idle = 0;
                     return false;
@@ -700,7 +706,7 @@ private:
                 const auto* reveal = game.find<BaseGachaLayer>();
                 const auto* window = game.find<LevelupWindowLayer>();
                 bool acted = true;
-                if (holdsDialog(engine::director().getRunningScene())) {
+                if (noted) {
                     atDialog();
                     // An error has only OK; of a question's two answers, that one is No, but a lost battle is given up.
                     acted =

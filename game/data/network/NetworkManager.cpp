@@ -1,9 +1,12 @@
 #include "game/data/network/NetworkManager.h"
 
+#include <climits>
+
 #include "game/app/ErrorReportWrapper.h"
 #include "game/app/Settings.h"
 #include "game/app/bridge/NWWrapper.h"
 #include "game/app/platform/DeviceInfoUtility.h"
+#include "game/data/network/ErrorDialogLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkCache.h"
 #include "game/data/player/UserModel.h"
@@ -135,9 +138,13 @@ void NetworkManager::showMeaintenanceDialog(const std::string& note) {
     Scene* scene = director().getRunningScene();
     if (!scene) return;
     const std::string& message = note.empty() ? CCLocalizedString("MESSAGE_TITLE_MAINTENANCE") : note;
-    scene->addChild(
-        DialogLayer::createOneButtonDialog(kMaintenanceDialogSize, message, meaintenanceDialogButton_Tapped),
-        kMaintenanceDialogZOrder);
+    DialogLayer* dialog =
+        DialogLayer::createOneButtonDialog(kMaintenanceDialogSize, message, meaintenanceDialogButton_Tapped);
+    // The note stands over everything, the tab menu too: its button alone leads on, to the title. A screen left
+    // usable under it would send requests that can only meet the maintenance again, and forget what they carried.
+    dialog->setTouchPriority(INT_MIN + 1);
+    ErrorDialogLayer::setTouchMaxPriorityToMenu(dialog);
+    scene->addChild(dialog, kMaintenanceDialogZOrder);
 }
 
 void NetworkManager::meaintenanceDialogButton_Tapped() {
