@@ -346,30 +346,13 @@ TEST_F(BattleEnd, AKillDuringTheWinRequestResumesIntoTheClearWithoutGrantingTwic
 namespace {
 
 TEST_F(BattleEnd, ARankUpANewGrimoireAFriendRequestAndAGrimoireTreasure) {
-    int helperId = 0;
-    server().edit([&](server::World& world) {
-        server::Player& helper = world.addPlayer();
-        helper.name = "Aldo";
-        helper.rank = 12;
-        helper.maxFriends = 30;
-        helperId = helper.id;
-    });
+    LentHelper helper;
+    server().edit([&](server::World& world) { helper = lendAStranger(world); });
     editPlayer([](server::World&, server::Player& player) { player.experience = 79; });
-    const auto lendHelper = [&](BattleModel& model) {
-        BattleHelperModel* helper = BattleHelperModel::create();
-        helper->setHelperId(helperId);
-        helper->setHelperName("Aldo");
-        helper->setRank(12);
-        helper->setGrimoireId(5);
-        helper->setGrimoireColor(2);
-        helper->setCurrentLv(8);
-        helper->setMaxLv(20);
-        model.setHelperModel(helper);
-    };
     const Columns newKind{{"hp", 1}, {"drop_grimoire_id", 122}, {"drop_rate", 100}};
 
     Game& game = launch({.emptyScene = true});
-    startBattle(game, {.dungeonId = 1, .layerId = 2, .waves = {{newKind, dropper}}, .editModel = lendHelper});
+    startBattle(game, {.dungeonId = 1, .layerId = 2, .waves = {{newKind, dropper}}, .editModel = helper.lend});
     cutUntilWon(game);
     game.waitFor(ofClass("ClearScene"));
     game.tap(dialogOk, 60);
@@ -417,7 +400,7 @@ TEST_F(BattleEnd, ARankUpANewGrimoireAFriendRequestAndAGrimoireTreasure) {
     game.settle();
 
     EXPECT_EQ(server().requests("friend/send_app/").size(), 1u);
-    EXPECT_EQ(server().requests("friend/send_app/").front().parameters["friend_id"].integer(), helperId);
+    EXPECT_EQ(server().requests("friend/send_app/").front().parameters["friend_id"].integer(), helper.id);
     const server::Player after = player();
     EXPECT_EQ(UserModel::getInstance()->getExperience(), after.experience);
     EXPECT_EQ(UserModel::getInstance()->getMana(), after.mana);

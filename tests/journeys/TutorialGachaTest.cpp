@@ -14,6 +14,7 @@
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
+#include "tests/support/tutorial/FirstRun.h"
 #include "tests/support/tutorial/Lessons.h"
 
 namespace {
@@ -30,11 +31,7 @@ protected:
 
     TutorialGacha() {
         editPlayer([](server::World& world, server::Player& player) {
-            player.grimoires.clear();
-            player.swords.clear();
-            player.parties.clear();
-            server::firstRun::giveFirstRunSet(world, player, 1);
-            player.tutorialFlag = server::firstRun::gacha;
+            ownTheFirstRunSet(world, player, server::firstRun::gacha);
             player.crystals = kCrystals;
         });
     }

@@ -13,6 +13,7 @@
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
+#include "tests/support/tutorial/FirstRun.h"
 #include "tests/support/tutorial/Lessons.h"
 
 namespace {
@@ -24,11 +25,7 @@ class TutorialLessons : public PlayerTest {
 protected:
     TutorialLessons() {
         editPlayer([](server::World& world, server::Player& player) {
-            player.grimoires.clear();
-            player.swords.clear();
-            player.parties.clear();
-            server::firstRun::giveFirstRunSet(world, player, 1);
-            player.tutorialFlag = server::firstRun::partyLesson;
+            ownTheFirstRunSet(world, player, server::firstRun::partyLesson);
             player.mana = 10'000;
         });
     }

@@ -60,6 +60,7 @@
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
+#include "tests/support/tutorial/FirstRun.h"
 #include "tests/support/tutorial/Lessons.h"
 
 using namespace engine;
@@ -375,11 +376,7 @@ TEST_P(Screens, TheFirstRun) {
 /// The lessons of the map, after the first battle: the party, the powerup and the tutorial's own draw.
 TEST_P(Screens, TheMapLessons) {
     editPlayer([](server::World& world, server::Player& player) {
-        player.grimoires.clear();
-        player.swords.clear();
-        player.parties.clear();
-        server::firstRun::giveFirstRunSet(world, player, 1);
-        player.tutorialFlag = server::firstRun::partyLesson;
+        ownTheFirstRunSet(world, player, server::firstRun::partyLesson);
         player.mana = 10'000;
     });
     Game& game = launchToTitle(options());
@@ -389,20 +386,7 @@ TEST_P(Screens, TheMapLessons) {
     shoot(game, "tutorial-map", 1);
     readOn(game, 60);
 
-    openFromGrimoireSheet(game, &TutorialTabMenuLayer::getPartyMenuItem);
-    auto* party = game.waitFor<TutorialGrimoirePartyFormationLayer>();
-    readOn(game);
-    shoot(game, "tutorial-lesson-party", 1);
-    game.tap(party->getTutorialPager()->getGrimoireThumbs().at(3).get());
-    auto* choice = game.waitFor<TutorialGrimoirePartySelectLayer>();
-    readOn(game);
-    shoot(game, "tutorial-lesson-party-choice", 1);
-    game.tap(tileAt<TutorialGrimoirePartySelectLayer>(TutorialGrimoirePartySelectLayer::kLessonTile));
-    game.waitUntil("the finger points at Action", [&] { return choice->getFingerPointer() != nullptr; });
-    game.tap(choice->getFingerPointer()->getParent());
-    game.waitUntilGone(ofType<TutorialGrimoirePartySelectLayer>());
-    readOn(game);
-    game.waitUntilGone(ofType<TutorialGrimoirePartyFormationLayer>());
+    learnTheParty(game, [&](const std::string& step) { shoot(game, "tutorial-lesson-" + step, 1); });
 
     readOn(game);
     openFromGrimoireSheet(game, &TutorialTabMenuLayer::getPowerupMenuItem);
@@ -562,30 +546,13 @@ TEST_P(Screens, TheCollectionsChoices) {
 
 /// A win that raises the rank, brings a grimoire never seen and a helper who is not yet a friend.
 TEST_P(Screens, TheRichWin) {
-    int helperId = 0;
-    server().edit([&](server::World& world) {
-        server::Player& helper = world.addPlayer();
-        helper.name = "Aldo";
-        helper.rank = 12;
-        helper.maxFriends = 30;
-        helperId = helper.id;
-    });
+    LentHelper helper;
+    server().edit([&](server::World& world) { helper = lendAStranger(world); });
     editPlayer([](server::World&, server::Player& player) { player.experience = 79; });
-    const auto lendHelper = [&](BattleModel& model) {
-        BattleHelperModel* helper = BattleHelperModel::create();
-        helper->setHelperId(helperId);
-        helper->setHelperName("Aldo");
-        helper->setRank(12);
-        helper->setGrimoireId(5);
-        helper->setGrimoireColor(2);
-        helper->setCurrentLv(8);
-        helper->setMaxLv(20);
-        model.setHelperModel(helper);
-    };
     const Columns newKind{{"hp", 1}, {"drop_grimoire_id", 122}, {"drop_rate", 100}};
     const Columns dropper{{"hp", 1}, {"drop_grimoire_id", 101}, {"drop_rate", 100}};
     Game& game = launch(options(true));
-    startBattle(game, {.dungeonId = 1, .layerId = 2, .waves = {{newKind, dropper}}, .editModel = lendHelper});
+    startBattle(game, {.dungeonId = 1, .layerId = 2, .waves = {{newKind, dropper}}, .editModel = helper.lend});
     cutUntilWon(game);
     game.waitFor(ofClass("ClearScene"), 60);
     game.tap(dialogOk, 60);

@@ -254,4 +254,22 @@ void passTurn(Game& game) {
     waitForTurn(game, 60);
 }
 
+LentHelper lendAStranger(server::World& world) {
+    server::Player& helper = world.addPlayer();
+    helper.name = "Aldo";
+    helper.rank = 12;
+    helper.maxFriends = 30;
+    return {helper.id, [helperId = helper.id](BattleModel& model) {
+                BattleHelperModel* lent = BattleHelperModel::create();
+                lent->setHelperId(helperId);
+                lent->setHelperName("Aldo");
+                lent->setRank(12);
+                lent->setGrimoireId(5);
+                lent->setGrimoireColor(2);
+                lent->setCurrentLv(8);
+                lent->setMaxLv(20);
+                model.setHelperModel(lent);
+            }};
+}
+
 }  // namespace support

@@ -66,6 +66,14 @@ BattleScene* startBattle(Game& game, const BattlePlan& plan = {});
 /// In a later life: signs in and opens the saved battle, as the title would.
 BattleScene* resumeBattle(Game& game);
 
+/// A player of the server, and the `editModel` that lends his leader to a battle as the helper choice would.
+struct LentHelper {
+    int id = 0;
+    std::function<void(BattleModel&)> lend;
+};
+/// Adds Aldo, a player of rank 12 who is not yet the test player's friend, to lend.
+LentHelper lendAStranger(server::World& world);
+
 /// Whether a battle is on and its queue takes a touch that starts a turn.
 bool isTurnReady();
 /// The next three need a battle, however it was started.

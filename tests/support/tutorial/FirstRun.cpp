@@ -21,6 +21,7 @@
 #include "game/tutorial/opening/TutorialScene.h"
 #include "game/tutorial/opening/TutorialSnsLoginScene.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
+#include "server/tutorial/FirstRun.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
 #include "tests/support/home/Startup.h"
@@ -48,6 +49,14 @@ void swipeQueue(Game& game) {
 }
 
 }  // namespace
+
+void ownTheFirstRunSet(server::World& world, server::Player& player, int flag) {
+    player.grimoires.clear();
+    player.swords.clear();
+    player.parties.clear();
+    server::firstRun::giveFirstRunSet(world, player, 1);
+    player.tutorialFlag = flag;
+}
 
 void becomeAGuest(Game& game) {
     game.waitFor(guestButton, 30);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/tutorial/battle/TutorialBattleLayer.h"
+#include "server/core/World.h"
+#include "server/player/Player.h"
 #include "tests/support/Game.h"
 
 class MapScene;
@@ -19,6 +21,8 @@ inline const Query nameBox = ofType<engine::EditBox>().nth(0);
 /// The overlay of a lesson of the first battle.
 inline const Query lessonOverlay = ofType<TutorialBattleLayer>();
 
+/// Leaves the player only what the first run gives with the first starter, and its tutorial at `flag`.
+void ownTheFirstRunSet(server::World& world, server::Player& player, int flag);
 /// At the title of a new device: makes a guest account and reads the prologue while the first download runs.
 void becomeAGuest(Game& game);
 /// Reads up to the name box, types the name and goes on.

@@ -73,13 +73,15 @@ void watchThePowerup(Game& game, TutorialGrimoirePowerupDetailLayer* detail) {
     });
 }
 
-void learnTheParty(Game& game) {
+void learnTheParty(Game& game, const std::function<void(const std::string& step)>& atRest) {
     openFromGrimoireSheet(game, &TutorialTabMenuLayer::getPartyMenuItem);
     auto* party = game.waitFor<TutorialGrimoirePartyFormationLayer>();
     readOn(game);
+    if (atRest) atRest("party");
     game.tap(party->getTutorialPager()->getGrimoireThumbs().at(3).get());
     auto* choice = game.waitFor<TutorialGrimoirePartySelectLayer>();
     readOn(game);
+    if (atRest) atRest("party-choice");
     game.tap(tileAt<TutorialGrimoirePartySelectLayer>(TutorialGrimoirePartySelectLayer::kLessonTile));
     game.waitUntil("the finger points at Action", [&] { return choice->getFingerPointer() != nullptr; });
     game.tap(choice->getFingerPointer()->getParent());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/collection/grids/ThumbImageLayer.h"
@@ -47,7 +48,8 @@ void watchThePowerup(Game& game, TutorialGrimoirePowerupDetailLayer* detail);
 
 /// The map's party lesson, from its first line to the map again: the fourth slot, the grimoire under the finger,
 /// Action.
-void learnTheParty(Game& game);
+/// `atRest` hears "party" at the formation and "party-choice" at the choice, each once its lines are read.
+void learnTheParty(Game& game, const std::function<void(const std::string& step)>& atRest = {});
 /// The map's powerup lesson, from its first line to the tutorial gacha: the starter, the grimoire under the finger,
 /// Action.
 void learnThePowerup(Game& game);
