@@ -36,11 +36,16 @@ TEST_F(RealJvm, LoadsTheLibraryAndExchangesARequest) {
         runProgram({"javac", "-d", files(), sources / "Zarkenfall/Zarkenfall.java", sources / "engine/Renderer.java"});
     ASSERT_EQ(compiled.status, 0) << compiled.output;
 
-    // The sanitizer's run-time has to be first in the process, and has to leave the VM's own faults to the VM.
+    // The sanitizer's run-time has to be first in the process, and has to leave the VM's own faults to the VM. The VM
+    // was built without the thread sanitizer, so its compiler threads reading what its allocator wrote, under locks
+    // and fences of its own, look like races: those inside the VM are its own affair.
+    const std::filesystem::path suppressions = files() / "vm.supp";
+    host::writeFile(suppressions, "race:libjvm.so\n");
     const auto [status, output] = runProgram(
         {"env", "LD_PRELOAD=" + sanitizerRuntime() + " libstdc++.so.6", "ASAN_OPTIONS=handle_segv=0:detect_leaks=0",
-         "TSAN_OPTIONS=handle_segv=0", "SDL_AUDIODRIVER=dummy", "java", "-Xcheck:jni", "-cp", files(),
-         "jp.orvane.Zarkenfall.Zarkenfall", libraryOf("JNI_OnLoad"), support::packageFolder(), files()});
+         "TSAN_OPTIONS=handle_segv=0:suppressions=" + suppressions.string(), "SDL_AUDIODRIVER=dummy", "java",
+         "-Xcheck:jni", "-cp", files(), "jp.orvane.Zarkenfall.Zarkenfall", libraryOf("JNI_OnLoad"),
+         support::packageFolder(), files()});
 
     ASSERT_EQ(status, 0) << output;
     EXPECT_THAT(output, HasSubstr("App id ZCYQEUHLMB0582"));
