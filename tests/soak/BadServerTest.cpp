@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <tuple>
 
 #include "game/app/ErrorReportWrapper.h"
 #include "game/battle/flow/BattleManager.h"
@@ -20,10 +18,6 @@
 #include "game/collection/swords/SwordCellLayer.h"
 #include "game/collection/swords/SwordInformationDialog.h"
 #include "game/collection/swords/SwordSellDialog.h"
-#include "game/data/database/DaoHolderArms.h"
-#include "game/data/database/DaoHolderGrimoires.h"
-#include "game/data/database/DaoHolderMaterials.h"
-#include "game/data/database/DaoParties.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkCache.h"
 #include "game/data/network/ResultCode.h"
@@ -40,6 +34,7 @@
 #include "server/player/Stamina.h"
 #include "server/player/Swords.h"
 #include "server/shop/Gifts.h"
+#include "tests/support/Holdings.h"
 #include "tests/support/Soak.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
@@ -96,73 +91,6 @@ const Query usableStart = startButton.where("enabled", [](engine::Node* picture)
     const auto* menu = item ? dynamic_cast<engine::Menu*>(item->getParent()) : nullptr;
     return menu && menu->isEnabled() && item->isEnabled();
 });
-
-/// What the player owns, as the device's tables or the server have it.
-struct Holdings {
-    int mana = 0, crystals = 0;
-    /// By SEQ: grimoire id, level, experience, skill level and lock.
-    std::map<int, std::tuple<int, int, int, int, bool>> grimoires;
-    /// By SEQ: sword id, level, limit level and lock.
-    std::map<int, std::tuple<int, int, int, bool>> swords;
-    /// Counts by material id; none is 0.
-    std::map<int, int> materials;
-    /// Each party's members, leader first, and then its sword.
-    std::vector<std::vector<int>> parties;
-
-    /// The names of the parts in which the two differ.
-    friend std::vector<std::string> differences(const Holdings& one, const Holdings& other) {
-        std::vector<std::string> names;
-        if (one.mana != other.mana) names.push_back("mana");
-        if (one.crystals != other.crystals) names.push_back("crystals");
-        if (one.grimoires != other.grimoires) names.push_back("grimoires");
-        if (one.swords != other.swords) names.push_back("swords");
-        if (one.materials != other.materials) names.push_back("materials");
-        if (one.parties != other.parties) names.push_back("parties");
-        return names;
-    }
-};
-
-Holdings onServer(const server::Player& player) {
-    Holdings held{.mana = player.mana, .crystals = player.crystals};
-    for (const server::OwnedGrimoire& grimoire : player.grimoires) {
-        held.grimoires[grimoire.seq] = {grimoire.grimoireId, grimoire.level, grimoire.experience, grimoire.skillLevel,
-                                        grimoire.favorite};
-    }
-    for (const server::OwnedSword& sword : player.swords) {
-        held.swords[sword.seq] = {sword.swordId, sword.level, sword.limitLevel, sword.favorite};
-    }
-    for (const auto& [id, count] : player.materials) {
-        if (count) held.materials[id] = count;
-    }
-    for (const server::Party& party : player.parties) {
-        std::vector<int> row(party.members.begin(), party.members.end());
-        row.push_back(party.sword);
-        held.parties.push_back(row);
-    }
-    return held;
-}
-
-/// The device's tables, for as many parties as the server has.
-Holdings onDevice(size_t parties) {
-    const UserModel* user = UserModel::getInstance();
-    Holdings held{.mana = user->getMana(), .crystals = user->getChoco()};
-    for (const DtoHolderGrimoires* row : DaoHolderGrimoires::create()->getHolderGrimoires()) {
-        held.grimoires[row->SEQ] = {row->grimoire_id, row->level, row->experience, row->skill_level, row->is_favorite};
-    }
-    for (const DtoHolderArms* row : DaoHolderArms::create()->getHolderArms()) {
-        held.swords[row->SEQ] = {row->arm_id, row->level, row->limit_level, row->favorite != 0};
-    }
-    for (const DtoHolderMaterials* row : DaoHolderMaterials::create()->getHolderMaterials()) {
-        if (row->count) held.materials[row->material_id] = row->count;
-    }
-    for (size_t number = 1; number <= parties; ++number) {
-        const DtoParties* party = DaoParties::create()->getParty(static_cast<int>(number));
-        held.parties.push_back(
-            party ? std::vector{party->party1, party->party2, party->party3, party->party4, party->party5, party->equip}
-                  : std::vector<int>());
-    }
-    return held;
-}
 
 /// What a round's `arrange` leaves for its `send`: the SEQs of what it gave.
 struct Stock {
@@ -595,7 +523,7 @@ public:
             // end of a battle, has changed the server's figures, the device may be on its way to them.
             const auto onlyAfterSuccess = [&] {
                 if (passed() || misbehaviour.saysSuccess) return;
-                const Holdings device = onDevice(had.parties.size());
+                const Holdings device = onDevice();
                 const Holdings stored = onServer(player());
                 const bool lostHere = misbehaviour.fault.kind == Fault::Kind::LoseReply && action.applied;
                 if (!differences(stored, had).empty() && !lostHere) return;
@@ -671,11 +599,7 @@ private:
         return std::ranges::find(names, name) != names.end();
     }
 
-    void expectHeld(const Holdings& stored, const char* when) {
-        for (const std::string& part : differences(onDevice(stored.parties.size()), stored)) {
-            ADD_FAILURE() << "the device's " << part << " differ from the server's " << when;
-        }
-    }
+    void expectHeld(const Holdings& stored, const char* when) { expectEqual(onDevice(), stored, when); }
 
     /// Goes on as a player would until the map takes touches: answers every dialog, taps Start on the title, reads
     /// stories, fights a battle and gives up one that is lost, touches a reveal or a result through, and presses the

@@ -13,8 +13,6 @@
 #include "engine/core/PropertyList.h"
 #include "game/app/ErrorReportWrapper.h"
 #include "game/battle/flow/BattleScene.h"
-#include "game/data/database/DaoHolderArms.h"
-#include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/network/ErrorDialogLayer.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/home/shell/MapScene.h"
@@ -22,6 +20,7 @@
 #include "game/tutorial/opening/TutorialScene.h"
 #include "host/Files.h"
 #include "tests/support/Disk.h"
+#include "tests/support/Holdings.h"
 #include "tests/support/Soak.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
@@ -83,14 +82,9 @@ public:
                              {"battle", BattleModel::canLoad() ? 1 : 0}});
     }
 
-    /// The local tables of grimoires and swords hold what the server says the player owns.
+    /// The local tables hold what the server says the player owns.
     void expectOwnedAsOnServer(const std::string& when) {
-        std::map<int, int> grimoires, swords, localSwords;
-        for (const server::OwnedGrimoire& grimoire : player().grimoires) ++grimoires[grimoire.grimoireId];
-        for (const server::OwnedSword& sword : player().swords) ++swords[sword.swordId];
-        for (const DtoHolderArms* sword : DaoHolderArms::create()->getHolderArms()) ++localSwords[sword->arm_id];
-        EXPECT_EQ(DaoHolderGrimoires::create()->getCountOfEachGrimoires(), grimoires) << "grimoires " << when;
-        EXPECT_EQ(localSwords, swords) << "swords " << when;
+        expectEqual(onDevice(), onServer(player()), when);
     }
 
     /// A result-code dialog or a failed download.

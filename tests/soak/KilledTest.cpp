@@ -13,10 +13,6 @@
 #include "game/battle/flow/BattleScene.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
-#include "game/data/database/DaoHolderArms.h"
-#include "game/data/database/DaoHolderGrimoires.h"
-#include "game/data/database/DaoHolderMaterials.h"
-#include "game/data/database/DaoParties.h"
 #include "game/data/download/BackGroundDownloader.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/network/LoadingLayer.h"
@@ -27,6 +23,7 @@
 #include "game/tutorial/opening/TutorialScene.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Stamina.h"
+#include "tests/support/Holdings.h"
 #include "tests/support/Soak.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
@@ -45,121 +42,6 @@ using Clock = std::chrono::steady_clock;
 struct Span {
     double from = 0, to = 0;
 };
-
-/// Each owned table as rows of text, so that a difference reads as one.
-struct Tables {
-    std::vector<std::string> user, grimoires, swords, materials, parties;
-};
-
-std::string row(std::initializer_list<std::pair<const char*, int>> columns) {
-    std::ostringstream text;
-    for (const auto& [name, value] : columns) text << name << '=' << value << ' ';
-    return text.str();
-}
-
-void expectEqual(const Tables& device, const Tables& server) {
-    EXPECT_EQ(device.user, server.user) << "the user";
-    EXPECT_EQ(device.grimoires, server.grimoires) << "the grimoires";
-    EXPECT_EQ(device.swords, server.swords) << "the swords";
-    EXPECT_EQ(device.materials, server.materials) << "the materials";
-    EXPECT_EQ(device.parties, server.parties) << "the parties";
-}
-
-/// What the local database and the player's model hold.
-Tables deviceTables() {
-    Tables tables;
-    const UserModel* user = UserModel::getInstance();
-    tables.user.push_back(row({{"mana", user->getMana()},
-                               {"crystals", user->getChoco()},
-                               {"friend points", user->getFriend_point()},
-                               {"rank", user->getRank()},
-                               {"experience", user->getExperience()},
-                               {"stamina", user->getCurrent_stamina()},
-                               {"bookshelf", user->getBookshelf_size()},
-                               {"sword box", user->getArm_size()},
-                               {"friends", user->getMax_friend()},
-                               {"scenario", user->getCurrent_scenario()}}));
-    for (const DtoHolderGrimoires* grimoire : DaoHolderGrimoires::create()->getHolderGrimoires()) {
-        tables.grimoires.push_back(row({{"seq", grimoire->SEQ},
-                                        {"id", grimoire->grimoire_id},
-                                        {"level", grimoire->level},
-                                        {"experience", grimoire->experience},
-                                        {"skill", grimoire->skill_level},
-                                        {"favorite", grimoire->is_favorite}}));
-    }
-    for (const DtoHolderArms* sword : DaoHolderArms::create()->getHolderArms()) {
-        tables.swords.push_back(row({{"seq", sword->SEQ},
-                                     {"id", sword->arm_id},
-                                     {"level", sword->level},
-                                     {"limit", sword->limit_level},
-                                     {"favorite", sword->favorite}}));
-    }
-    for (const DtoHolderMaterials* material : DaoHolderMaterials::create()->getHolderMaterials()) {
-        if (material->count > 0)
-            tables.materials.push_back(row({{"id", material->material_id}, {"count", material->count}}));
-    }
-    for (const DtoParties* party : DaoParties::create()->getParties()) {
-        tables.parties.push_back(row({{"seq", party->seq},
-                                      {"1", party->party1},
-                                      {"2", party->party2},
-                                      {"3", party->party3},
-                                      {"4", party->party4},
-                                      {"5", party->party5},
-                                      {"sword", party->equip}}));
-    }
-    for (auto* table : {&tables.grimoires, &tables.swords, &tables.materials, &tables.parties})
-        std::ranges::sort(*table);
-    return tables;
-}
-
-/// The same of the player as the server stores them, with the stamina that has come back by now.
-Tables serverTables(server::Server& server, int userId) {
-    Tables tables;
-    server.edit([&](server::World& world) {
-        server::Player& player = world.player(userId);
-        tables.user.push_back(row({{"mana", player.mana},
-                                   {"crystals", player.crystals},
-                                   {"friend points", player.friendPoints},
-                                   {"rank", player.rank},
-                                   {"experience", player.experience},
-                                   {"stamina", server::currentStamina(world, player)},
-                                   {"bookshelf", player.boxSize},
-                                   {"sword box", player.swordBoxSize},
-                                   {"friends", player.maxFriends},
-                                   {"scenario", player.currentScenario}}));
-        for (const server::OwnedGrimoire& grimoire : player.grimoires) {
-            tables.grimoires.push_back(row({{"seq", grimoire.seq},
-                                            {"id", grimoire.grimoireId},
-                                            {"level", grimoire.level},
-                                            {"experience", grimoire.experience},
-                                            {"skill", grimoire.skillLevel},
-                                            {"favorite", grimoire.favorite}}));
-        }
-        for (const server::OwnedSword& sword : player.swords) {
-            tables.swords.push_back(row({{"seq", sword.seq},
-                                         {"id", sword.swordId},
-                                         {"level", sword.level},
-                                         {"limit", sword.limitLevel},
-                                         {"favorite", sword.favorite}}));
-        }
-        for (const auto& [id, count] : player.materials) {
-            if (count > 0) tables.materials.push_back(row({{"id", id}, {"count", count}}));
-        }
-        for (int seq = 1; seq <= std::ssize(player.parties); ++seq) {
-            const server::Party& party = player.parties[seq - 1];
-            tables.parties.push_back(row({{"seq", seq},
-                                          {"1", party.members[0]},
-                                          {"2", party.members[1]},
-                                          {"3", party.members[2]},
-                                          {"4", party.members[3]},
-                                          {"5", party.members[4]},
-                                          {"sword", party.sword}}));
-        }
-    });
-    for (auto* table : {&tables.grimoires, &tables.swords, &tables.materials, &tables.parties})
-        std::ranges::sort(*table);
-    return tables;
-}
 
 /// A device and a server of their own, as in a test of their own, and a player on the server who has finished the
 /// first run. Each life notes where its part that is to be cut begins and ends.
@@ -331,8 +213,9 @@ public:
             if (game.find<MapScene>()) {
                 waitForMap(game, 120);
                 game.settle();
-                SCOPED_TRACE("the tables once the map shows");
-                expectEqual(deviceTables(), serverTables(server(), UserModel::getInstance()->getUid()));
+                const Holdings device = onDevice(), stored = onServer(server(), UserModel::getInstance()->getUid());
+                expectEqual(device, stored, "once the map shows");
+                EXPECT_EQ(device.figures, stored.figures) << "the user's figures once the map shows";
             }
             if (game.shows("MESSAGE_RESTART_BATTLE")) {
                 game.tap(dialogYes);
