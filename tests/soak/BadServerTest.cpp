@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "game/app/ErrorReportWrapper.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/BattleScene.h"

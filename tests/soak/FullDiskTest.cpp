@@ -83,9 +83,7 @@ public:
     }
 
     /// The local tables hold what the server says the player owns.
-    void expectOwnedAsOnServer(const std::string& when) {
-        expectEqual(onDevice(), onServer(player()), when);
-    }
+    void expectOwnedAsOnServer(const std::string& when) { expectEqual(onDevice(), onServer(player()), when); }
 
     /// A result-code dialog or a failed download.
     static bool showsAnError(const Game& game) {
