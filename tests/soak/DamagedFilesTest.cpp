@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 
 #include "engine/core/Json.h"
 #include "engine/core/PropertyList.h"
@@ -23,6 +22,7 @@
 #include "game/ui/graphics/WaveFrontObj.h"
 #include "game/ui/text/CCJSONConverter.h"
 #include "host/Files.h"
+#include "tests/support/Disk.h"
 #include "tests/support/Soak.h"
 #include "tests/support/battle/Battles.h"
 
@@ -83,27 +83,13 @@ std::string damage(std::string bytes, SoakRound& round) {
     return bytes;
 }
 
-/// Every entry below `folder`, except those below the skipped ones.
-std::set<fs::path> listing(const fs::path& folder, const std::vector<fs::path>& skipped) {
-    std::set<fs::path> entries;
-    std::error_code absent;
-    for (auto it = fs::recursive_directory_iterator(folder, absent); it != fs::recursive_directory_iterator(); ++it) {
-        if (std::ranges::find(skipped, it->path()) != skipped.end()) {
-            it.disable_recursion_pending();
-            continue;
-        }
-        entries.insert(it->path());
-    }
-    return entries;
-}
-
 class DamagedFiles : public StageTest {
 protected:
     struct Reader {
         std::string name;
         std::vector<std::string> samples;
-        /// Reads the bytes as the game reads such a file.
-        std::function<void(const std::string& bytes)> read;
+        /// Reads the bytes as the game reads such a file, and answers whether it gave a result.
+        std::function<bool(const std::string& bytes)> read;
     };
 
     DamagedFiles() {
@@ -121,6 +107,13 @@ protected:
                     .print());
         }
         saveText = EncryptionString::decrypt(host::readFile(files() / "BattleModel.data"));
+        // The settings as the game writes them, with one of the test's among its own.
+        userDefaults().set("soak", 0);
+        userDefaults().flush();
+        const std::vector<std::string> settings =
+            parsePropertyList(host::readFile(files() / std::string(UserDefaults::kFileName))).asDictionary().keys();
+        EXPECT_FALSE(settings.empty());
+        if (!settings.empty()) settingName = settings.front();
     }
 
     /// Writes the bytes to a file of the data folder and answers its path.
@@ -134,6 +127,12 @@ protected:
         const fs::path package = packageFolder(), cdn = fs::path(ZARKENFALL_CONTENT_DIR) / "cdn";
         std::vector<std::string> zips = samplesIn(cdn, ".zip");
         for (std::string& zip : samplesIn(package, ".zip")) zips.push_back(std::move(zip));
+        // A mesh names its materials, which the game finds beside it, as a battle adds each block's folder.
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(package)) {
+            if (entry.path().extension() == ".obj") {
+                fileUtils().addSearchPath(entry.path().parent_path().lexically_relative(package).string());
+            }
+        }
         return {
             {"reply", replies,
              [this](const std::string& bytes) {
@@ -142,93 +141,129 @@ protected:
                  Ref<TransferDataModel> reply = TransferDataModel::create();
                  reply->setData(read.value_or(Array()));
                  (void)reply->getIntValue("mana");
+                 return read.has_value();
              }},
             {"battle save",
              {saveText},
              [this](const std::string& bytes) {
                  put("BattleModel.data", EncryptionString::encrypt(bytes));
-                 if (const BattleModel* model = BattleModel::load()) (void)model->toString();
+                 const BattleModel* model = BattleModel::load();
+                 return model && !model->toString().empty();
              }},
             {"property list", samplesIn(package, ".plist"),
-             [](const std::string& bytes) { (void)toPropertyList(parsePropertyList(bytes)); }},
+             [](const std::string& bytes) {
+                 const Value read = parsePropertyList(bytes);
+                 (void)toPropertyList(read);
+                 return !read.isNull();
+             }},
             {"layout", samplesIn(package, ".ccbi"),
              [this](const std::string& bytes) {
-                 if (Node* root = LayoutReader().read(bytes, "damaged.ccbi", director().getWinSize())) {
-                     show(root);
-                     root->removeFromParent();
-                 }
+                 Node* root = LayoutReader().read(bytes, "damaged.ccbi", director().getWinSize());
+                 if (!root) return false;
+                 show(root);
+                 root->removeFromParent();
+                 return true;
              }},
             {"script", samplesIn(package / "Scenario/script", ".plist"),
              [this](const std::string& bytes) {
                  Ref<ScriptPlayer> player = ScriptPlayer::createWithSharedScene();
                  show(player.get());
                  player->playScript(put("damaged-script.plist", bytes));
+                 bool played = false;
                  for (int frame = 0; frame < 30 && player->getParent(); ++frame) {
+                     played = played || player->getChildrenCount() > 0;
                      game.touch(Point(160, 240));
                      game.step();
                  }
                  player->removeFromParent();
+                 return played;
              }},
             {"shoot file", samplesIn(package / "battle/shoot", ".xml"),
-             [this](const std::string& bytes) { BlockShootData().LoadFromFile(put("damaged.xml", bytes)); }},
+             [this](const std::string& bytes) { return BlockShootData().LoadFromFile(put("damaged.xml", bytes)); }},
             {"mesh", samplesIn(package, ".obj"),
-             [this](const std::string& bytes) { WaveFrontObj().LoadMeshFromOBJ(put("damaged.obj", bytes)); }},
+             [this](const std::string& bytes) {
+                 // The game names a mesh as the package does, and finds it on its search paths.
+                 put("damaged.obj", bytes);
+                 return WaveFrontObj().LoadMeshFromOBJ("damaged.obj");
+             }},
             {"ground configuration", samplesIn(package, ".cnf"),
              [this](const std::string& bytes) {
-                 (void)BattleGroundConfigLoader::LoadFile(put("damaged.cnf", bytes), "NORMAL BOSS").GetValue("X");
+                 const auto config = BattleGroundConfigLoader::LoadFile(put("damaged.cnf", bytes), "NORMAL BOSS");
+                 return !config.GetValue("FOG_BEGIN").empty();
              }},
             {"zip", zips,
              [this](const std::string& bytes) {
                  const std::string zip = put("damaged.zip", bytes);
                  (void)OVFileUtils::getZipUnCompressSize(zip);
-                 OVFileUtils::unzipFileToDir(zip, (files() / "unpacked/").string());
+                 const bool unpacked = OVFileUtils::unzipFileToDir(zip, (files() / "unpacked/").string());
                  fs::remove_all(files() / "unpacked");
+                 return unpacked;
              }},
             {"text file", samplesIn(package, ".txt"),
              [](const std::string& bytes) {
                  const ParticleList list(bytes);
-                 (void)list.countTypes();
                  (void)list.filesOf(1, 1);
+                 return !list.countTypes().empty();
              }},
             {"user defaults",
              {host::readFile(files() / std::string(UserDefaults::kFileName))},
              [this](const std::string& bytes) {
                  put(std::string(UserDefaults::kFileName), bytes);
                  UserDefaults defaults;
+                 const bool read = defaults.has(settingName);
                  (void)defaults.getString("soak");
                  defaults.set("soak", 1);
                  EXPECT_EQ(defaults.getInt("soak"), 1);
                  fs::remove(files() / (std::string(UserDefaults::kFileName) + ".damaged"));
+                 return read;
              }},
             {"account file",
              {host::readFile(files() / "U001.dat")},
              [this](const std::string& bytes) {
                  put("U001.dat", bytes);
-                 (void)AccountFile::read();
+                 return AccountFile::read().has_value();
              }},
         };
     }
 
     std::vector<std::string> replies;
     std::string saveText;
+    /// One of the settings that the game has stored.
+    std::string settingName;
     /// The game reports a reply that it cannot read.
     bool unreadableReplies = false;
 };
 
 TEST_F(DamagedFiles, AreRefusedOrReadButNeverCrashHangOrWriteElsewhere) {
     const std::vector<Reader> all = readers();
-    for (const Reader& reader : all) ASSERT_FALSE(reader.samples.empty()) << "no sample for the " << reader.name;
-    const fs::path folder = files().parent_path();
-    const std::set<fs::path> before = listing(folder, {files(), folder / "server"});
+    // The readers may change the data folder, and the server its own, but nothing else anywhere: any other change is
+    // refused and noted.
+    const std::vector<fs::path> theirs = {files(), files().parent_path() / "server"};
+    disk::confineTo(theirs);
+    const fs::path elsewhere = files().parent_path().parent_path() / (files().parent_path().filename().string() + "-x");
+    EXPECT_FALSE(fileUtils().write(elsewhere.string(), "x"));
+    ASSERT_FALSE(disk::changesOutside().empty()) << "the confinement missed a write to " << elsewhere;
+    ASSERT_FALSE(fs::exists(elsewhere));
+    disk::confineTo(theirs);
+
+    // A reader that cannot read its own samples would refuse every damaged one too, and prove nothing.
+    for (const Reader& reader : all) {
+        ASSERT_FALSE(reader.samples.empty()) << "no sample for the " << reader.name;
+        EXPECT_TRUE(reader.read(reader.samples.front())) << "the " << reader.name << " reads nothing of its sample";
+    }
+    for (const std::string& path : disk::changesOutside()) ADD_FAILURE() << "changed outside: " << path;
 
     soak(40, 20'000, [&](SoakRound& round) {
+        disk::confineTo(theirs);
         for (const Reader& reader : all) {
             SCOPED_TRACE(reader.name);
             const std::string& sample = reader.samples[round.between(0, static_cast<int>(reader.samples.size()) - 1)];
             reader.read(damage(sample, round));
+            for (const std::string& path : disk::changesOutside()) ADD_FAILURE() << "changed outside: " << path;
+            disk::confineTo(theirs);
         }
-        EXPECT_EQ(listing(folder, {files(), folder / "server"}), before);
     });
+    disk::release();
     // A damaged file may well name a picture that is not there, and a reply that cannot be read is reported.
     if (game.logged(std::string(kMissingContent))) game.expectMissing("");
     if (unreadableReplies) game.expectErrorReport("CCJSONConverter:wrong json format");

@@ -1,5 +1,6 @@
-// The failing disk. Each replaced call asks whether it touches the folder and what the disk allows, and then hands on
-// to the next definition: a sanitizer's interceptor when the program has one, and otherwise the C library's own.
+// The failing disk and the confinement. Each replaced call asks whether it changes something outside the confinement,
+// whether it touches the failing disk's folder and what that disk allows, and then hands on to the next definition: a
+// sanitizer's interceptor when the program has one, and otherwise the C library's own.
 
 #include "tests/support/Disk.h"
 
@@ -10,13 +11,16 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
+#include <vector>
 
 // The sanitizers' interceptors, where they exist; a weak reference to one that does not is null.
 #define DISK_INTERCEPTOR(name) extern "C" __attribute__((weak)) decltype(::name) __interceptor_##name
@@ -38,6 +42,10 @@ DISK_INTERCEPTOR(mkdir);
 DISK_INTERCEPTOR(mkdirat);
 DISK_INTERCEPTOR(rename);
 DISK_INTERCEPTOR(renameat);
+DISK_INTERCEPTOR(link);
+DISK_INTERCEPTOR(linkat);
+DISK_INTERCEPTOR(symlink);
+DISK_INTERCEPTOR(symlinkat);
 DISK_INTERCEPTOR(unlink);
 DISK_INTERCEPTOR(unlinkat);
 DISK_INTERCEPTOR(remove);
@@ -67,6 +75,14 @@ std::mutex mutex;
 /// What may still be written: bytes on a full disk, calls on one that turns read-only.
 std::int64_t allowance = 0;
 std::atomic<int> refused{0};
+
+/// The folders that a confined process may change, each as named and as canonical, ending in '/'. Written before
+/// `confined` is set, and read only while it is.
+std::atomic<bool> confined{false};
+std::vector<std::string> confinement;
+/// What the confinement refused, under `mutex`. A runaway writer is noted only so often.
+std::vector<std::string> outside;
+constexpr size_t kMostNoted = 1000;
 
 template <class Function>
 Function next(Function interceptor, const char* name) {
@@ -104,13 +120,53 @@ bool isBelowFolder(const std::string& path) {
     return asFolder.starts_with(folder) || asFolder.starts_with(canonicalFolder);
 }
 
-/// Whether a call that changes `path` must fail, and with what. It counts the call on a disk that turns read-only.
-int refusal(const std::string& path) {
+std::string asFolder(const std::filesystem::path& path) {
+    std::string text = path.lexically_normal().string();
+    return text.ends_with('/') ? text : text + '/';
+}
+
+/// Whether a confined process may change `path`: it is below one of the folders, or no file of the disk.
+bool isWithinConfinement(const std::string& path) {
+    if (path.empty() || path.starts_with("/dev/") || path.starts_with("/proc/")) return true;
+    std::error_code unresolved;
+    const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(normal, unresolved);
+    if (unresolved) resolved = normal;
+    return std::ranges::any_of(confinement, [&](const std::string& allowed) {
+        return asFolder(normal).starts_with(allowed) && asFolder(resolved).starts_with(allowed);
+    });
+}
+
+/// EACCES for a call of a confined process that changes `path` outside, which it notes.
+int confinementRefusal(const std::string& path) {
+    if (!confined.load() || isWithinConfinement(path)) return 0;
+    const std::lock_guard lock(mutex);
+    if (outside.size() < kMostNoted) outside.push_back(path);
+    return EACCES;
+}
+
+/// The same for a call that changes an open file. Only a regular file is one of the disk's, and the standard streams
+/// belong to whoever runs the program.
+int confinementRefusal(int file) {
+    struct stat status;
+    if (!confined.load() || file <= STDERR_FILENO || fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+    return confinementRefusal(pathOf(file));
+}
+
+/// Whether a call that changes `path` must fail on the failing disk, and with what. It counts the call on a disk that
+/// turns read-only.
+int diskRefusal(const std::string& path) {
     const Fault now = fault.load();
     if (now == Fault::None || !isBelowFolder(path)) return 0;
     const std::lock_guard lock(mutex);
     if (now == Fault::ReadOnly && allowance-- <= 0) return EROFS;
     return 0;
+}
+
+/// Whether a call that changes `path` must fail, and with what.
+int refusal(const std::string& path) {
+    if (const int error = confinementRefusal(path)) return error;
+    return diskRefusal(path);
 }
 
 /// As `refusal`, but a full disk also refuses what needs room of its own, such as a folder.
@@ -123,7 +179,7 @@ int refusalOfRoom(const std::string& path) {
 
 template <class Result>
 Result fail(int error, Result failure) {
-    refused.fetch_add(1);
+    if (error != EACCES) refused.fetch_add(1);
     errno = error;
     return failure;
 }
@@ -139,12 +195,12 @@ bool changes(const char* mode) {
 /// How many of `count` bytes at `offset` may be written to `file`, or the error that refuses them all. Bytes that
 /// only overwrite what the file holds need no room. An offset of -1 is the file's own position.
 ssize_t room(int file, off_t offset, size_t count, int& error) {
-    error = 0;
+    if ((error = confinementRefusal(file))) return 0;
     const Fault now = fault.load();
     if (now == Fault::None) return static_cast<ssize_t>(count);
     const std::string path = pathOf(file);
     if (!isBelowFolder(path)) return static_cast<ssize_t>(count);
-    if ((error = refusal(path))) return 0;
+    if ((error = diskRefusal(path))) return 0;
     if (now != Fault::Full) return static_cast<ssize_t>(count);
 
     struct stat status;
@@ -162,10 +218,6 @@ ssize_t room(int file, off_t offset, size_t count, int& error) {
 
 void arm(Fault kind, const std::filesystem::path& below, std::int64_t amount) {
     recover();
-    const auto asFolder = [](const std::filesystem::path& path) {
-        std::string text = path.lexically_normal().string();
-        return text.ends_with('/') ? text : text + '/';
-    };
     std::error_code ignored;
     {
         const std::lock_guard lock(mutex);
@@ -223,6 +275,28 @@ void recover() {
 
 int refusals() {
     return refused.load();
+}
+
+void confineTo(const std::vector<std::filesystem::path>& folders) {
+    release();
+    std::error_code ignored;
+    const std::lock_guard lock(mutex);
+    confinement.clear();
+    for (const std::filesystem::path& allowed : folders) {
+        confinement.push_back(asFolder(std::filesystem::absolute(allowed, ignored)));
+        confinement.push_back(asFolder(std::filesystem::weakly_canonical(allowed, ignored)));
+    }
+    outside.clear();
+    confined.store(true);
+}
+
+void release() {
+    confined.store(false);
+}
+
+std::vector<std::string> changesOutside() {
+    const std::lock_guard lock(mutex);
+    return outside;
 }
 
 }  // namespace support::disk
@@ -333,14 +407,37 @@ int mkdirat(int directory, const char* path, mode_t permissions) noexcept {
     return NEXT(mkdirat)(directory, path, permissions);
 }
 
+// A rename changes both folders; the failing disk judges it by where the file goes.
 int rename(const char* from, const char* to) noexcept {
+    if (const int error = confinementRefusal(pathOf(AT_FDCWD, from))) return fail(error, -1);
     if (const int error = refusal(pathOf(AT_FDCWD, to))) return fail(error, -1);
     return NEXT(rename)(from, to);
 }
 
 int renameat(int fromDirectory, const char* from, int toDirectory, const char* to) noexcept {
+    if (const int error = confinementRefusal(pathOf(fromDirectory, from))) return fail(error, -1);
     if (const int error = refusal(pathOf(toDirectory, to))) return fail(error, -1);
     return NEXT(renameat)(fromDirectory, from, toDirectory, to);
+}
+
+int link(const char* from, const char* to) noexcept {
+    if (const int error = refusalOfRoom(pathOf(AT_FDCWD, to))) return fail(error, -1);
+    return NEXT(link)(from, to);
+}
+
+int linkat(int fromDirectory, const char* from, int toDirectory, const char* to, int flags) noexcept {
+    if (const int error = refusalOfRoom(pathOf(toDirectory, to))) return fail(error, -1);
+    return NEXT(linkat)(fromDirectory, from, toDirectory, to, flags);
+}
+
+int symlink(const char* target, const char* path) noexcept {
+    if (const int error = refusalOfRoom(pathOf(AT_FDCWD, path))) return fail(error, -1);
+    return NEXT(symlink)(target, path);
+}
+
+int symlinkat(const char* target, int directory, const char* path) noexcept {
+    if (const int error = refusalOfRoom(pathOf(directory, path))) return fail(error, -1);
+    return NEXT(symlinkat)(target, directory, path);
 }
 
 int unlink(const char* path) noexcept {
@@ -369,8 +466,9 @@ int truncate(const char* path, off_t length) noexcept {
 }
 
 int ftruncate(int file, off_t length) noexcept {
+    if (const int error = confinementRefusal(file)) return fail(error, -1);
     if (fault.load() != Fault::None) {
-        if (const int error = refusal(pathOf(file))) return fail(error, -1);
+        if (const int error = diskRefusal(pathOf(file))) return fail(error, -1);
     }
     return NEXT(ftruncate)(file, length);
 }

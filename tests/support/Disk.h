@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 /// The disk under a folder as the process sees it, which a test can fill or turn read-only while the game runs. The C
 /// library's calls that write, make, rename or remove files are replaced in the test programs, so the game's own file
@@ -20,5 +22,16 @@ void recover();
 
 /// How many calls the disk has refused since it was last filled or turned read-only.
 int refusals();
+
+/// From now on, every call that would change a file or folder anywhere outside `folders` fails with EACCES, as a
+/// sandbox refuses it, and is noted: opening for writing, making, linking, renaming (either name), removing, truncating
+/// and writing through a file that was open already. Devices, pipes, sockets and the standard streams are no files of
+/// the disk. Names are taken apart before they are compared, so `files/../x` is outside `files`. The confinement and
+/// the failing disk are independent of each other.
+void confineTo(const std::vector<std::filesystem::path>& folders);
+/// The process may change anything again; the notes stay until the next `confineTo`.
+void release();
+/// The paths of the calls that the confinement has refused, in order, as the calls named them.
+std::vector<std::string> changesOutside();
 
 }  // namespace support::disk
