@@ -130,11 +130,18 @@ TEST_F(Stamina, CountsDownWithoutDriftAndRestsWhileFull) {
     game.wait(600);
     EXPECT_EQ(state(), std::pair(8, 1));
     game.wait(700);
-    EXPECT_EQ(state(), std::pair(10, 1));
+    EXPECT_EQ(state(), std::pair(10, 0));
 
+    // Spent, the stamina counts from then on, as the server does: neither the time spent full nor a count from
+    // before a refill brings the next point sooner.
     user()->setCurrent_stamina(9);
     game.wait(10.6);
-    EXPECT_EQ(state(), std::pair(9, 11));
+    EXPECT_EQ(state(), std::pair(9, 10));
+    user()->setCurrent_stamina(10);
+    game.wait(1);
+    user()->setCurrent_stamina(7);
+    game.wait(5.6);
+    EXPECT_EQ(state(), std::pair(7, 5));
 }
 
 TEST_F(Stamina, CatchesUpAfterTheBackground) {

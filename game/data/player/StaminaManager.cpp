@@ -32,8 +32,12 @@ void StaminaManager::startMonitoring() {
 }
 
 void StaminaManager::monitorStamina() {
-    if (isFull(UserModel::getInstance())) {
+    UserModel* user = UserModel::getInstance();
+    if (isFull(user)) {
         stopTimer();
+        // Time spent full counts towards nothing, here as after the background and on the server, which starts the
+        // next point when the stamina is spent. A count kept from before would show points that are not there.
+        user->setElapsed_time(0);
     } else {
         startTimer();
     }
