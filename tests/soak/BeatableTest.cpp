@@ -1,7 +1,10 @@
 // A new install, played from the title through the first run and then floor by floor through the sample world with
 // real touches, using only what the game gives: a helper on every sortie, the lessons of the map, powerups and sales
 // to keep room on the bookshelf, a continue for crystals it has won, and floors played again to grow stronger when one
-// is lost.
+// is lost. The player decides by what the screens show: the floors on the map and their costs, the header, the
+// bookshelf and the parties as the device holds them. It never asks the server, and it waits for stamina as a player
+// does, with the device put away until the header shows enough; only at the end does the server say whether every
+// floor of the world is cleared.
 
 #include "game/battle/flow/BattleScene.h"
 #include "game/collection/expansion/BookExpansionDialogLayer.h"
@@ -10,14 +13,16 @@
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
 #include "game/collection/powerup/GrimoirePowerupLayer.h"
 #include "game/collection/sale/GrimoireReduceManaLayer.h"
+#include "game/data/database/DaoParties.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/map/DungeonFloorModel.h"
+#include "game/home/map/MapLayer.h"
 #include "game/social/friends/FriendModel.h"
 #include "game/social/helpers/HelperContentsLayer.h"
 #include "game/social/helpers/SelectHelperLayer.h"
 #include "game/tutorial/map/TutorialMapScene.h"
 #include "game/ui/dialogs/DialogLayer.h"
-#include "server/player/Grimoires.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Soak.h"
 #include "tests/support/battle/Battles.h"
@@ -33,24 +38,44 @@ namespace {
 using namespace engine;
 using namespace support;
 
+/// A floor as its button on the map shows it: its number and what it costs in stamina.
 struct Floor {
-    int dungeonId, layerId, scenario, branch;
-    std::string name;
+    int dungeonId, layerId, stamina;
+
+    std::string name() const { return format("%d-%d", dungeonId, layerId); }
+    bool operator==(const Floor& other) const { return dungeonId == other.dungeonId && layerId == other.layerId; }
 };
 
-/// Every floor of the world but the tutorial's, in the order in which the road opens them.
-std::vector<Floor> floorsOfTheWorld(server::Server& server) {
+/// The floors that have a button on the map, scrolled into view or not, by their numbers.
+std::vector<Floor> floorsOnTheMap() {
+    const Query buttons = Query("a floor", [](Node* node) {
+                              return node->getKind() == NodeKind::MenuItem &&
+                                     node->getUserObject<DungeonFloorModel>() &&
+                                     node->getParent()->getTag() == MapLayer::kFloorTag;
+                          }).evenIfHidden();
     std::vector<Floor> floors;
+    for (Node* button : buttons.all()) {
+        const auto* floor = button->getUserObject<DungeonFloorModel>();
+        const Floor shown{floor->getDungeonId(), floor->getDungeonLayerID(), floor->getStamina()};
+        if (std::ranges::find(floors, shown) == floors.end()) floors.push_back(shown);
+    }
+    std::ranges::sort(floors, {}, [](const Floor& floor) { return std::pair(floor.dungeonId, floor.layerId); });
+    return floors;
+}
+
+/// The floors of the world but the tutorial's, and whether the server holds each as cleared by `player`.
+std::vector<std::pair<std::string, bool>> clearedOnTheServer(server::Server& server, int player) {
+    std::vector<std::pair<std::string, bool>> floors;
     server.edit([&](server::World& world) {
+        server::Player& me = world.player(player);
         for (const server::Json& row : world.master.table("mst_dungeons_layers")) {
             if (row["dungeon_id"].integer() == 0) continue;
-            floors.push_back({static_cast<int>(row["dungeon_id"].integer()),
-                              static_cast<int>(row["dungeon_layer_id"].integer()),
-                              static_cast<int>(row["scenario_id"].integer()), static_cast<int>(row["branch"].integer()),
-                              row["name_en"].text()});
+            const int dungeon = static_cast<int>(row["dungeon_id"].integer());
+            const int layer = static_cast<int>(row["dungeon_layer_id"].integer());
+            const auto* progress = me.findProgress(dungeon, layer);
+            floors.emplace_back(format("%d-%d", dungeon, layer), progress && progress->cleared);
         }
     });
-    std::ranges::sort(floors, {}, [](const Floor& floor) { return std::pair(floor.scenario, floor.branch); });
     return floors;
 }
 
@@ -71,23 +96,20 @@ protected:
     /// Crystals, of a continue and of five more shelves.
     static constexpr int kPrice = 10;
 
-    /// The guest that the first run has made.
-    server::Player me() { return server().player(UserModel::getInstance()->getUid()); }
-    int owned() { return static_cast<int>(me().grimoires.size()); }
+    static UserModel& user() { return *UserModel::getInstance(); }
+    /// The grimoires on the bookshelf, as the device holds them.
+    static int owned() { return static_cast<int>(DaoHolderGrimoires::create()->getHolderGrimoires().size()); }
+    static int bookshelf() { return user().getBookshelf_size(); }
 
     /// The grimoires that the player may let go, the least worth first: neither in a party nor locked, and not among
     /// the few best, which it keeps for the parties to come.
-    std::vector<int> spareGrimoires() {
+    static std::vector<int> spareGrimoires() {
         constexpr size_t kBestKept = 4;
-        const server::Player player = me();
         std::vector<std::pair<std::pair<int, int>, int>> spare;  // (rarity, level), seq
-        server().edit([&](server::World& world) {
-            for (const server::OwnedGrimoire& grimoire : player.grimoires) {
-                if (player.isInParty(grimoire.seq) || grimoire.favorite) continue;
-                const int rarity = server::grimoireRow(world.master, grimoire.grimoireId)["rare"].integer();
-                spare.push_back({{rarity, grimoire.level}, grimoire.seq});
-            }
-        });
+        for (const DtoHolderGrimoires* grimoire : DaoHolderGrimoires::create()->getHolderGrimoires()) {
+            if (grimoire->is_partymember || grimoire->is_favorite) continue;
+            spare.push_back({{grimoire->rare, grimoire->level}, grimoire->SEQ});
+        }
         std::ranges::sort(spare);
         std::vector<int> seqs;
         for (size_t index = 0; index + kBestKept < spare.size(); ++index) seqs.push_back(spare[index].second);
@@ -132,7 +154,7 @@ protected:
             if (!turnTo<GrimoirePowerupDetailLayer>(game, seq)) continue;
             game.tap(tileOn<GrimoirePowerupDetailLayer>(seq));
             if (screen->getSelectionCount() == chosen) break;  // as many as one powerup takes
-            if (screen->getManaCost() > UserModel::getInstance()->getMana()) {
+            if (screen->getManaCost() > user().getMana()) {
                 game.tap(tileOn<GrimoirePowerupDetailLayer>(seq));
                 break;
             }
@@ -166,10 +188,10 @@ protected:
         const int before = owned();
         game.waitFor<GrimoireReduceManaLayer>();
         game.settle();
-        for (std::vector<int> spare = spareGrimoires(); !spare.empty() && owned() + room >= me().boxSize;
+        for (std::vector<int> spare = spareGrimoires(); !spare.empty() && owned() + room >= bookshelf();
              spare = spareGrimoires()) {
             const int going = std::min({static_cast<int>(spare.size()), GrimoireReduceManaLayer::kMostAtOnce,
-                                        owned() + room - me().boxSize + 1});
+                                        owned() + room - bookshelf() + 1});
             for (int index = 0; index < going; ++index) {
                 if (!turnTo<GrimoireReduceManaLayer>(game, spare[index])) continue;
                 game.tap(tileOn<GrimoireReduceManaLayer>(spare[index]));
@@ -188,11 +210,12 @@ protected:
 
     /// Makes room when the bookshelf has little left.
     void keepRoom(Game& game) {
-        const auto cramped = [&] { return owned() + kRoomForAFloor >= me().boxSize; };
+        const auto cramped = [&] { return owned() + kRoomForAFloor >= bookshelf(); };
         if (!cramped()) return;
         // Each member in turn, the leader first, grows on the spare grimoires while the mana lasts.
-        const server::Player player = me();
-        for (const int member : player.parties.at(static_cast<size_t>(player.selectedParty - 1)).members) {
+        const Ref<DtoParties> party = DaoParties::create()->getParty(user().getSelectedParty());
+        if (!party) game.fail("The device holds no party " + std::to_string(user().getSelectedParty()));
+        for (const int member : {party->party1, party->party2, party->party3, party->party4, party->party5}) {
             while (member && cramped() && powerUp(game, member)) {
             }
         }
@@ -202,8 +225,8 @@ protected:
             sell(game, kRoomForAFloor);
         }
         // Then the bookshelf grows for ten crystals, five shelves at a time, while the crystals last.
-        for (int before = -1; cramped() && me().boxSize != before && UserModel::getInstance()->getChoco() >= kPrice;) {
-            before = me().boxSize;
+        for (int before = -1; cramped() && bookshelf() != before && user().getChoco() >= kPrice;) {
+            before = bookshelf();
             ++expansions;
             openSheetItem(game, Tab::Shop, "MenuExpandBookshelf.png");
             game.tap("Button/Yes.png");
@@ -216,8 +239,10 @@ protected:
     /// Taps the floor, takes the first helper, or none, and sets out with the party. A full bookshelf is met as the
     /// game offers: the sale, and then the floor again.
     void setOut(Game& game, const Floor& floor) {
-        // Stamina comes back with time, and the player waits for it.
-        game.skipTime(6 * 60 * 60);
+        const std::vector<Floor> shown = floorsOnTheMap();
+        const auto button = std::ranges::find(shown, floor);
+        if (button == shown.end()) game.fail("The map shows no floor " + floor.name());
+        waitForStamina(game, button->stamina);
         tapFloor(game, floor.dungeonId, floor.layerId, 60);
         game.waitUntil(
             "the helpers or the full bookshelf",
@@ -262,7 +287,7 @@ protected:
                 return false;
             },
             1800);
-        if (!won && UserModel::getInstance()->getChoco() >= kPrice) {
+        if (!won && user().getChoco() >= kPrice) {
             ++continues;
             game.tap(picture("Button/Yes.png").in(ofClass("ContinueScene")));
             game.waitUntilGone(ofClass("ContinueScene"), 30);
@@ -303,50 +328,89 @@ protected:
         waitForMap(game, 60);
     }
 
-    int powerups = 0, sales = 0, expansions = 0, continues = 0;
+    /// Stamina comes back with time. A player who lacks it for a floor puts the device away until the header shows
+    /// enough: its timer counts down to the next point, and each point after that takes as long as the timer shows
+    /// when it starts again.
+    void waitForStamina(Game& game, int cost) {
+        if (cost > user().getMax_stamina()) {
+            game.fail(format("A floor costs %d stamina, and the most that the player has is %d", cost,
+                             user().getMax_stamina()));
+        }
+        for (int tries = 0; user().getCurrent_stamina() < cost; ++tries) {
+            if (tries == 10)
+                game.fail(format("The stamina stays at %d after %d s away", user().getCurrent_stamina(),
+                                 static_cast<int>(secondsAway)));
+            const int lacking = cost - user().getCurrent_stamina();
+            const double away = user().getRemainingTime() + (lacking - 1) * user().getRecovery_speed() + 1;
+            game.visitBackground(away);
+            secondsAway += away;
+            ++waits;
+            waitForMap(game, 60);
+        }
+    }
+
+    int powerups = 0, sales = 0, expansions = 0, continues = 0, waits = 0;
+    double secondsAway = 0;
 };
 
 TEST_F(Beatable, AFreshInstallClearsEveryFloorOfTheWorldWithWhatTheGameGives) {
-    // The brief run plays the first run and the first floors; the full one the whole world.
-    const std::vector<Floor> floors = floorsOfTheWorld(server());
-    const size_t playing = soakAtFullLength() ? floors.size() : 2;
+    // The brief run plays the first run and the first floors; the full one every floor that the map opens.
+    const size_t mostFloors = soakAtFullLength() ? std::numeric_limits<size_t>::max() : 2;
     constexpr int kMostDefeatsAFloor = 12;
+    constexpr int kFloorsPlayedAgain = 2;
 
     const auto start = std::chrono::steady_clock::now();
     Game& game = launch();
     playTheFirstRun(game, 0);
     waitForMap(game, 60);
-    const int crystalsAtStart = me().crystals;
+    const int crystalsAtStart = user().getChoco();
+    std::vector<Floor> won;
     int sorties = 0, defeats = 0;
-    for (size_t index = 0; index < playing; ++index) {
-        const Floor& floor = floors[index];
-        SCOPED_TRACE(floor.name);
+    while (won.size() < mostFloors) {
+        // The next floor is the first on the map that the player has not won yet. A floor that a win has opened may
+        // still be on its way.
+        std::optional<Floor> next;
+        for (int frame = 0; !next && frame < 300; ++frame) {
+            for (const Floor& shown : floorsOnTheMap()) {
+                if (!next && std::ranges::find(won, shown) == won.end()) next = shown;
+            }
+            if (!next) game.step();
+        }
+        if (!next) break;
+        SCOPED_TRACE(next->name());
         for (int lost = 0;; ++lost) {
             if (lost == kMostDefeatsAFloor) {
-                FAIL() << floor.name << " is lost " << lost << " times in a row";
+                FAIL() << next->name() << " is lost " << lost << " times in a row";
                 return;
             }
             keepRoom(game);
-            setOut(game, floor);
+            setOut(game, *next);
             ++sorties;
             if (fight(game)) break;
             ++defeats;
-            // The party grows by playing again the floors that it has cleared.
-            for (size_t earlier = index; earlier-- > 0 && earlier + 3 > index;) {
+            // The party grows by playing again the floors that it has won last.
+            for (int again = 0; again < kFloorsPlayedAgain && again < std::ssize(won); ++again) {
                 keepRoom(game);
-                setOut(game, floors[earlier]);
+                setOut(game, won[won.size() - 1 - static_cast<size_t>(again)]);
                 ++sorties;
                 if (!fight(game)) ++defeats;
             }
         }
-        EXPECT_TRUE(me().findProgress(floor.dungeonId, floor.layerId)->cleared) << floor.name;
+        won.push_back(*next);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    // The server's word: every floor of the world is cleared, or in the brief run those that the player won.
+    for (const auto& [name, cleared] : clearedOnTheServer(server(), user().getUid())) {
+        const bool played = std::ranges::any_of(won, [&](const Floor& floor) { return floor.name() == name; });
+        if (soakAtFullLength() || played) EXPECT_TRUE(cleared) << name << (played ? " was won" : " never showed");
+    }
     std::printf(
         "beatable: %zu floors cleared in %d sorties, %d lost, %d powerups, %d sales, %d expansions, %d continues, "
-        "%d crystals used of %d at the start and %d won, rank %d, %.0f s\n",
-        playing, sorties, defeats, powerups, sales, expansions, continues, kPrice * (expansions + continues),
-        crystalsAtStart, me().crystals + kPrice * (expansions + continues) - crystalsAtStart, me().rank, seconds);
+        "%d crystals used of %d at the start and %d won, %d waits for stamina (%.1f h away), rank %d, %.0f s\n",
+        won.size(), sorties, defeats, powerups, sales, expansions, continues, kPrice * (expansions + continues),
+        crystalsAtStart, user().getChoco() + kPrice * (expansions + continues) - crystalsAtStart, waits,
+        secondsAway / 3600, user().getRank(), seconds);
 }
 
 }  // namespace
