@@ -30,6 +30,8 @@ public:
 
     /// A member of one of the files that is not a table.
     const Json& value(const std::string& name) const { return values_[name]; }
+    /// One to change.
+    void setValue(const std::string& name, Json value) { values_.set(name, std::move(value)); }
 
 private:
     /// A table's rows by their values in certain columns.

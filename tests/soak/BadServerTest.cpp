@@ -12,8 +12,13 @@
 #include "game/collection/evolution/GrimoireEvolutionLayer.h"
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
+#include "game/collection/party/ArmsSelectLayer.h"
+#include "game/collection/party/GrimoirePartyFormationLayer.h"
+#include "game/collection/party/GrimoirePartySelectLayer.h"
 #include "game/collection/sale/GrimoireReduceManaLayer.h"
 #include "game/collection/sale/MaterialSellShop.h"
+#include "game/collection/swords/OverTheLimitLayer.h"
+#include "game/collection/swords/PowerupSwordLayer.h"
 #include "game/collection/swords/SwordCellLayer.h"
 #include "game/collection/swords/SwordInformationDialog.h"
 #include "game/collection/swords/SwordSellDialog.h"
@@ -26,13 +31,16 @@
 #include "game/shop/gacha/BaseGachaLayer.h"
 #include "game/shop/spending/FriendsExpansionDialogLayer.h"
 #include "game/shop/spending/StaminaRecoveryDialogLayer.h"
+#include "game/social/cells/FriendCellLayer.h"
 #include "game/social/helpers/SelectHelperLayer.h"
+#include "game/social/invitations/InvitationListLayer.h"
 #include "game/ui/dialogs/DialogLayer.h"
 #include "server/player/Accounts.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Stamina.h"
 #include "server/player/Swords.h"
 #include "server/shop/Gifts.h"
+#include "server/social/Community.h"
 #include "tests/support/Holdings.h"
 #include "tests/support/Soak.h"
 #include "tests/support/battle/Battles.h"
@@ -109,6 +117,10 @@ struct Action {
     std::function<bool(const server::Player& before, const server::Player& now, const Stock&)> applied;
     /// Changes the tables for the lives of the round.
     std::function<void(server::Master&)> publish;
+    /// For a request that changes whom the player knows: whether the server's record shows it.
+    std::function<bool(const server::Friendships&, const Stock&)> befriended;
+
+    bool changesSomething() const { return applied || befriended; }
 };
 
 void noChange(server::World&, server::Player&, Stock&) {}
@@ -179,6 +191,106 @@ void fightUntil(Game& game, const Query& end) {
 }
 
 const Query continueScene = ofClass("ContinueScene");
+
+/// Sets out alone on the first floor and gives the battle up at its first turn.
+void giveUpAtOnce(Game& game) {
+    setOutAlone(game);
+    game.waitFor<BattleScene>(60);
+    game.waitUntil("the first turn", isTurnReady, 60);
+    game.back();
+    game.tap(picture("Button/GiveupOption.png"));
+    game.tap(dialogYes);
+}
+
+// ---- The collection
+
+/// The party in view on the party screen.
+const Query shownParty = ofType<PartiesPagerSelectorLayer::PartyFormationLayer>().where(
+    "in view", [](engine::Node* page) { return std::abs(page->convertToWorldSpace({}).x) < 1; });
+
+/// Takes away the player's copies of a sword that no party holds, so that the next copy is the only free one.
+void dropFreeSwords(server::Player& player, int swordId) {
+    std::erase_if(player.swords, [&](const server::OwnedSword& sword) {
+        return sword.swordId == swordId && !player.isEquipped(sword.seq);
+    });
+}
+
+const server::OwnedSword* findSword(const server::Player& player, int seq) {
+    const auto found = std::ranges::find(player.swords, seq, &server::OwnedSword::seq);
+    return found == player.swords.end() ? nullptr : &*found;
+}
+
+/// Opens the sword list and the information of the first sword of that name.
+void openSword(Game& game, const std::string& name) {
+    openSheetItem(game, Tab::Grimoire, "MenuSwordList.png");
+    const Query row = ofType<SwordCellLayer>().containing(text(name)).nth(0);
+    for (const char* arrow : {"ArrowRight.png", "ArrowLeft.png"}) {
+        while (!game.shows(row) && game.shows(picture(arrow))) game.tap(arrow);
+    }
+    game.tap(row);
+    game.waitFor<SwordInformationDialog>();
+}
+
+// ---- Friends
+
+constexpr int kForestGate = 2010;  // the story of the first floor's helper choice
+
+/// Another player, on a device of their own, with a name of their own.
+server::Player& anotherPlayer(server::World& world, const std::string& name) {
+    server::Player& other = server::createAccount(world, "another-device");
+    other.name = name + " " + std::to_string(other.id);
+    server::giveStarterSet(world, other);
+    return other;
+}
+
+/// Records a friend request from one player to another, or a friendship when `accepted`, on both sides.
+void request(server::World& world, const server::Player& from, const server::Player& to, bool accepted = false) {
+    server::Friendships sender = server::readFriendships(world, from), receiver = server::readFriendships(world, to);
+    if (accepted) {
+        sender.friends.push_back(to.id);
+        receiver.friends.push_back(from.id);
+    } else {
+        sender.sent.push_back(to.id);
+        receiver.received.push_back(from.id);
+    }
+    server::storeFriendships(world, from, sender);
+    server::storeFriendships(world, to, receiver);
+}
+
+/// Another player who has asked the player to be a friend; the stock holds their id and name.
+void askedByAnother(server::World& world, server::Player& player, Stock& stock) {
+    const server::Player& other = anotherPlayer(world, "Asker");
+    request(world, other, player);
+    stock.seq = other.id, stock.name = other.name;
+}
+
+/// Another player whom the player has asked.
+void askingAnother(server::World& world, server::Player& player, Stock& stock) {
+    const server::Player& other = anotherPlayer(world, "Asked");
+    request(world, player, other);
+    stock.seq = other.id, stock.name = other.name;
+}
+
+/// The button of a player's row in a list of players.
+Query rowButton(const std::string& button, const std::string& name) {
+    return picture(button).in(ofType<FriendCellLayer>().containing(text(name)));
+}
+
+/// Signs in to Google+ where the screen offers it; the account stays linked to it from then on.
+void signInWhereOffered(Game& game) {
+    game.settle();
+    if (!game.shows(googleButton)) return;
+    game.choose(Service::GoogleLogin, Outcome::Success);
+    game.tap(googleButton);
+}
+
+/// Opens the invitations, signing in first where the screen asks, and waits for the people to invite.
+InvitationListLayer* openInvitations(Game& game) {
+    openSheetItem(game, Tab::Friend, "MenuFriendInvitation.png");
+    auto* screen = game.waitFor<InvitationListLayer>();
+    signInWhereOffered(game);
+    return screen;
+}
 
 const Action kActions[] = {
     {"gacha/get_gacha_info/", noChange, [](Game& game, const Stock&) { openTab(game, Tab::Gacha); }, nullptr},
@@ -435,6 +547,203 @@ const Action kActions[] = {
          game.tap(picture("Button/OK.png"));
      },
      nullptr},
+    {"arm/change_equip/",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         player.spotsEmptyAt.emplace(1, world.now);  // which opens the swords
+         dropFreeSwords(player, 104);
+         stock.seq = server::giveSword(world.master, player, 104).seq;
+     },
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Grimoire, "MenuParty.png");
+         game.tap(ofType<ThumbImageLayer>().in(shownParty).where("the sword", [](engine::Node* tile) {
+             return tile->getTag() == engine::Node::kNoTag;
+         }));
+         const Query choice = ofType<ArmsSelectLayer>();
+         game.waitFor(choice);
+         turnTo(game, stock.seq, choice);
+         game.tap(tileOf(stock.seq).in(choice));
+         game.tap(picture("Action.png").in(choice));
+     },
+     [](const server::Player&, const server::Player& now, const Stock& stock) { return now.isEquipped(stock.seq); }},
+    {"grimoire/change_party/",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         stock.seq = server::giveGrimoire(world.master, player, 109).seq;
+     },
+     [](Game& game, const Stock& stock) {
+         // The fifth member is replaced.
+         openSheetItem(game, Tab::Grimoire, "MenuParty.png");
+         game.tap(ofType<ThumbImageLayer>().in(shownParty).where("the fifth member", [](engine::Node* tile) {
+             return tile->getTag() == 4;
+         }));
+         const Query choice = ofType<GrimoirePartySelectLayer>();
+         game.waitFor(choice);
+         turnTo(game, stock.seq, choice);
+         game.tap(tileOf(stock.seq).in(choice));
+         game.tap(picture("Action.png").in(choice));
+     },
+     [](const server::Player&, const server::Player& now, const Stock& stock) {
+         return std::ranges::any_of(
+             now.parties, [&](const server::Party& party) { return std::ranges::count(party.members, stock.seq) > 0; });
+     }},
+    {"arm/powerup_execute/",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         player.spotsEmptyAt.emplace(1, world.now);
+         dropFreeSwords(player, 103);
+         stock.seq = server::giveSword(world.master, player, 103).seq;
+         for (const Json& need : world.master.rows("mst_arms_evolutions", {{"arm_id", 103}, {"arm_level", 2}})) {
+             int& held = player.materials[need["material_id"].integer()];
+             held = std::max(held, need["material_count"].integer());
+         }
+     },
+     [](Game& game, const Stock&) {
+         openSword(game, "Brookblade");
+         game.tap("Button/Powerup.png");
+         game.tap(picture("Button/Yes.png").in(ofType<PowerupSwordLayer>()));
+     },
+     [](const server::Player&, const server::Player& now, const Stock& stock) {
+         const server::OwnedSword* sword = findSword(now, stock.seq);
+         return sword && sword->level == 2;
+     }},
+    {"arm/overlimit_execute/",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         // Two copies at their limit: one breaks it, the other is consumed.
+         player.spotsEmptyAt.emplace(1, world.now);
+         dropFreeSwords(player, 106);
+         for (int* seq : {&stock.seq, &stock.other}) {
+             server::OwnedSword& sword = server::giveSword(world.master, player, 106);
+             sword.level = sword.limitLevel;
+             *seq = sword.seq;
+         }
+     },
+     [](Game& game, const Stock&) {
+         openSword(game, "Nightpick");
+         game.tap("Button/OverTheLimit.png");
+         game.tap(picture("Button/Yes.png").in(ofType<OverTheLimitLayer>()));
+     },
+     [](const server::Player&, const server::Player& now, const Stock& stock) {
+         return !findSword(now, stock.seq) || !findSword(now, stock.other);
+     }},
+    // Friends, whom the server's record of friendships shows.
+    {"friend/get_accept_list/", askedByAnother,
+     [](Game& game, const Stock&) { openSheetItem(game, Tab::Friend, "MenuFriendApproval.png"); }, nullptr},
+    {"friend/get_app_list/", askingAnother,
+     [](Game& game, const Stock&) { openSheetItem(game, Tab::Friend, "MenuFriendApplying.png"); }, nullptr},
+    {"friend/send_accept/", askedByAnother,
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Friend, "MenuFriendApproval.png");
+         game.tap(rowButton("Button/Approve.png", stock.name));
+         game.tap(dialogYes);
+     },
+     nullptr, nullptr, [](const server::Friendships& known, const Stock& stock) { return known.isFriend(stock.seq); }},
+    {"friend/rejection/", askedByAnother,
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Friend, "MenuFriendApproval.png");
+         game.tap(rowButton("Button/Delete.png", stock.name));
+         game.tap(dialogYes);
+     },
+     nullptr, nullptr,
+     [](const server::Friendships& known, const Stock& stock) {
+         return std::ranges::count(known.received, stock.seq) == 0 && !known.isFriend(stock.seq);
+     }},
+    {"friend/cancel/", askingAnother,
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Friend, "MenuFriendApplying.png");
+         game.tap(rowButton("Button/Delete.png", stock.name));
+         game.tap(dialogYes);
+     },
+     nullptr, nullptr,
+     [](const server::Friendships& known, const Stock& stock) {
+         return std::ranges::count(known.sent, stock.seq) == 0;
+     }},
+    {"friend/delete/",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         const server::Player& other = anotherPlayer(world, "Friend");
+         request(world, player, other, true);
+         stock.seq = other.id, stock.name = other.name;
+     },
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Friend, "MenuFriendList.png");
+         game.tap(rowButton("Button/Delete.png", stock.name));
+         game.tap(dialogYes);
+     },
+     nullptr, nullptr, [](const server::Friendships& known, const Stock& stock) { return !known.isFriend(stock.seq); }},
+    {"friend/send_app/",
+     [](server::World& world, server::Player&, Stock& stock) {
+         const server::Player& other = anotherPlayer(world, "Quill");
+         stock.seq = other.id, stock.name = other.name;
+     },
+     [](Game& game, const Stock& stock) {
+         openSheetItem(game, Tab::Friend, "MenuFriendSearch.png");
+         game.type(ofType<engine::EditBox>(), stock.name);
+         game.tap(picture("Button/OK.png"));
+         game.tap(rowButton("Button/Apply.png", stock.name));
+     },
+     nullptr, nullptr,
+     [](const server::Friendships& known, const Stock& stock) {
+         return std::ranges::count(known.sent, stock.seq) > 0;
+     }},
+    // The network's friends and invitations; the first of them links the account to Google+.
+    {"friend/aisatsu/", noChange,
+     [](Game& game, const Stock&) {
+         openSheetItem(game, Tab::Friend, "MenuFriendList.png");
+         game.tap(picture("Button/TabButtonFriendActive.png"));
+         signInWhereOffered(game);
+         game.tap(picture("Button/Greet.png").nth(0));
+     },
+     [](const server::Player& before, const server::Player& now, const Stock&) {
+         return now.friendPoints > before.friendPoints;
+     }},
+    {"friend/get_picklist_request/", noChange, [](Game& game, const Stock&) { openInvitations(game); }, nullptr},
+    {"friend/send_request/",
+     [](server::World& world, server::Player& player, Stock& stock) {
+         stock.other = static_cast<int>(server::readFriendships(world, player).invited.size());
+     },
+     [](Game& game, const Stock&) {
+         InvitationListLayer* screen = openInvitations(game);
+         game.waitUntil(
+             "the people to invite", [&] { return screen->getContents() != nullptr; }, 60);
+         game.tap(picture("Button/Button_Invite.png").nth(0));
+     },
+     nullptr, nullptr,
+     [](const server::Friendships& known, const Stock& stock) {
+         return static_cast<int>(known.invited.size()) > stock.other;
+     }},
+    // The home scene.
+    {"user/choco/", noChange, [](Game& game, const Stock&) { game.visitBackground(60); }, nullptr},
+    {"map/events", noChange, [](Game& game, const Stock&) { game.tap(picture("TabMenuEventOn.png")); }, nullptr},
+    {"story/update_status/",
+     [](server::World& world, server::Player& player, Stock&) {
+         // The story of the helper choice is pending again.
+         std::erase_if(world.document("seen_stories", player.id).items(),
+                       [](const Json& id) { return id.integer() == kForestGate; });
+         if (std::ranges::count(player.pendingStories, kForestGate) == 0) player.pendingStories.push_back(kForestGate);
+     },
+     [](Game& game, const Stock&) {
+         tapFloor(game, 1, 1, 60);
+         game.waitFor<SelectHelperLayer>(60);
+         game.waitUntil(
+             "the end of the story",
+             [&] {
+                 if (scriptWaits()) game.touch(engine::winCenter());
+                 return ofType<ScriptPlayer>().all().empty();
+             },
+             120);
+     },
+     [](const server::Player&, const server::Player& now, const Stock&) {
+         return std::ranges::count(now.pendingStories, kForestGate) == 0;
+     }},
+    {"shop/thx4review/", [](server::World&, server::Player& player, Stock&) { player.crystals = 0; },
+     [](Game& game, const Stock&) {
+         // A day after the prompt was last put off, a spending without crystals asks for a review.
+         game.skipTime(server::secondsPerDay + 60);
+         openSheetItem(game, Tab::Shop, "MenuExpandfriendlimit.png");
+         game.tap(yesButton.in(ofType<FriendsExpansionDialogLayer>()));
+         game.tap(picture("Button/ButtonReviewWrite.png"));
+     },
+     nullptr,
+     [](server::Master& master) {
+         master.setValue("review_waits", Json::object({{"written", 0}, {"reminded", 0}, {"canceled", 0}}));
+     }},
     // The battles: the player sets out, and goes on by fighting.
     {"battle/outbreak", readyForASortie, [](Game& game, const Stock&) { setOutAlone(game); }, nullptr,
      firstFloorEnemies(kFeeble)},
@@ -447,16 +756,11 @@ const Action kActions[] = {
      firstFloorEnemies(kFeeble)},
     {"log/shoot_block_list/", readyForASortie, [](Game& game, const Stock&) { setOutAlone(game); }, nullptr,
      firstFloorEnemies(kFeeble)},
-    {"battle/save_giveup", readyForASortie,
-     [](Game& game, const Stock&) {
-         setOutAlone(game);
-         game.waitFor<BattleScene>(60);
-         game.waitUntil("the first turn", isTurnReady, 60);
-         game.back();
-         game.tap(picture("Button/GiveupOption.png"));
-         game.tap(dialogYes);
-     },
-     nullptr, firstFloorEnemies(kFeeble)},
+    {"battle/save_giveup", readyForASortie, [](Game& game, const Stock&) { giveUpAtOnce(game); }, nullptr,
+     firstFloorEnemies(kFeeble)},
+    // The map is built again on the way back.
+    {"map/expansion", readyForASortie, [](Game& game, const Stock&) { giveUpAtOnce(game); }, nullptr,
+     firstFloorEnemies(kFeeble)},
     {"shop/healing/", readyForASortie,
      [](Game& game, const Stock&) {
          setOutAlone(game);
@@ -524,7 +828,7 @@ public:
                 if (passed() || misbehaviour.saysSuccess) return;
                 const Holdings device = onDevice();
                 const Holdings stored = onServer(player());
-                const bool lostHere = misbehaviour.fault.kind == Fault::Kind::LoseReply && action.applied;
+                const bool lostHere = misbehaviour.fault.kind == Fault::Kind::LoseReply && action.changesSomething();
                 if (!differences(stored, had).empty() && !lostHere) return;
                 const std::vector<std::string> unlikeStored = differences(device, stored);
                 for (const std::string& part : differences(device, had)) {
@@ -550,7 +854,7 @@ public:
                 Game& game = launchToMap();
                 expectHeld(onServer(player()), "after the next user information");
                 // A success of the wrong shape may have been carried out.
-                if (passed() || (action.applied && action.applied(before, player(), stock))) return;
+                if (passed() || (action.changesSomething() && applied(action, before, stock))) return;
                 // The faults stayed with the last life.
                 const size_t sent = server().requests(action.path).size();
                 sendFromTheMap(game, action, stock, [] {});
@@ -558,9 +862,20 @@ public:
                 expectHeld(onServer(player()), "after the request");
             });
         }
-        if (action.applied)
-            EXPECT_TRUE(action.applied(before, player(), stock))
+        if (action.changesSomething())
+            EXPECT_TRUE(applied(action, before, stock))
                 << "the server applied nothing of " << server().requests(action.path).back().parameters.print();
+    }
+
+    /// Whether the server shows what the action changes.
+    bool applied(const Action& action, const server::Player& before, const Stock& stock) {
+        if (action.applied && !action.applied(before, player(), stock)) return false;
+        if (!action.befriended) return true;
+        bool known = false;
+        server().edit([&](server::World& world) {
+            known = action.befriended(server::readFriendships(world, world.player(account.userId)), stock);
+        });
+        return known;
     }
 
 private:

@@ -2,17 +2,26 @@
 
 #include <functional>
 
+#include "game/collection/grids/MaterialPagingLayer.h"
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/grids/ThumbPagingLayer.h"
+#include "game/collection/records/ItemModel.h"
 
 namespace support {
 
 Query tileOf(int seq) {
     return ofType<ThumbImageLayer>().where("SEQ " + std::to_string(seq), [seq](engine::Node* node) {
-        auto* grid = node->findAncestor<ThumbPagingLayer>();
         const int index = node->getTag();
-        return grid && index >= 0 && index < std::ssize(grid->getBookModels()) &&
-               grid->getBookModels()[index]->getSeqNo() == seq;
+        if (const auto* grid = node->findAncestor<ThumbPagingLayer>()) {
+            const auto& records = grid->getBookModels();
+            return index >= 0 && index < std::ssize(records) && records[index]->getSeqNo() == seq;
+        }
+        // The swords' grid.
+        if (const auto* grid = node->findAncestor<MaterialPagingLayer>()) {
+            const auto& records = grid->getBookModels();
+            return index >= 0 && index < std::ssize(records) && records[index]->seq == seq;
+        }
+        return false;
     });
 }
 

@@ -4,7 +4,7 @@
 
 namespace support {
 
-/// The tile of the owned copy `seq` on the grid in view.
+/// The tile of the owned copy `seq`, a grimoire or a sword, on the grid in view.
 Query tileOf(int seq);
 /// Turns the pages of the grid with its arrows until the tile of `seq` shows; answers whether it does.
 bool turnTo(Game& game, int seq);
