@@ -76,8 +76,8 @@ std::mutex mutex;
 std::int64_t allowance = 0;
 std::atomic<int> refused{0};
 
-/// The folders that a confined process may change, each as named and as canonical, ending in '/'. Written before
-/// `confined` is set, and read only while it is.
+/// Whether the process is confined, and the folders that it may change then, each as named and as canonical, ending
+/// in '/'. The folders are kept under `mutex`.
 std::atomic<bool> confined{false};
 std::vector<std::string> confinement;
 /// What the confinement refused, under `mutex`. A runaway writer is noted only so often.
@@ -125,7 +125,8 @@ std::string asFolder(const std::filesystem::path& path) {
     return text.ends_with('/') ? text : text + '/';
 }
 
-/// Whether a confined process may change `path`: it is below one of the folders, or no file of the disk.
+/// Whether a confined process may change `path`: it is below one of the folders, or no file of the disk. Under
+/// `mutex`.
 bool isWithinConfinement(const std::string& path) {
     if (path.empty() || path.starts_with("/dev/") || path.starts_with("/proc/")) return true;
     std::error_code unresolved;
@@ -139,8 +140,9 @@ bool isWithinConfinement(const std::string& path) {
 
 /// EACCES for a call of a confined process that changes `path` outside, which it notes.
 int confinementRefusal(const std::string& path) {
-    if (!confined.load() || isWithinConfinement(path)) return 0;
+    if (!confined.load()) return 0;
     const std::lock_guard lock(mutex);
+    if (isWithinConfinement(path)) return 0;
     if (outside.size() < kMostNoted) outside.push_back(path);
     return EACCES;
 }
