@@ -1,7 +1,7 @@
 // Killed: the game is killed at a random moment of something that writes, and started again. Every start reaches the
-// map, the question whether to resume the battle, or the step of the first run where it was; an account once in its
-// file stays; the server has applied each request wholly or not at all and paid each sortie once; and once the map
-// shows, the device's tables are the server's.
+// step of the first run that the server has noted for the account, or once the run is over the map or the question
+// whether to resume the battle; an account once in its file stays; the server has applied each request wholly or not
+// at all and paid each sortie once; and once a start has the user information, the device's tables are the server's.
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,20 @@
 #include "game/data/download/BackGroundDownloader.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/network/LoadingLayer.h"
+#include "game/data/network/NetworkCache.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
 #include "game/home/title/AccountFile.h"
 #include "game/home/title/TitleScene2.h"
+#include "game/tutorial/gacha/TutorialPremiumGachaScene.h"
+#include "game/tutorial/map/TutorialMapScene.h"
+#include "game/tutorial/opening/TutorialContactScene.h"
+#include "game/tutorial/opening/TutorialGrimoiresSelectionScene.h"
 #include "game/tutorial/opening/TutorialScene.h"
+#include "game/tutorial/opening/TutorialSnsLoginScene.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Stamina.h"
+#include "server/tutorial/FirstRun.h"
 #include "tests/support/Holdings.h"
 #include "tests/support/Soak.h"
 #include "tests/support/battle/Battles.h"
@@ -32,6 +39,7 @@
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
 #include "tests/support/shop/Gacha.h"
+#include "tests/support/tutorial/FirstRun.h"
 
 namespace {
 
@@ -47,6 +55,7 @@ struct Span {
 /// first run. Each life notes where its part that is to be cut begins and ends.
 class Device : public PlayerTest {
 public:
+    using PlayerTest::account;
     using PlayerTest::player;
 
     Device() {
@@ -54,16 +63,17 @@ public:
         editPlayer([](server::World&, server::Player& player) { player.materials = {{1, 3}, {2, 1}}; });
     }
 
-    /// A fresh install that makes its guest account and goes on into the first run. After an earlier kill it may
-    /// offer Start instead.
+    /// A fresh install that makes its guest account and takes the first steps of the first run, each of which the
+    /// server notes: the name, and past the offer to link an account, the starter, up to the contact.
     void createAccount() {
         begin();
         Game& game = launch();
-        game.waitUntil(
-            "a way in", [&] { return game.shows(startButton) || game.shows(guestButton); }, 60);
-        game.tap(game.shows(startButton) ? startButton : guestButton, 60);
+        game.tap(guestButton, 60);
         readOn(game, 60);
-        game.waitFor<TutorialScene>(60);
+        giveName(game, "Mira");
+        skipTheLink(game);
+        chooseStarter(game, 0);
+        game.waitFor<TutorialContactScene>(60);
         end();
     }
 
@@ -179,10 +189,14 @@ public:
         return read(*span);
     }
 
-    /// A start after the kill, through the title as a player would. Answers the ids of the account in the file at its
-    /// start and at its end, which may have made the account. Once the map shows, the device's tables must be the
-    /// server's.
-    std::pair<std::string, std::string> restart(bool hasAccount) {
+    /// A start after the kill, through the title as a player would. It must go where the step that the server has
+    /// noted for the account leads, and once it has the user information, the device's tables must be the server's.
+    /// Answers the ids of the account in the file at its start and at its end, which may have made the account, and
+    /// where it went.
+    struct Restarted {
+        std::string id, written, place;
+    };
+    Restarted restart(bool hasAccount) {
         // The life runs in a process of its own, so what it found comes back as its text.
         std::istringstream ids(liveAndKill([&] {
             Game& game = hasAccount ? launchToTitle() : launch();
@@ -198,8 +212,11 @@ public:
                 "a way in", [&] { return game.shows(startButton) || game.shows(guestButton); }, 60);
             game.tap(game.shows(startButton) ? startButton : guestButton, 60);
             const size_t paid = server().requests("battle/consume_stamina").size();
+            const size_t informed = server().requests("user/get_user_info/").size();
+            std::string place;
             const auto arrived = [&] {
-                return game.find<MapScene>() || game.shows("MESSAGE_RESTART_BATTLE") || game.find<TutorialScene>();
+                place = placeOf(game);
+                return !place.empty();
             };
             // A download that was cut short tells its story again while it goes on.
             for (int stories = 0; stories < 3 && !arrived(); ++stories) {
@@ -209,26 +226,71 @@ public:
                 if (!arrived()) readOn(game, 120);
             }
             game.waitUntil("the map, the resume question or a step of the first run", arrived, 120);
-            // The map may first show its notices.
-            if (game.find<MapScene>()) {
-                waitForMap(game, 120);
+            const std::optional<Account> written = AccountFile::read();
+            int step = -1;
+            server().edit([&](server::World& world) {
+                if (const server::Player* player = written ? world.findPlayer(written->userId) : nullptr)
+                    step = player->tutorialFlag;
+            });
+            EXPECT_NE(step, -1) << "the start went to " << place << " without an account that the server knows";
+            const std::vector<std::string> places = placesFor(step);
+            EXPECT_NE(std::ranges::find(places, place), places.end())
+                << "the start of an account at the step " << step << " of the first run went to " << place;
+            const bool hasInformation = server().requests("user/get_user_info/").size() > informed;
+            if (place == "the map" || place == "the resume question")
+                EXPECT_TRUE(hasInformation) << place << " without the user information";
+            if (hasInformation && written) {
+                // The map may first show its notices.
+                if (game.find<MapScene>()) waitForMap(game, 120);
+                game.waitUntil(
+                    "the requests' end", [] { return NetworkCache::shared()->isIdle(); }, 60);
                 game.settle();
-                const Holdings device = onDevice(), stored = onServer(server(), UserModel::getInstance()->getUid());
-                expectEqual(device, stored, "once the map shows");
-                EXPECT_EQ(device.figures, stored.figures) << "the user's figures once the map shows";
+                const Holdings device = onDevice(), stored = onServer(server(), written->userId);
+                expectEqual(device, stored, "at " + place);
+                EXPECT_EQ(device.figures, stored.figures) << "the user's figures at " << place;
             }
-            if (game.shows("MESSAGE_RESTART_BATTLE")) {
+            if (place == "the resume question") {
                 game.tap(dialogYes);
                 game.waitFor<BattleScene>(60);
                 waitForTurn(game, 60);
             }
             EXPECT_EQ(server().requests("battle/consume_stamina").size(), paid);
-            const std::optional<Account> written = AccountFile::read();
-            return id + ' ' + (written ? std::to_string(written->userId) : "0");
+            return id + ' ' + (written ? std::to_string(written->userId) : "0") + ' ' + place;
         }));
-        std::pair<std::string, std::string> found;
-        ids >> found.first >> found.second;
+        Restarted found;
+        ids >> found.id >> found.written >> std::ws;
+        std::getline(ids, found.place);
         return found;
+    }
+
+    /// Where a start has arrived: the map, the resume question or a step of the first run; nothing while it is on
+    /// its way.
+    static std::string placeOf(const Game& game) {
+        if (game.shows("MESSAGE_RESTART_BATTLE")) return "the resume question";
+        if (game.find<TutorialMapScene>()) return "the map's lessons";
+        if (game.find<MapScene>()) return "the map";
+        if (game.find<TutorialScene>()) return "the naming";
+        if (game.find<TutorialSnsLoginScene>()) return "the offer to link";
+        if (game.find<TutorialGrimoiresSelectionScene>()) return "the starter choice";
+        if (game.find<TutorialContactScene>()) return "the contact";
+        if (game.find<TutorialPremiumGachaScene>()) return "the first draw";
+        return "";
+    }
+
+    /// Where a start goes at a step of the first run: the scene of the step, and once the run is over the map, or
+    /// the question whether to resume a saved battle.
+    static std::vector<std::string> placesFor(int step) {
+        using namespace server::firstRun;
+        switch (step) {
+            case naming: return {"the naming"};
+            case starterChoice: return {"the starter choice"};
+            case tutorialBattle: return {"the contact"};
+            case partyLesson:
+            case powerupLesson: return {"the map's lessons"};
+            case gacha:
+            case gachaDrawn: return {"the first draw"};
+            default: return {"the map", "the resume question"};
+        }
     }
 
 private:
@@ -301,10 +363,22 @@ Judged judge(Device& device, const Before& before) {
     return judged;
 }
 
+/// Each account is whole, and each new one stands at a step of the first run with what that step gives: a name
+/// from the second on, and the starter's set only at the third.
 void judgeAccounts(Device& device, const Before&) {
-    device.server().edit([](server::World& world) {
+    using namespace server::firstRun;
+    device.server().edit([&](server::World& world) {
         for (const server::Player* player : world.players()) {
             EXPECT_EQ(player->passwordHashes.size(), 1u) << "the account " << player->id << " is not whole";
+            if (player->id == device.account.userId) continue;
+            const int step = player->tutorialFlag;
+            EXPECT_TRUE(step == naming || step == starterChoice || step == tutorialBattle)
+                << "the account " << player->id << " at the step " << step;
+            EXPECT_EQ(player->name != "Guest", step != naming)
+                << "the account " << player->id << " named " << player->name << " at the step " << step;
+            EXPECT_EQ(!player->grimoires.empty(), step == tutorialBattle)
+                << "the account " << player->id << " owns " << player->grimoires.size() << " grimoires at the step "
+                << step;
         }
     });
 }
@@ -375,7 +449,7 @@ struct Moment {
 };
 
 const Moment kMoments[] = {
-    {"account creation", &Device::createAccount, judgeAccounts, false},
+    {"account creation", &Device::createAccount, judgeAccounts, false, nullptr, true},
     {"download", &Device::download, judgeNothing, true, nullptr, true},
     {"battle and win", &Device::battleAndWin, judgeSortie, true},
     {"draw", &Device::draw, judgeDraw, true, &Device::affordDraw},
@@ -393,6 +467,7 @@ struct Count {
 
 TEST(Killed, EveryStartGoesOnWhereItWasAndLosesNoAccount) {
     std::map<std::string, Count> counts;
+    std::map<std::string, int> places;
     const int killsPerDevice = soakAtFullLength() ? 2 : 1;
     soak(1, 30, [&](SoakRound& round) {
         for (const Moment& moment : kMoments) {
@@ -425,7 +500,8 @@ TEST(Killed, EveryStartGoesOnWhereItWasAndLosesNoAccount) {
                     SCOPED_TRACE("the server after a kill at " + std::to_string(seconds) + " s");
                     moment.judge(*device, before);
                 }
-                const auto [id, written] = device->restart(moment.hasAccount);
+                const auto [id, written, place] = device->restart(moment.hasAccount);
+                ++places[place.empty() ? "nowhere" : place];
                 if (kept != "0") EXPECT_EQ(id, kept) << "the account was lost after a kill at " << seconds << " s";
                 if (id != "0")
                     EXPECT_EQ(written, id) << "the start after a kill at " << seconds << " s lost the account";
@@ -439,6 +515,7 @@ TEST(Killed, EveryStartGoesOnWhereItWasAndLosesNoAccount) {
         all.kills += count.kills, all.cut += count.cut;
     }
     std::printf("killed: %d of %d kills cut the life short\n", all.cut, all.kills);
+    for (const auto& [place, starts] : places) std::printf("killed: %d starts went to %s\n", starts, place.c_str());
 }
 
 }  // namespace
