@@ -67,6 +67,28 @@ struct Failure {
     }
 };
 
+bool has(const Json& text, const char* part) {
+    return text.text().find(part) != std::string::npos;
+}
+
+/// Whether an error report tells of what a refusing disk causes. The game passes on a refused write in the words of
+/// SQLite or of the C library (ENOSPC, EROFS), or says that a file could not be stored; and a master database that
+/// could not be installed lacks the tables that the version check then fills.
+bool tellsOfTheDisk(const Json& record, bool masterUninstalled) {
+    constexpr const char* kRefusedWrites[] = {"database or disk is full",    "disk I/O error",
+                                              "attempt to write a readonly", "unable to open database file",
+                                              "No space left on device",     "Read-only file system",
+                                              "could not be written"};
+    const Json& detail = record["json"];
+    if (std::ranges::any_of(kRefusedWrites, [&](const char* words) { return has(detail, words); })) return true;
+    // The download screen's report of a file that there was no room for, or that could not be stored.
+    if (has(record["path"], "DownloadLayer::retryDownload") &&
+        (record["message"].text() == "3" || record["message"].text() == "4"))
+        return true;
+    return masterUninstalled && record["path"].text() == "updateCommons" &&
+           (has(detail, "has no column named") || has(detail, "no such table"));
+}
+
 /// A device and a server of their own, as in a test of their own, and a player on the server.
 class Device : public PlayerTest {
 public:
@@ -158,6 +180,7 @@ public:
     /// Runs `journey` on the failing disk. A journey that cannot go on must be stopped by an error that the game
     /// shows, and only where the disk has refused something. Answers what was stored at the end.
     Json onFailingDisk(const Failure& failure, bool hasAccount, const std::function<void(Game&)>& journey) {
+        const size_t reported = reports().size();
         const std::string text = liveAndKill([&] {
             failure.apply(files());
             Game* game = nullptr;
@@ -193,10 +216,25 @@ public:
                 expectOwnedAsOnServer("on the map on the failing disk, which showed no error");
             Json now = stored();
             now.set("refusals", disk::refusals()).set("tutorial", game->find<TutorialScene>() ? 1 : 0);
+            Json kept = Json::array();
+            std::error_code absent;
+            for (const auto& file : std::filesystem::directory_iterator(files() / "ErrReport", absent)) {
+                const Json record = Json::parse(host::readFile(file)).value_or(Json());
+                if (record.isObject()) kept.push(record);
+            }
+            now.set("reports", kept);
             disk::recover();
             return now.print();
         });
-        return Json::parse(text).value_or(Json());
+        const Json now = Json::parse(text).value_or(Json());
+        madeOnFailingDisk = now["reports"].items();
+        const std::vector<server::ReceivedRequest> sent = reports();
+        for (size_t index = reported; index < sent.size(); ++index) madeOnFailingDisk.push_back(sent[index].parameters);
+        return now;
+    }
+
+    std::vector<server::ReceivedRequest> reports() {
+        return server().requests(std::string(ErrorReportWrapper::kRequestPath));
     }
 
     /// The start after the disk has recovered, through the title as a player would, with the files as they are.
@@ -236,21 +274,24 @@ public:
         return Json::parse(text).value_or(Json());
     }
 
-    /// The error reports that the failing disk made the game send, or keep for later, are what it should do.
+    /// Excuses the error reports of the life on the failing disk, sent or kept for later, that a refusal causes:
+    /// those that tell of a write that the disk refused, and of the master database that such a write left
+    /// uninstalled. Any other report, and any that the start after the recovery makes of its own, still fails the
+    /// test.
     void excuseErrorReports() {
-        for (const server::ReceivedRequest& request :
-             server().requests(std::string(ErrorReportWrapper::kRequestPath))) {
-            expectErrorReport(request.parameters["message"].text());
-        }
-        std::error_code absent;
-        for (const auto& file : std::filesystem::directory_iterator(files() / "ErrReport", absent)) {
-            const Json record = Json::parse(host::readFile(file)).value_or(Json());
-            if (record.isObject()) expectErrorReport(record["message"].text());
+        const bool masterUninstalled = std::ranges::any_of(
+            madeOnFailingDisk, [](const Json& record) { return has(record["path"], "getInitialMasterDB"); });
+        for (const Json& record : madeOnFailingDisk) {
+            if (tellsOfTheDisk(record, masterUninstalled))
+                expectErrorReport(record["path"].text() + " | " + record["message"].text() + " | " +
+                                  record["json"].text());
         }
     }
 
     /// Whether the life on the failing disk has shown an error on its way.
     bool errorShown = false;
+    /// The error reports that the last life on the failing disk sent, or kept for later.
+    std::vector<Json> madeOnFailingDisk;
 
 private:
     void TestBody() override {}
@@ -288,10 +329,8 @@ TEST(FullDisk, LosesNothingThatWasStoredAndSaysWhatItCouldNotStore) {
                 // its outcome again and pays nothing twice.
                 const Json after = device.restart(ended ? std::nullopt : std::optional(true));
                 expectKept(before, after, "after the disk recovered");
-                if (during["refusals"].integer() > 0) {
-                    ++refused["battle"];
-                    device.excuseErrorReports();
-                }
+                if (during["refusals"].integer() > 0) ++refused["battle"];
+                device.excuseErrorReports();
             }
             {
                 SCOPED_TRACE("a fresh install");
@@ -304,10 +343,8 @@ TEST(FullDisk, LosesNothingThatWasStoredAndSaysWhatItCouldNotStore) {
                 if (during["tutorial"].integer() != 0)
                     EXPECT_NE(during["account"].integer(), 0) << "the account was not stored";
                 if (during["account"].integer() != 0) expectKept(during, after, "after the disk recovered");
-                if (during["refusals"].integer() > 0) {
-                    ++refused["install"];
-                    device.excuseErrorReports();
-                }
+                if (during["refusals"].integer() > 0) ++refused["install"];
+                device.excuseErrorReports();
             }
         },
         // A life that stops at an error first waits out its journey's patience, which takes a while on a busy machine.
