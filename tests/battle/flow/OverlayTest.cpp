@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/battle/board/selector/SelectBlockUI4.h"
 #include "game/battle/flow/end/ClearScene.h"
 #include "game/battle/flow/end/GameOverScene.h"
 #include "game/battle/flow/overlays/BossBattleAnimationScene.h"
@@ -121,6 +122,38 @@ TEST_F(Overlays, AnEnemysCutInFitsItsBoardToTheSkill) {
         }
         game.step(2);
         ASSERT_TRUE(game.rotate());
+    }
+}
+
+TEST_F(Overlays, ACutInTurnedHalfwayFollowsTheWindow) {
+    startBattle(game, {.waves = {{sandbag}, {sandbag}}});
+    UnitBase* speaker = playerManager().getMember(0);
+    speaker->data.skill.name = "Ember Breath";
+    speaker->data.skill.comment = "Scorches the whole party.";
+    const std::vector<std::pair<std::string, std::function<Scene*()>>> cutIns{
+        {"member", [] { return SkillCutInScene::scene(1); }},
+        {"enemy", [&] { return EnemySkillCutInScene::scene(speaker); }}};
+    for (const auto& [kind, scene] : cutIns) {
+        director().pushScene(scene());
+        game.wait(0.4);
+        ASSERT_TRUE(game.rotate());
+        game.step(2);
+        game.screenshot("battle-" + kind + "-cut-in-turned");
+        const Rect window{{}, winSize()};
+        const Rect creature = game.waitFor(tagged(1000).in(ofType<SkillCutInCCBLayer>()))->getWorldBoundingBox();
+        EXPECT_NEAR(creature.midX(), window.midX(), 40) << kind;
+        const Rect shade = game.waitFor(ofType<LayerColor>().in(ofType<SkillCutInCCBLayer>()))->getWorldBoundingBox();
+        EXPECT_EQ(shade.intersection(window), window) << kind << ": the shade covers the window";
+        // The battle behind has been laid out for the window as it is now: its block queue spans the window's
+        // middle.
+        const Rect queue = battle().getSelectBlockUI()->getBackground()->getWorldBoundingBox();
+        EXPECT_NEAR(queue.midX(), window.midX(), 40) << kind;
+        if (kind == "enemy") {
+            const Rect board = game.waitFor("CutIn/Message.png")->getWorldBoundingBox();
+            EXPECT_EQ(board.intersection(window), board) << "the message stays in the window";
+        }
+        game.waitFor<BattleScene>(3);
+        game.step(2);
     }
 }
 

@@ -77,6 +77,7 @@ SkillCutInCCBLayer* CutInScene::play(const std::string& layoutFile, const std::s
     cutIn_ = OverlayAnimation::read<SkillCutInCCBLayer>(layoutFile, "SkillCutInCCBLayer");
     if (!cutIn_) return nullptr;
     cutIn_->SetTexture(textureCache().addImage(picture));
+    readIn_ = winSize();
     addChild(cutIn_, kCutInZ);
     AudioManager::getInstance()->playSE("sounds/EDGE_SE25");
     return cutIn_;
@@ -87,6 +88,28 @@ void CutInScene::update(float) {
     unscheduleUpdate();
     if (cutIn_) std::exchange(cutIn_, nullptr)->removeFromParent();
     director().popScene();
+}
+
+void CutInScene::setPortraitLayout() {
+    TestBaseBattleLayer::setPortraitLayout();
+    followWindow();
+}
+
+void CutInScene::setLandscapeLayout() {
+    TestBaseBattleLayer::setLandscapeLayout();
+    followWindow();
+}
+
+void CutInScene::followWindow() {
+    if (!cutIn_) return;
+    const Point offset = winCenter() - readIn_.center();
+    cutIn_->setPosition(offset);
+    for (Node* child : cutIn_->getChildren()) {
+        if (auto* shade = dynamic_cast<LayerColor*>(child)) {
+            shade->setContentSize(winSize());
+            shade->setPosition(-offset);
+        }
+    }
 }
 
 Scene* SkillCutInScene::scene(int grimoireId) {

@@ -27,13 +27,20 @@ private:
 class CutInScene : public TestBaseBattleLayer {
 public:
     void update(float dt) override;
+    void setPortraitLayout() override;
+    void setLandscapeLayout() override;
 
 protected:
     /// Null when the layout cannot be read; the scene then pops itself in its first frame.
     SkillCutInCCBLayer* play(const std::string& layoutFile, const std::string& picture);
 
 private:
+    /// The layout is placed for the window that it was read in. When the window turns, the layout keeps playing
+    /// around the new middle, and its shades grow to cover the whole window.
+    void followWindow();
+
     SkillCutInCCBLayer* cutIn_ = nullptr;
+    engine::Size readIn_;
 };
 
 /// The cut-in of a party member whose skill fires.
