@@ -25,7 +25,6 @@
 #include "host/Files.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Swords.h"
-#include "server/script/Stories.h"
 #include "server/tutorial/StoryLessons.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
@@ -42,21 +41,8 @@ class TutorialStoryLessons : public PlayerTest {
 protected:
     /// The player has won the floor of `scenario`; the lessons of the floors before have been seen, its own have not.
     void reach(int scenario) {
-        editPlayer([scenario](server::World& world, server::Player& player) {
-            clearMainRoad(world, player, scenario);
-            server::Json& seen = world.document("seen_stories", player.id);
-            server::Json kept = server::Json::array();
-            for (const server::Json& id : seen.items()) {
-                const auto& stories = world.master.table("stories");
-                const auto row = std::ranges::find_if(
-                    stories, [&](const server::Json& story) { return story["story_id"].integer() == id.integer(); });
-                if (row == stories.end() || (*row)["cleared"].integer() != scenario) kept.push(id);
-            }
-            seen = kept;
-            // The floor of scenario 2 opens the clay kiln.
-            if (scenario >= 2) player.spotsEmptyAt.try_emplace(1, world.now);
-            server::openStories(world, player);
-        });
+        editPlayer(
+            [scenario](server::World& world, server::Player& player) { reachTheLessonsOf(world, player, scenario); });
     }
 
     Game& launchToLessons() {
@@ -357,8 +343,13 @@ TEST_F(TutorialStoryLessons, Grimoire107EvolvesForFree) {
     game.waitFor(ofType<GrimoireEvolutionAnimationLayer>());
     game.wait(1.2);
     game.touch(engine::winSize().center());
-    game.waitFor(ofType<MonsterDetailLayer>());
-    // The script has its last word over the new grimoire, and the lesson is over.
+    const engine::Node* result = game.waitFor(ofType<MonsterDetailLayer>());
+    // The script has its last word over the new grimoire, in front of its detail, and the lesson is over.
+    waitForLine(game);
+    const engine::Node* talk = game.find(ofType<ScriptPlayer>());
+    ASSERT_TRUE(talk);
+    ASSERT_EQ(talk->getParent(), result->getParent());
+    EXPECT_GT(talk->getZOrder(), result->getZOrder());
     EXPECT_FALSE(readOn(game).empty());
     game.waitUntilGone(ofType<TutorialGrimoireEvolutionDetailLayer>().evenIfHidden());
     game.waitUntilGone(ofType<TutorialGrimoireEvolutionLayer>().evenIfHidden());

@@ -1,5 +1,6 @@
 #include "game/tutorial/evolution/TutorialGrimoireEvolutionDetailLayer.h"
 
+#include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/title/TutorialFlag.h"
@@ -80,6 +81,9 @@ void TutorialGrimoireEvolutionDetailLayer::animationEndCallBack(Node*) {
     const Ref<ScriptPlayer> player = player_;
     busy_ = false;
     GrimoireEvolutionDetailLayer::keyBackClicked();
+    // The script's last word is about the new grimoire, whose detail the fusion has opened just under the loading
+    // overlay: the talk goes over it.
+    if (player) player->setZOrder(LoadingLayer::kZOrder - 1);
     lesson::resume(player);
 }
 

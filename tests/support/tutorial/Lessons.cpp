@@ -26,6 +26,7 @@
 #include "game/tutorial/swords/TutorialSwordLessons.h"
 #include "game/tutorial/village/VillageTutorialLayer.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
+#include "server/script/Stories.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
@@ -133,6 +134,22 @@ MapScene* finishTheTutorial(Game& game) {
 bool isHomeScene() {
     return ofType<TutorialMapScene>().evenIfHidden().all().empty() && !ofType<MapScene>().all().empty() &&
            !engine::director().isChangingScene();
+}
+
+void reachTheLessonsOf(server::World& world, server::Player& player, int scenario) {
+    clearMainRoad(world, player, scenario);
+    server::Json& seen = world.document("seen_stories", player.id);
+    server::Json kept = server::Json::array();
+    for (const server::Json& id : seen.items()) {
+        const auto& stories = world.master.table("stories");
+        const auto row = std::ranges::find_if(
+            stories, [&](const server::Json& story) { return story["story_id"].integer() == id.integer(); });
+        if (row == stories.end() || (*row)["cleared"].integer() != scenario) kept.push(id);
+    }
+    seen = kept;
+    // The floor of scenario 2 opens the clay kiln.
+    if (scenario >= 2) player.spotsEmptyAt.try_emplace(1, world.now);
+    server::openStories(world, player);
 }
 
 void followTheMapLessons(Game& game) {

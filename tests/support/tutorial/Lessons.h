@@ -5,6 +5,7 @@
 
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/grids/ThumbPagingLayer.h"
+#include "server/core/World.h"
 #include "tests/support/Game.h"
 
 class MapScene;
@@ -60,6 +61,10 @@ void readTheSummary(Game& game, TutorialPremiumGachaScene* scene);
 TutorialBookDetailLayer* drawTheTutorialGacha(Game& game, TutorialPremiumGachaScene* scene);
 /// From the summary of the tutorial gacha to the home map: the draw, the detail, the farewell, the download.
 MapScene* finishTheTutorial(Game& game);
+
+/// Makes a player who has been through the first run one whom a won floor of `scenario` has just brought to the map's
+/// next lessons: the lessons of the floors before have been seen, its own have not.
+void reachTheLessonsOf(server::World& world, server::Player& player, int scenario);
 
 /// Whether the home scene runs, and no tutorial map.
 bool isHomeScene();
