@@ -343,6 +343,13 @@ TEST_F(DevTools, TheErrorDialogViewerShowsEachCode) {
     game.tap(hubButton("エラーダイアログ"));
     game.waitFor<ErrorDialogCheck>();
     EXPECT_EQ(game.count(textWith("ERRORCODE = ")), 25);
+    // The two columns of an upright window are narrower than the labels' words: each fits in its half.
+    for (Node* label : textWith("ERRORCODE = ").all()) {
+        const Rect box = label->getWorldBoundingBox();
+        const float half = winSize().width / 2;
+        EXPECT_TRUE(box.maxX() <= half ? box.minX() >= 0 : box.minX() >= half && box.maxX() <= winSize().width)
+            << label->getParent()->getTag();
+    }
     game.tap(text("ERRORCODE = 4901"));
     game.waitFor(tagged(ErrorDialogCheck::kDialogTag));
     game.screenshot("devtools_error_dialog");

@@ -16,6 +16,8 @@ constexpr char kFont[] = "Thonburi";
 constexpr float kFontSize = 36;
 constexpr float kRowPitch = 50;
 constexpr float kLowestRowY = 25;
+/// Between a label and the edge of its column, on each side.
+constexpr float kColumnMargin = 8;
 
 }  // namespace
 
@@ -66,6 +68,12 @@ void ErrorDialogCheck::layOut() {
         const bool left = tag < kLeftColumnRows;
         const float x = left ? window.width / 4 : window.width / 2 + window.width / 4;
         const int row = left ? tag : tag - kLeftColumnRows;
-        getChildByTag(tag)->setPosition({x, top - pitch * static_cast<float>(row)});
+        Node* menu = getChildByTag(tag);
+        menu->setPosition({x, top - pitch * static_cast<float>(row)});
+        // An upright window's column is narrower than a label's words; the label shrinks to it.
+        for (Node* label : menu->getChildren()) {
+            const float width = label->getContentSize().width;
+            label->setScale(std::min(1.0f, (window.width / 2 - 2 * kColumnMargin) / width));
+        }
     }
 }
