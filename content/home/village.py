@@ -78,10 +78,12 @@ def build_yard():
         if abs(fx - x) > 290 or (fy > y + 250 and abs(fx - x + 15) > 115):
             petals = rng.choice((WHITE, PINK.light, YELLOW.mid))
             picture.fill(star(fx, fy, 7, 5, 0.6), petals).fill(circle(fx, fy, 2.2), ORANGE.mid)
-    cottage(picture, cx - 400, cy - 110, RED)
-    cottage(picture, cx + 430, cy - 120, BLUE)
+    # The side cottages stand clear of what an upright window shows, roofs included, so that no corner peeks in at its
+    # edges; a window on its side shows them.
+    cottage(picture, cx - 430, cy - 110, RED)
+    cottage(picture, cx + 440, cy - 120, BLUE)
     cottage(picture, cx - 210, cy + 330, PURPLE)
-    for dx, dy, size in ((-250, -215, 62), (285, -225, 58), (-530, -30, 74), (540, 10, 78), (-380, 130, 70), (390, 170, 66),
+    for dx, dy, size in ((-250, -215, 62), (285, -225, 58), (-560, -30, 74), (540, 10, 78), (-380, 130, 70), (390, 170, 66),
                          (250, 300, 76), (-470, 400, 84), (470, 440, 88), (215, 520, 70), (-250, 550, 74)):
         tree(picture, cx + dx, cy + dy, size)
     picture.put(vignette(YARD_WIDTH, YARD_HEIGHT, GREEN.ink, 0.4)).save("stateless/Home/homeBackground.jpg")
