@@ -5,7 +5,9 @@
 // into the folder that the variable names, as "map-portrait-long-en.png".
 
 #include "game/battle/flow/model/BattleModel.h"
+#include "game/battle/flow/overlays/BossBattleAnimationScene.h"
 #include "game/battle/flow/overlays/PlayerSkillScene.h"
+#include "game/battle/flow/overlays/SkillCutInScene.h"
 #include "game/battle/flow/result/BattleResultFriendDialogLayer.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/battle/flow/result/BattleResultTreasureSprite.h"
@@ -23,8 +25,11 @@
 #include "game/collection/party/PartySkillDialog.h"
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
 #include "game/collection/sale/MaterialSellShop.h"
+#include "game/data/download/BackGroundDownloader.h"
 #include "game/data/download/DownloadLayer.h"
+#include "game/data/download/practice/DownloadSlashLayer.h"
 #include "game/data/network/ResultCode.h"
+#include "game/home/title/SplashScene.h"
 #include "game/home/village/TakeMaterialInfoLabel.h"
 #include "game/shop/bonus/TotalLoginDialogLayer.h"
 #include "game/shop/gacha/BaseGachaLayer.h"
@@ -36,6 +41,8 @@
 #include "game/tutorial/battle/TutorialBattleLayer.h"
 #include "game/tutorial/battle/TutorialBattleScene.h"
 #include "game/tutorial/ending/TutorialBookDetailLayer.h"
+#include "game/tutorial/evolution/TutorialGrimoireEvolutionDetailLayer.h"
+#include "game/tutorial/evolution/TutorialGrimoireEvolutionLayer.h"
 #include "game/tutorial/gacha/TutorialPremiumGachaScene.h"
 #include "game/tutorial/lessons/TutorialGrimoirePartyFormationLayer.h"
 #include "game/tutorial/lessons/TutorialGrimoirePartySelectLayer.h"
@@ -48,9 +55,14 @@
 #include "game/tutorial/opening/TutorialGrimoiresSelectionScene.h"
 #include "game/tutorial/opening/TutorialScene.h"
 #include "game/tutorial/opening/TutorialSnsLoginScene.h"
+#include "game/tutorial/swords/ArmsPagerSelectorLayer.h"
+#include "game/tutorial/swords/TutorialArmsSelectionScene.h"
+#include "game/tutorial/swords/TutorialSwordLessons.h"
+#include "game/tutorial/village/VillageTutorialLayer.h"
 #include "game/ui/dialogs/DialogLayer.h"
 #include "game/ui/dialogs/SortBaseDialog.h"
 #include "game/ui/text/LocalizedString.h"
+#include "server/player/Accounts.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Swords.h"
 #include "server/tutorial/FirstRun.h"
@@ -112,10 +124,11 @@ public:
     }
 
     /// Photographs what shows, turns the window and photographs it again, and turns it back. A screen that keeps its
-    /// orientation is photographed once.
-    void shoot(Game& game, const std::string& screen, double settle = 0.5) {
+    /// orientation is photographed once. Each picture waits `settle` seconds, and then until the screen is `ready`.
+    void shoot(Game& game, const std::string& screen, double settle = 0.5, const std::function<bool()>& ready = {}) {
         game.wait(settle);
         for (int turn = 0; turn < 2; ++turn) {
+            if (ready) game.waitUntil(screen + " is ready", ready);
             const char* orientation = winSize().width > winSize().height ? "landscape" : "portrait";
             const std::string name =
                 format("%s-%s-%s-%s.png", screen, orientation, GetParam().window.name, GetParam().language);
@@ -607,6 +620,247 @@ TEST_P(Screens, TheSkill) {
     game.tap("Button/Yes.png");
     game.waitFor(ofClass("SkillCutInScene"));
     shoot(game, "battle-skill-cut-in", 0.3);
+}
+
+/// A lone boss who uses his skill on arriving: the warning, his title and his cut-in. The boss's entrance keeps the
+/// orientation that the battle begins in, so it is played once upright and once on its side; the cut-in can be turned,
+/// and one begun on its side is photographed apart.
+void meetTheBoss(Screens& test, Game& game, const std::string& cutIn) {
+    const Columns headwind{{"hp", 1'000'000}, {"attack", 1}, {"skill_id", 7}};
+    openBattle(game, setOut(game, {.waves = {{headwind}}}));
+    game.waitFor<BossBattleAnimationScene>();
+    test.shoot(game, "battle-boss-warning", 1);
+    test.shoot(game, "battle-boss-title", 1.5);
+    game.waitFor<EnemySkillCutInScene>(30);
+    test.shoot(game, cutIn, 0.7);
+}
+
+TEST_P(Screens, TheBoss) {
+    meetTheBoss(*this, launch(options(true)), "battle-enemy-cut-in");
+}
+
+TEST_P(Screens, TheBossOnItsSide) {
+    Launch turned = options(true);
+    std::swap(turned.size.width, turned.size.height);
+    meetTheBoss(*this, launch(turned), "battle-enemy-cut-in-begun-on-its-side");
+}
+
+/// The splash of every start, and the cutting game that a download of new files offers on a device that has the old.
+TEST_P(Screens, TheSplashAndThePractice) {
+    liveAndKill([&] {
+        Game& game = launchToMap(options());
+        game.waitUntil(
+            "the background download", [] { return !BackGroundDownloader::getInstance()->isRunning(); }, 120);
+    });
+    server().publish([](server::Master&, server::Release& release) { ++release.foregroundRevision; });
+    Game& game = launch(options());
+    game.waitFor<SplashScene>();
+    shoot(game, "splash", 0.3);
+    game.tap(startButton, 30);
+    auto* practice = game.waitFor<DownloadSlashLayer>(60);
+    const auto& blocks = practice->getBlocks();
+    shoot(game, "download-practice", 0.2, [&] {
+        return std::ranges::any_of(blocks, [](const auto& block) {
+            return block.position.y < winSize().height - 200 && block.position.y > winSize().height / 3;
+        });
+    });
+}
+
+/// The sword that the first won floor gives, of the player's choosing.
+TEST_P(Screens, TheSwordLesson) {
+    editPlayer([](server::World& world, server::Player& player) { reachTheLessonsOf(world, player, 1); });
+    Game& game = launchToTitle(options());
+    game.tap(startButton);
+    game.waitFor<TutorialArmsSelectionScene>(60);
+    waitForLine(game, 60);
+    shoot(game, "tutorial-sword-lesson", 1);
+    readOn(game);
+    auto* carousel = game.waitFor<ArmsPagerSelectorLayer>();
+    game.waitUntil("the swords are shown", [&] { return carousel->getPageCount() == 3; });
+    shoot(game, "tutorial-sword-choice", 1);
+    game.tap(tagged(ArmsPagerSelectorLayer::kPictureTag).where("in front", [](engine::Node* node) {
+        const engine::Size window = engine::winSize();
+        const float middle = window.width * (window.width > window.height ? 0.75f : 0.5f);
+        return std::abs(node->getWorldBoundingBox().midX() - middle) < 40;
+    }));
+    game.waitFor(dialogYes);
+    shoot(game, "tutorial-sword-question");
+    game.tap(dialogYes);
+    waitForLine(game, 60);
+    shoot(game, "tutorial-sword-given", 1);
+}
+
+/// The second floor's lessons: the village's kiln, the sword list and the sword's powerup.
+TEST_P(Screens, TheVillageLesson) {
+    editPlayer([](server::World& world, server::Player& player) { reachTheLessonsOf(world, player, 2); });
+    Game& game = launchToTitle(options());
+    game.tap(startButton);
+    game.waitFor<TutorialMapScene>(60);
+    waitForLine(game, 60);
+    shoot(game, "tutorial-village-intro", 1);
+    readOn(game);
+    game.tap(tabButton(Tab::Home));
+    game.waitFor<VillageTutorialLayer>();
+    waitForLine(game, 60);
+    shoot(game, "tutorial-village-lesson", 1);
+    readOn(game);
+    shoot(game, "tutorial-village-kiln", 1);
+    game.tap(ofType<TutorialKlin>().nth(0));
+    game.wait(0.5);
+    shoot(game, "tutorial-village-harvest", 0.3);
+    readOn(game);
+    game.waitUntilGone(ofType<VillageTutorialLayer>());
+
+    readOn(game);
+    openFromGrimoireSheet(game, &TutorialTabMenuLayer::getSwordListMenuItem);
+    game.waitFor<TutorialSwordListLayer>();
+    readOn(game);
+    shoot(game, "tutorial-swords-lesson", 1);
+    game.tap(ofType<TutorialSwordCellLayer>());
+    game.waitFor<TutorialSwordInformationDialog>();
+    shoot(game, "tutorial-sword-information", 1);
+    game.tap(picture("Button/Powerup.png"));
+    game.waitFor<TutorialPowerupSwordLayer>();
+    shoot(game, "tutorial-sword-powerup", 1);
+    game.tap(picture("Button/Yes.png"));
+    waitForLine(game, 60);
+    shoot(game, "tutorial-sword-powered-up", 1);
+}
+
+/// The third floor's lesson: an evolution that costs nothing.
+TEST_P(Screens, TheEvolutionLesson) {
+    editPlayer([](server::World& world, server::Player& player) { reachTheLessonsOf(world, player, 3); });
+    Game& game = launchToTitle(options());
+    game.tap(startButton);
+    game.waitFor<TutorialMapScene>(60);
+    readOn(game, 60);
+    openFromGrimoireSheet(game, &TutorialTabMenuLayer::getEvolutionMenuItem);
+    auto* list = game.waitFor<TutorialGrimoireEvolutionLayer>();
+    waitForLine(game, 60);
+    shoot(game, "tutorial-evolution-lesson", 1);
+    readOn(game);
+    game.waitUntil("the grimoire is pointed at", [&] { return list->getFingerPointer() != nullptr; });
+    shoot(game, "tutorial-evolution-list", 1);
+    game.tap(list->getFingerPointer()->getParent());
+    auto* detail = game.waitFor<TutorialGrimoireEvolutionDetailLayer>();
+    readOn(game);
+    game.waitUntil("Yes is pointed at", [&] { return detail->getFingerPointer() != nullptr; });
+    shoot(game, "tutorial-evolution-detail", 1);
+    game.tap(picture("Button/Yes.png").in(ofType<TutorialGrimoireEvolutionDetailLayer>()));
+    game.waitFor<GrimoireEvolutionAnimationLayer>();
+    game.wait(1.2);
+    game.touch(winCenter());
+    game.waitFor<MonsterDetailLayer>();
+    waitForLine(game, 60);
+    shoot(game, "tutorial-evolution-farewell", 1);
+}
+
+/// The first battle won, to its clear screen; a battle keeps the orientation that it begins in.
+void clearTheTutorialBattle(Screens& test, Game& game) {
+    startFromTheTitle(game);
+    winTheTutorialBattle(game, enterTheTutorialBattle(game));
+    test.shoot(game, "tutorial-clear", 1);
+}
+
+void atTheTutorialBattle(server::World& world, server::Player& player) {
+    player.tutorialFlag = server::firstRun::tutorialBattle;
+    server::giveStarterSet(world, player, 1);
+}
+
+TEST_P(Screens, TheTutorialClear) {
+    editPlayer(atTheTutorialBattle);
+    clearTheTutorialBattle(*this, launchToTitle(options()));
+}
+
+TEST_P(Screens, TheTutorialClearOnItsSide) {
+    editPlayer(atTheTutorialBattle);
+    Launch turned = options();
+    std::swap(turned.size.width, turned.size.height);
+    clearTheTutorialBattle(*this, launchToTitle(turned));
+}
+
+/// The developer hub, the screens that its buttons open and those that only have a name. They speak the developers'
+/// own language on every device.
+TEST_P(Screens, TheDeveloperTools) {
+    Game& game = launchToMap(options());
+    ASSERT_TRUE(game.host().openDeveloperScene("hub"));
+    game.waitFor(ofClass("TitleScene"));
+    shoot(game, "devtools-hub", 1);
+
+    struct Screen {
+        const char* button;
+        const char* name;
+        const char* kind;
+        const char* back;
+    };
+    for (const Screen& screen : std::initializer_list<Screen>{
+             {"ローカルDBを覗く", "database", "LocalDBWatchScene", "back"},
+             {"ファイル\nダウンロード情報表示", "downloads", "DownloadDebugScene", "back"},
+             {"スクリプト機能", "scripts", "ScriptCheck", "戻る"},
+             {"全モンスター詳細\n（激重注意）", "monsters", "MonsterDetailCheck", "タイトルに戻る"},
+             {"エラーダイアログ", "error-dialogs", "ErrorDialogCheck", "titleに戻る"},
+             {"Dialogチェック", "dialogs", "DialogChecker", "[Back Title]"},
+             {"Tips表示", "tips", "TipsChecker", "[Back Title]"},
+             {"ButtonCheck", "buttons", "ButtonLabelChecker", "[Back Title]"},
+             {"BattleResult\nBMFont", "bitmap-fonts", "BattleResultBMFontCheck", "[Back Title]"},
+             {"ccbi再生", "layouts", "AnimationPlayerScene", "back"},
+             {"BGM再生", "music", "BgmPlayer", "titleに戻る"},
+         }) {
+        game.tap(text(screen.button).in(ofClass("TitleScene")));
+        game.waitFor(ofClass(screen.kind));
+        shoot(game, std::string("devtools-") + screen.name, 1);
+        // The tips viewer opens with a tip.
+        if (game.shows(dialogOk)) game.tap(dialogOk);
+        game.tap(text(screen.back));
+        game.waitFor(ofClass("TitleScene"));
+    }
+
+    game.tap(text("ローカルDBを覗く").in(ofClass("TitleScene")));
+    game.tap(text("mst_grimoires"));
+    game.waitFor(ofClass("LocalDBTable"));
+    shoot(game, "devtools-database-table", 1);
+
+    ASSERT_TRUE(game.host().openDeveloperScene("hub"));
+    game.tap(text("BATTLE").in(ofClass("TitleScene")));
+    game.waitFor(ofClass("TestBattleTitle"));
+    shoot(game, "devtools-battle-launcher", 1);
+    game.tap(text("ブロック設定画面へ"));
+    game.waitFor(ofClass("BlockSettingsScene"));
+    shoot(game, "devtools-block-settings", 1);
+
+    for (const char* scene : {"sqlite-test", "download-test", "paging-view-test", "virtualizing-scroll-view-test",
+                              "skill-dialog-test", "block-view", "draw-test"}) {
+        ASSERT_TRUE(game.host().openDeveloperScene(scene));
+        game.settle();
+        shoot(game, std::string("devtools-") + scene, 1);
+    }
+}
+
+/// The battle's developer menu and the panels that its rows open.
+TEST_P(Screens, TheBattleDeveloperTools) {
+    Game& game = launch(options(true));
+    startBattle(game);
+    game.host().toggleBattleDeveloperMenu();
+    const Query menu = ofClass("BattleDeveloperMenu");
+    game.waitFor(menu);
+    shoot(game, "devtools-battle-menu", 1);
+    for (const auto& [row, name] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"SwordColorSetting", "sword-colours"},
+             {"TimeSettings", "times"},
+             {"UndeadSettings", "undead"},
+             {"SkillSetting", "skills"},
+             {"ScriptSetting", "scripts"},
+             {"SettingBackGround", "grounds"},
+             {"ParticleSetting", "particles"},
+             {"EventSetting", "events"},
+             {"BattleSimulation", "sampling"},
+         }) {
+        game.tap(text(row).in(menu));
+        game.settle();
+        shoot(game, std::string("devtools-battle-") + name, 1);
+        game.tap(picture("OK.png"));
+        game.waitFor(text(row).in(menu));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(variants()), [](const auto& variant) {
