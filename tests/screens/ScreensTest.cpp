@@ -853,14 +853,18 @@ TEST_P(Screens, TheBattleDeveloperTools) {
              {"SettingBackGround", "grounds"},
              {"ParticleSetting", "particles"},
              {"EventSetting", "events"},
-             {"BattleSimulation", "sampling"},
          }) {
         game.tap(text(row).in(menu));
         game.settle();
         shoot(game, std::string("devtools-battle-") + name, 1);
-        game.tap(picture("OK.png"));
-        game.waitFor(text(row).in(menu));
+        // The skill editor's answers are words; the other panels have a picture.
+        game.tap(game.shows(text("Cancel")) ? text("Cancel") : picture("OK.png"));
+        // A row may take the name of what its panel has set.
+        game.waitFor(text("Close").in(menu));
     }
+    game.tap(text("BattleSimulation").in(menu));
+    game.settle();
+    shoot(game, "devtools-battle-sampling", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(variants()), [](const auto& variant) {
