@@ -25,18 +25,31 @@
 #include "game/collection/party/PartySkillDialog.h"
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
 #include "game/collection/sale/MaterialSellShop.h"
+#include "game/collection/swords/OverTheLimitLayer.h"
+#include "game/collection/swords/PowerupSwordLayer.h"
+#include "game/collection/swords/SwordCellLayer.h"
+#include "game/collection/swords/SwordInformationDialog.h"
+#include "game/collection/swords/SwordListLayer.h"
+#include "game/collection/swords/SwordSellDialog.h"
 #include "game/data/download/BackGroundDownloader.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/download/practice/DownloadSlashLayer.h"
+#include "game/data/files/ImageStore.h"
 #include "game/data/network/ResultCode.h"
+#include "game/home/tips/TipsLayer.h"
 #include "game/home/title/SplashScene.h"
 #include "game/home/village/TakeMaterialInfoLabel.h"
 #include "game/shop/bonus/TotalLoginDialogLayer.h"
+#include "game/shop/events/EventDetailLayer.h"
+#include "game/shop/events/OpenEventDialogLayer.h"
 #include "game/shop/gacha/BaseGachaLayer.h"
 #include "game/shop/gacha/DailyDialogLayer.h"
+#include "game/shop/gacha/FriendGachaCells.h"
 #include "game/shop/gacha/PremiumGachaLayer.h"
+#include "game/shop/review/ReviewDialogLayer.h"
 #include "game/shop/spending/CrystalBuyDialog.h"
 #include "game/social/accounts/BoastDialog.h"
+#include "game/social/friends/FriendSearchLayers.h"
 #include "game/social/helpers/SelectHelperLayer.h"
 #include "game/tutorial/battle/TutorialBattleLayer.h"
 #include "game/tutorial/battle/TutorialBattleScene.h"
@@ -72,6 +85,7 @@
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
+#include "tests/support/shop/Gacha.h"
 #include "tests/support/tutorial/FirstRun.h"
 #include "tests/support/tutorial/Lessons.h"
 
@@ -208,7 +222,9 @@ TEST_P(Screens, TheMainRoad) {
     cutUntilWon(game);
     game.waitFor(ofClass("ClearScene"), 60);
     shoot(game, "battle-clear", 1);
-    game.tap(dialogOk, 60);
+    game.waitFor(ofType<TipsLayer>(), 60);
+    shoot(game, "battle-clear-tips", 1);
+    game.tap(dialogOk);
     game.waitFor<BattleResultLayer>(30);
     shoot(game, "battle-result", 5);
     for (int taps = 0; game.find<BattleResultLayer>() && !game.find<TresureDialog>(); ++taps) {
@@ -237,6 +253,8 @@ void loseABattle(Screens& test, Game& game) {
     game.tap(dialogYes);
     game.waitFor(ofClass("GameOverScene"));
     test.shoot(game, "battle-game-over", 2);
+    game.waitFor(ofType<TipsLayer>(), 60);
+    test.shoot(game, "battle-game-over-tips", 1);
 }
 
 TEST_P(Screens, TheLostBattle) {
@@ -865,6 +883,174 @@ TEST_P(Screens, TheBattleDeveloperTools) {
     game.tap(text("BattleSimulation").in(menu));
     game.settle();
     shoot(game, "devtools-battle-sampling", 1);
+}
+
+/// Whether a sword row shows the sword of this SEQ.
+Query swordRow(int seq) {
+    return ofType<SwordCellLayer>().where(
+        "of the sword", [seq](engine::Node* row) { return static_cast<SwordCellLayer*>(row)->getSword()->seq == seq; });
+}
+
+/// A sword's detail and what it opens: the powerup, the limit break and the sale.
+TEST_P(Screens, TheSwordDialogs) {
+    int growing = 0, ripe = 0;
+    editPlayer([&](server::World& world, server::Player& player) {
+        seasonPlayer(world, player);
+        server::OwnedSword& young = server::giveSword(world.master, player, 102);
+        young.level = 3;
+        young.limitLevel = 5;
+        growing = young.seq;
+        server::OwnedSword& old = server::giveSword(world.master, player, 102);
+        old.level = 5;
+        old.limitLevel = 5;
+        ripe = old.seq;
+        player.materials = {{1, 15}, {2, 5}, {3, 5}, {8, 1}};
+    });
+    Game& game = launchToMap(options());
+    openSheetItem(game, Tab::Grimoire, "MenuSwordList.png");
+    game.waitFor<SwordListLayer>();
+
+    game.tap(swordRow(growing));
+    game.waitFor<SwordInformationDialog>();
+    shoot(game, "sword-information", 1);
+    game.tap(picture("Button/Powerup.png").in(ofType<SwordInformationDialog>()));
+    game.waitFor<PowerupSwordLayer>();
+    shoot(game, "sword-powerup", 1);
+    game.back();
+    game.waitUntilGone(ofType<PowerupSwordLayer>());
+
+    game.tap(swordRow(ripe));
+    game.tap(picture("Button/OverTheLimit.png").in(ofType<SwordInformationDialog>()));
+    game.waitFor<OverTheLimitLayer>();
+    shoot(game, "sword-limit-break", 1);
+    game.back();
+    game.waitUntilGone(ofType<OverTheLimitLayer>());
+
+    game.tap(swordRow(growing));
+    game.tap(picture("Button/Sell.png").in(ofType<SwordInformationDialog>()));
+    game.waitFor<SwordSellDialog>();
+    shoot(game, "sword-sale", 1);
+    game.back();
+    game.waitUntilGone(ofType<SwordSellDialog>());
+    backToMap(game);
+}
+
+/// A search that finds a player, and the request sent to him.
+TEST_P(Screens, TheFriendSearch) {
+    server().edit([](server::World& world) {
+        server::Player& other = server::createAccount(world, "another-device");
+        other.name = "Wilhelmina";  // as long as a name may be
+        server::giveStarterSet(world, other);
+    });
+    Game& game = launchToMap(options());
+    openSheetItem(game, Tab::Friend, "MenuFriendSearch.png");
+    game.type(ofType<engine::EditBox>(), "Wilhelmina");
+    game.tap(picture("Button/OK.png"));
+    game.waitFor(picture("Button/Apply.png").in(ofType<FriendSearchResultLayer>()), 30);
+    shoot(game, "friends-search-result", 1);
+    game.tap(picture("Button/Apply.png").in(ofType<FriendSearchResultLayer>()));
+    game.waitFor(localized("MESSAGE_END_APP_FRIEND"));
+    shoot(game, "friends-search-applied");
+    game.tap(dialogOk);
+    backToMap(game);
+}
+
+/// The friend points' draw: the question of how many, and the one that says there are too few.
+TEST_P(Screens, TheFriendDraw) {
+    editPlayer([](server::World&, server::Player& player) { player.friendPoints = 1500; });
+    Game& game = launchToMap(options());
+    putOffReview();
+    openTab(game, Tab::Gacha);
+    const Query summon = picture(LocalizedString::getLocaleUrlString("ButtonFriend.png"));
+    game.tap(summon);
+    game.waitFor<FriendConfirmDialog>();
+    shoot(game, "gacha-friend-confirm", 1);
+    game.tap(text("7回").in(ofType<FriendConfirmDialog>()));
+    watchReveal(game);
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    game.tap(summon);
+    game.waitFor(localized("MESSAGE_GACHA_FRIEND_ZERO_CONFIRMATION"));
+    shoot(game, "gacha-friend-too-few", 1);
+    game.tap(dialogOk);
+    game.waitUntilGone(ofType<FriendConfirmDialog>());
+    backToMap(game);
+}
+
+/// A legend from the premium draw: the review prompt, then the offer to share the find, first to sign in for it.
+TEST_P(Screens, TheRareDraw) {
+    editPlayer([](server::World&, server::Player& player) { player.crystals = 10; });
+    server().publish([](server::Master& master, server::Release&) {
+        std::vector<server::Json>& pool = master.editTable("gacha_pool");
+        std::erase_if(pool, [](const server::Json& row) { return row["pool"].text() == "premium"; });
+        pool.push_back(server::Json::object({{"pool", "premium"}, {"grimoire_id", 301}, {"weight", 1}}));
+    });
+    Game& game = launchToMap(options());
+    openTab(game, Tab::Gacha);
+    game.tap(picture(LocalizedString::getLocaleUrlString("ButtonOnce.png")));
+    game.tap(dialogYes);
+    watchReveal(game);
+    game.waitFor<ReviewDialogLayer>();
+    shoot(game, "dialog-review", 1);
+    game.tap(picture("Button/ButtonLater.png").in(ofType<ReviewDialogLayer>()));
+    game.waitFor<BoastDialog>();
+    shoot(game, "dialog-boast-sign-in", 1);
+    game.choose(Service::GoogleLogin, Outcome::Success);
+    game.tap(picture("stateless/Button/Button_Googlelogin.png").in(ofType<BoastDialog>()));
+    game.waitFor(picture(getLocaleImagePath("Button/Wall_Posts_Bunner.png")).in(ofType<BoastDialog>()), 30);
+    shoot(game, "dialog-boast", 1);
+    game.back();
+    game.waitUntilGone(ofType<BoastDialog>());
+    backToMap(game);
+}
+
+/// The floors of an event dungeon and of the tower.
+TEST_P(Screens, TheEventFloors) {
+    editPlayer([](server::World&, server::Player& player) {
+        for (const int layer : {5, 4}) player.progress.push_back({192, layer, true});
+    });
+    Game& game = launchToMap(options());
+    const auto banner = [](const char* kind, int dungeon) {
+        return picture(LocalizedString::getLocaleUrlString(format("%s%04d.png", kind, dungeon)));
+    };
+    for (const int dungeon : {101, 192}) {
+        game.tap(picture("TabMenuEventOn.png"));
+        game.tap(banner("Event", dungeon));
+        game.waitFor<EventDetailLayer>();
+        if (dungeon == 192) game.waitFor(picture("TowerNew.png"));
+        shoot(game, format("event-floors-%d", dungeon), 1);
+        backToMap(game);
+    }
+}
+
+/// The first clear of a floor that opens an event announces it, after the rank-up.
+TEST_P(Screens, TheEventOpened) {
+    Game& game = launch(options(true));
+    startBattle(game,
+                {.waves = {{weakling}}, .editMaster = [](server::Master& master) {
+                     addRow(master, "event_openers", {{"dungeon_id", 1}, {"dungeon_layer_id", 1}, {"event_id", 192}});
+                     // The result announces the event after the rank-up.
+                     changeRows(master, "ranks", {{"rank", 1}}, {{"need_exp", 1}});
+                 }});
+    // The announcement needs the event's picture, which the background download fetches.
+    game.waitUntil(
+        "the picture is at hand",
+        [] { return ImageStore::getOpenEventImage(192) != "stateless/Base/MenuBackground.png"; }, 60);
+    cutUntilWon(game);
+    game.tap(dialogOk, 60);
+    game.waitFor<BattleResultLayer>(30);
+    for (int taps = 0; !game.find<OpenEventDialogLayer>(); ++taps) {
+        if (taps == 60) game.fail("The new event is not announced");
+        if (game.shows(dialogOk)) {
+            game.tap(dialogOk);
+            continue;
+        }
+        game.touch(winCenter());
+        game.wait(1);
+    }
+    shoot(game, "battle-result-event-opened", 1);
+    game.tap(dialogOk.in(ofType<OpenEventDialogLayer>()));
+    game.waitUntilGone(ofType<OpenEventDialogLayer>());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(variants()), [](const auto& variant) {
