@@ -45,4 +45,20 @@ TEST_F(ShareDialog, AFailedPostKeepsTheDialogAndADoneOneClosesIt) {
     EXPECT_EQ(game.javaCalls("postWall").size(), 2u);
 }
 
+TEST_F(ShareDialog, ALongFindStaysClearOfTheCloseButton) {
+    const std::string find = "You got the 5-star Phoenix Solvane of the Undying Blaze!";
+    for (const int network : {Sns::Guest, Sns::Facebook}) {
+        UserModel::getInstance()->setSns(network);
+        BoastDialog* dialog = show(BoastDialog::create({}, find, "Rare", "Found by me", "picture.png"));
+        for (int turn = 0; turn < 2; ++turn) {
+            game.settle();
+            const Rect words = game.waitFor(tagged(1000).in(dialog))->getWorldBoundingBox();
+            const Rect close = game.waitFor(picture("CloseNoticeButton.png").in(dialog))->getWorldBoundingBox();
+            EXPECT_FALSE(words.intersects(close)) << "network " << network << ", turn " << turn;
+            game.rotate();
+        }
+        dialog->removeFromParent();
+    }
+}
+
 }  // namespace

@@ -28,6 +28,8 @@ constexpr int kSecondTag = 10002;
 constexpr float kCloseSide = 60;
 constexpr float kCloseInset = 55;
 constexpr float kButtonGap = 10;
+/// Between the close button and the words below it.
+constexpr float kLabelGap = 5;
 constexpr Size kLogOutSize{165, 60};
 
 MenuItem* pictureButton(const std::string& path, MenuCallback tapped, int tag) {
@@ -51,7 +53,9 @@ BoastDialog::BoastDialog(Callback<> closed, std::string labelText, std::string p
       labelText_(std::move(labelText)),
       postName_(std::move(postName)),
       postDescription_(std::move(postDescription)),
-      pictureOrLink_(std::move(pictureOrLink)) {}
+      pictureOrLink_(std::move(pictureOrLink)),
+      // The first line of a long find would run under the close button in the board's top right corner.
+      labelTop_(kSize.height / 2 - kCloseInset - kCloseSide / 2 - kLabelGap) {}
 
 BoastDialog::~BoastDialog() = default;
 
@@ -88,7 +92,7 @@ void BoastDialog::setLabel(const std::string& text) {
     auto* label = LabelFactory::create(text, 34, {size_.width * 0.9f, size_.height * 0.65f}, TextAlign::Center,
                                        VerticalAlign::Top);
     label->setAnchorPoint({0.5f, 1});
-    label_ = contentLayer->add(label, middle() + Point(0, 200), kLabelZ, kLabelTag);
+    label_ = contentLayer->add(label, middle() + Point(0, labelTop_), kLabelZ, kLabelTag);
 }
 
 void BoastDialog::setCloseButton() {
@@ -127,7 +131,7 @@ void BoastDialog::setLoginButton() {
 
 void BoastDialog::layOut() {
     if (board) board->setPosition(middle());
-    if (label_) label_->setPosition(middle() + Point(0, 200));
+    if (label_) label_->setPosition(middle() + Point(0, labelTop_));
     if (closeMenu) {
         closeMenu->setPosition(middle() + Point(size_.width / 2 - kCloseInset, size_.height / 2 - kCloseInset));
     }
@@ -260,13 +264,15 @@ SnsConnectDialog::SnsConnectDialog(Callback<> closed, std::string labelText)
     : BoastDialog(std::move(closed), std::move(labelText), kConnectOnly, "", "") {
     size_ = {600, 450};
     buttonDrop_ = 225;
+    // Its narrower words keep clear of the close button.
+    labelTop_ = 200;
 }
 
 void SnsConnectDialog::setLabel(const std::string& text) {
     auto* label = LabelFactory::create(text, 30, {size_.width * 0.7f, size_.height * 0.5f}, TextAlign::Center,
                                        VerticalAlign::Top);
     label->setAnchorPoint({0.5f, 1});
-    label_ = contentLayer->add(label, middle() + Point(0, 200), kLabelZ, kLabelTag);
+    label_ = contentLayer->add(label, middle() + Point(0, labelTop_), kLabelZ, kLabelTag);
 }
 
 void SnsConnectDialog::setBoastDialog() {

@@ -67,6 +67,8 @@ protected:
     std::string pictureOrLink_;
     engine::Size size_ = kSize;
     float buttonDrop_ = 250;
+    /// The top of the words, above the board's middle.
+    float labelTop_;
     engine::Weak<engine::Node> viewParent_;
     engine::Node* label_ = nullptr;
     engine::Menu* loginMenu_ = nullptr;
