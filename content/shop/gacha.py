@@ -25,11 +25,12 @@ def build_texts():
         MESSAGE_GACHA_FREE_CONFIRMATION=(
             "無料で%d回召喚しますか？", "Summon %d for free?", "무료로 %d회 소환하시겠습니까?", "要免費召喚%d次嗎？"),
         MESSAGE_GACHA_FRIEND_CONFIRMATION=(
-            "1回%dポイントで召喚します。\n何回召喚しますか？\n（所持：%d）", "Each summon takes %d friend points.\nHow many?\nYou have %d.",
+            "1回%dポイントで召喚します。\n何回召喚しますか？\n（所持：%d）", "A summon takes %d friend points.\nHow many?\nYou have %d.",
             "1회 %d포인트로 소환합니다.\n몇 회 소환하시겠습니까?\n(보유: %d)", "每次召喚需要%d點。\n要召喚幾次？\n（持有：%d）"),
         MESSAGE_GACHA_FRIEND_ZERO_CONFIRMATION=(
-            "召喚には1回%dポイント必要です。\n（所持：%d）", "A summon takes %d friend points.\nYou have %d.",
-            "소환에는 1회 %d포인트가 필요합니다.\n(보유: %d)", "召喚一次需要%d點。\n（持有：%d）"),
+            # Short lines: the first of each ran from one side of the board to the other.
+            "1回の召喚に\n%dポイント必要です。\n（所持：%d）", "A summon takes %d friend points.\nYou have %d.",
+            "1회 소환에\n%d포인트가 필요합니다.\n(보유: %d)", "召喚一次需要%d點。\n（持有：%d）"),
         MESSAGE_GACHA_ENDTIME=("開催期間 %sまで", "Until %s", "%s까지", "期間至%s"),
         MESSAGE_GACHA_REPATRIATE_MONSTER=(
             "本棚がいっぱいのため、\n一部の魔導書はプレゼントボックスに送られました。",

@@ -261,10 +261,11 @@ void FriendConfirmDialog::setNormalLayer() {
     Menu* menu = Menu::createWithArray(items);
     menu->setTouchPriority(kMenuPriority);
     panel_->add(menu, {0, 0});
-    messageLabel = LabelFactory::create(message, 37, box, TextAlign::Center);
+    messageLabel = LabelFactory::create(message, 37, box, TextAlign::Center, VerticalAlign::Center);
     if (draws >= 1) messageLabel->setDimensions({kPanelSize.width * 0.95f, 0});
-    messageLabel->setAnchorPoint(anchor::Top);
-    panel_->add(messageLabel, {kPanelSize.width / 2, kPanelSize.height - 30});
+    // In the middle of the room above the buttons, however many lines it has.
+    const float buttonsTop = kButtonsAbove + kButtonSize.height;
+    panel_->add(messageLabel, {kPanelSize.width / 2, (buttonsTop + kPanelSize.height) / 2});
 }
 
 void FriendConfirmDialog::layOut() {
