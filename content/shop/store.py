@@ -50,7 +50,8 @@ LOGIN_BONUSES = [("mana", 500), ("gacha", 100), ("mana", 1000), ("gacha", 200), 
 # Codes that the operators have handed out: each gives what its rows list, once to each player.
 PROMOTION_CODES = {"WELCOME2026": [("chocolate", 5), ("mana", 3000)], "LIBRARY": [("grimoire", 106)]}
 
-REVIEW_MESSAGE = ("ザルケンフォールを楽しんでいますか？\nレビューを書いてくれたらクリスタルを贈ります。",
+# Two lines that fit the width of the prompt's board.
+REVIEW_MESSAGE = ("ザルケンフォールは楽しいですか？\nレビューでクリスタルを贈ります！",
                   "Enjoying Zarkenfall?\nWrite a review and get crystals.",
                   "잘켄폴을 즐기고 계신가요?\n리뷰를 써 주시면 크리스탈을 드립니다.",
                   "喜歡札肯瀑布嗎？\n撰寫評論即可獲得水晶。")
