@@ -31,6 +31,8 @@ enum Depth {
 constexpr Size kSwordFrameSize{590, 150};
 constexpr Size kRequirementFrameSize{576, 171};
 constexpr Point kRequirementFramePlace{0, 26};
+/// Clear of the frame's trim, which the caption touched at 10.
+constexpr float kCaptionLeft = 22;
 constexpr Size kButtonSize{200, 62};
 constexpr float kFontSize = 27;
 constexpr float kTileSide = 95, kTileScale = 0.83f, kTileStep = 90;
@@ -86,7 +88,7 @@ void SwordUpgradeLayer::setLayers() {
                                             kRequirementFramePlace, kRequirementFrameZ)) {
         LabelTTF* caption = LabelTTF::create(CCLocalizedString(getRequirementCaption()), "Thonburi", kFontSize);
         caption->setAnchorPoint(anchor::Left);
-        frame->add(caption, {10, 130}, kCaptionZ);
+        frame->add(caption, {kCaptionLeft, 130}, kCaptionZ);
     }
     setMaterials();
 
