@@ -80,7 +80,8 @@ def _inscribe(picture, text, name, size, margin):
     if name:
         side = min(picture.size) * (0.62 if text else 0.56)
         paint_icon(picture, name, margin + side / 2 if text else x, y, side)
-        x, room = x + side / 2 + 2, room - side - 4
+        # A gap between the icon and words that fill the room, which would touch it otherwise.
+        x, room = x + side / 2 + 4, room - side - 8
     if text:
         paint_label(picture, text_shape(text, size, x, y, fit=(room, picture.height * 0.68)), size)
     return picture
