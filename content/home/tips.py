@@ -1,37 +1,38 @@
-"""The hints that follow a battle. "¥n" breaks a line."""
+"""The hints that follow a battle. "¥n" breaks a line; a tip longer than the dialog's line is broken where it reads
+well, so that no word is left alone."""
 from kit.files import write_plist
 from kit.texts import FILE_SUFFIXES, LANGUAGES, by_language, texts
 
 TIPS = (
-    ("火は木に、木は水に、水は火に強い。¥n光と闇はお互いが弱点だ。", "Red beats green, green beats blue and blue beats red.¥nYellow and purple beat each other.",
-     "빨강은 초록에, 초록은 파랑에, 파랑은 빨강에 강하다.¥n노랑과 보라는 서로가 약점이다.", "紅剋綠，綠剋藍，藍剋紅。¥n黃與紫互相剋制。"),
-    ("ブロックを壊すと、同じ色の魔導書が攻撃する。", "Each block that you break sends the grimoires of its colour to attack.",
-     "블록을 부수면 같은 색 마도서가 공격한다.", "擊破方塊後，同色的魔導書就會發動攻擊。"),
-    ("ハートのブロックを斬るとHPが回復する。", "Cut heart blocks to restore your party's HP.",
+    ("火は木に、木は水に、¥n水は火に強い。¥n光と闇はお互いが弱点だ。", "Red beats green, green beats blue and blue beats red.¥nYellow and purple beat each other.",
+     "빨강은 초록에, 초록은 파랑에,¥n파랑은 빨강에 강하다.¥n노랑과 보라는 서로가 약점이다.", "紅剋綠，綠剋藍，藍剋紅。¥n黃與紫互相剋制。"),
+    ("ブロックを壊すと、¥n同じ色の魔導書が攻撃する。", "Each block that you break sends the grimoires of its colour to attack.",
+     "블록을 부수면¥n같은 색 마도서가 공격한다.", "擊破方塊後，¥n同色的魔導書就會發動攻擊。"),
+    ("ハートのブロックを斬ると¥nHPが回復する。", "Cut heart blocks to restore your party's HP.",
      "하트 블록을 베면 HP가 회복된다.", "斬開愛心方塊就能恢復HP。"),
-    ("敵をタップすると、狙う相手を決められる。", "Tap an enemy to make it your party's target.",
-     "적을 터치하면 공격 대상을 정할 수 있다.", "點選敵人即可指定攻擊目標。"),
-    ("工房の錬金釜は、遊んでいない間も素材を作り続ける。", "The workshop's kilns keep making materials while you are away.",
-     "공방의 연금솥은 쉬는 동안에도 소재를 만든다.", "即使不在遊戲中，工房的鍊金釜也會持續製作素材。"),
-    ("魔導書を長押しすると、詳しい能力を見られる。", "Hold your finger on a grimoire to see its details.",
-     "마도서를 길게 누르면 자세한 능력을 볼 수 있다.", "長按魔導書即可查看詳細能力。"),
-    ("お気に入りの魔導書は、売却や強化の素材にならない。", "A favourite grimoire cannot be sold or used up by mistake.",
-     "즐겨찾기한 마도서는 판매되거나 재료로 쓰이지 않는다.", "設為最愛的魔導書不會被出售或當作素材。"),
-    ("助っ人と戦うとフレンドポイントがもらえる。¥n貯めてガチャを引こう。", "Helpers earn you friend points.¥nSave them up for a free draw.",
+    ("敵をタップすると、¥n狙う相手を決められる。", "Tap an enemy to make it your party's target.",
+     "적을 터치하면¥n공격 대상을 정할 수 있다.", "點選敵人即可指定攻擊目標。"),
+    ("工房の錬金釜は、遊んでいない間も¥n素材を作り続ける。", "The workshop's kilns keep making materials while you are away.",
+     "공방의 연금솥은¥n쉬는 동안에도 소재를 만든다.", "即使不在遊戲中，¥n工房的鍊金釜也會持續製作素材。"),
+    ("魔導書を長押しすると、¥n詳しい能力を見られる。", "Hold your finger on a grimoire to see its details.",
+     "마도서를 길게 누르면¥n자세한 능력을 볼 수 있다.", "長按魔導書即可查看詳細能力。"),
+    ("お気に入りの魔導書は、¥n売却や強化の素材にならない。", "A favourite grimoire cannot be sold or used up by mistake.",
+     "즐겨찾기한 마도서는¥n판매되거나 재료로 쓰이지 않는다.", "設為最愛的魔導書¥n不會被出售或當作素材。"),
+    ("助っ人と戦うと¥nフレンドポイントがもらえる。¥n貯めてガチャを引こう。", "Helpers earn you friend points.¥nSave them up for a free draw.",
      "도우미와 싸우면 친구 포인트를 받는다.¥n모아서 뽑기를 해 보자.", "與幫手一起戰鬥可獲得好友點數。¥n存起來轉蛋吧。"),
 )
 
 LOSE_TIPS = (
-    ("勝てないときは魔導書を強化しよう。", "When a floor is too hard, power up your grimoires first.",
-     "이길 수 없을 때는 마도서를 강화하자.", "打不贏的時候，先強化魔導書吧。"),
+    ("勝てないときは¥n魔導書を強化しよう。", "When a floor is too hard, power up your grimoires first.",
+     "이길 수 없을 때는¥n마도서를 강화하자.", "打不贏的時候，先強化魔導書吧。"),
     ("敵の色に強いパーティで挑もう。", "Bring a party whose colours beat the enemy's.",
      "적의 색에 강한 파티로 도전하자.", "用剋制敵人顏色的隊伍來挑戰吧。"),
     ("敵の数字は攻撃までのターン数。¥n小さい敵から倒そう。", "An enemy's number counts the turns to its attack.¥nDefeat the lowest first.",
      "적의 숫자는 공격까지 남은 턴이다.¥n작은 적부터 쓰러뜨리자.", "敵人的數字是距離攻擊的回合數。¥n先打倒數字小的吧。"),
-    ("素材を集めて剣を鍛えれば、パーティ全体が強くなる。", "Forge your sword with materials to strengthen the whole party.",
-     "소재를 모아 검을 단련하면 파티 전체가 강해진다.", "收集素材鍛造劍，整支隊伍都會變強。"),
-    ("スキルはボスまで取っておくのも手だ。", "It can pay to save your skills for the boss.",
-     "스킬은 보스전까지 아껴 두는 것도 방법이다.", "把技能留到頭目戰也是個好方法。"),
+    ("素材を集めて剣を鍛えれば、¥nパーティ全体が強くなる。", "Forge your sword with materials to strengthen the whole party.",
+     "소재를 모아 검을 단련하면¥n파티 전체가 강해진다.", "收集素材鍛造劍，¥n整支隊伍都會變強。"),
+    ("スキルはボスまで¥n取っておくのも手だ。", "It can pay to save your skills for the boss.",
+     "스킬은 보스전까지¥n아껴 두는 것도 방법이다.", "把技能留到頭目戰也是個好方法。"),
 )
 
 

@@ -25,7 +25,9 @@ TEST_F(Tips, ComeInTurnWithTheirLineBreaksAndWrapRound) {
 
     std::string stored = tips->getNormalTipsMessage(0);
     const std::string_view mark = "¥n";
-    EXPECT_EQ(std::count(round.begin(), round.end(), stored.replace(stored.find(mark), mark.size(), "\n")), 1);
+    ASSERT_NE(stored.find(mark), std::string::npos);
+    for (size_t at; (at = stored.find(mark)) != std::string::npos;) stored.replace(at, mark.size(), "\n");
+    EXPECT_EQ(std::count(round.begin(), round.end(), stored), 1);
     EXPECT_EQ(tips->getLoseTipsMessage(tips->getLoseMessageCount()), "");
 }
 
