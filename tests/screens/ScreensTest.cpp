@@ -143,15 +143,20 @@ public:
         game.wait(settle);
         for (int turn = 0; turn < 2; ++turn) {
             if (ready) game.waitUntil(screen + " is ready", ready);
-            const char* orientation = winSize().width > winSize().height ? "landscape" : "portrait";
-            const std::string name =
-                format("%s-%s-%s-%s.png", screen, orientation, GetParam().window.name, GetParam().language);
-            const char* folder = galleryFolder();
-            game.screenshotAt(folder ? std::filesystem::path(folder) / name
-                                     : packageFolder().parent_path().parent_path() / "screenshots" / "screens" / name);
+            photograph(game, screen);
             if (!game.rotate()) return;
             game.wait(settle);
         }
+    }
+
+    /// Photographs what shows as the window stands.
+    void photograph(Game& game, const std::string& screen) {
+        const char* orientation = winSize().width > winSize().height ? "landscape" : "portrait";
+        const std::string name =
+            format("%s-%s-%s-%s.png", screen, orientation, GetParam().window.name, GetParam().language);
+        const char* folder = galleryFolder();
+        game.screenshotAt(folder ? std::filesystem::path(folder) / name
+                                 : packageFolder().parent_path().parent_path() / "screenshots" / "screens" / name);
     }
 
     /// Leaves whatever is open, as a player would: the back key, and the Map tab if that is not enough. A back key on
@@ -900,10 +905,13 @@ TEST_P(Screens, TheSwordDialogs) {
         young.level = 3;
         young.limitLevel = 5;
         growing = young.seq;
-        server::OwnedSword& old = server::giveSword(world.master, player, 102);
-        old.level = 5;
-        old.limitLevel = 5;
-        ripe = old.seq;
+        // Two at their limit, so that one can break the other's.
+        for (int copy = 0; copy < 2; ++copy) {
+            server::OwnedSword& old = server::giveSword(world.master, player, 102);
+            old.level = 5;
+            old.limitLevel = 5;
+            ripe = old.seq;
+        }
         player.materials = {{1, 15}, {2, 5}, {3, 5}, {8, 1}};
     });
     Game& game = launchToMap(options());
@@ -1004,22 +1012,26 @@ TEST_P(Screens, TheRareDraw) {
     backToMap(game);
 }
 
-/// The floors of an event dungeon and of the tower.
+/// The floors of an event dungeon and of the tower. Turning the window goes back to the list of dungeons, so the floors
+/// are opened in each orientation.
 TEST_P(Screens, TheEventFloors) {
     editPlayer([](server::World&, server::Player& player) {
         for (const int layer : {5, 4}) player.progress.push_back({192, layer, true});
     });
     Game& game = launchToMap(options());
-    const auto banner = [](const char* kind, int dungeon) {
-        return picture(LocalizedString::getLocaleUrlString(format("%s%04d.png", kind, dungeon)));
-    };
-    for (const int dungeon : {101, 192}) {
-        game.tap(picture("TabMenuEventOn.png"));
-        game.tap(banner("Event", dungeon));
-        game.waitFor<EventDetailLayer>();
-        if (dungeon == 192) game.waitFor(picture("TowerNew.png"));
-        shoot(game, format("event-floors-%d", dungeon), 1);
-        backToMap(game);
+    for (int turn = 0; turn < 2; ++turn) {
+        for (const int dungeon : {101, 192}) {
+            game.tap(picture("TabMenuEventOn.png"));
+            game.tap(picture(LocalizedString::getLocaleUrlString(format("Event%04d.png", dungeon))));
+            game.waitFor<EventDetailLayer>();
+            // The tower's new floor slides in after the others.
+            if (dungeon == 192) game.waitFor(picture("TowerNew.png"));
+            game.wait(2.5);
+            photograph(game, format("event-floors-%d", dungeon));
+            backToMap(game);
+        }
+        game.rotate();
+        game.wait(0.5);
     }
 }
 
