@@ -469,46 +469,51 @@ TEST(Killed, EveryStartGoesOnWhereItWasAndLosesNoAccount) {
     std::map<std::string, Count> counts;
     std::map<std::string, int> places;
     const int killsPerDevice = soakAtFullLength() ? 2 : 1;
-    soak(1, 30, [&](SoakRound& round) {
-        for (const Moment& moment : kMoments) {
-            SCOPED_TRACE(moment.name);
-            auto device = std::make_unique<Device>();
-            if (!measured.contains(moment.name)) {
-                if (moment.prepare) ((*device).*moment.prepare)();
-                const Span span = device->measure(moment.life);
-                ASSERT_GT(span.to, span.from) << "the life did not note its span";
-                measured[moment.name] = span;
-                std::printf("killed: a life of %s takes %.2f s, its part to cut %.2f to %.2f s\n", moment.name, span.to,
-                            span.from, span.to);
-                if (moment.oncePerDevice) device = std::make_unique<Device>();
-            }
-            std::string kept = "0";
-            for (int kill = 0; kill < killsPerDevice; ++kill) {
-                if (moment.oncePerDevice && kill > 0) device = std::make_unique<Device>(), kept = "0";
-                if (moment.prepare) ((*device).*moment.prepare)();
-                const Before before = moment.hasAccount ? lookBefore(*device) : Before{};
-                Span& span = measured[moment.name];
-                const double seconds = round.between(0, 999) / 1000.0 * (span.to - span.from);
-                Count& count = counts[moment.name];
-                ++count.kills;
-                if (const std::optional<Span> lived = device->killAfter(seconds, moment.life)) {
-                    if (lived->to > lived->from) span = *lived;
-                } else {
-                    ++count.cut;
+    soak(
+        1, 30,
+        [&](SoakRound& round) {
+            for (const Moment& moment : kMoments) {
+                SCOPED_TRACE(moment.name);
+                auto device = std::make_unique<Device>();
+                if (!measured.contains(moment.name)) {
+                    if (moment.prepare) ((*device).*moment.prepare)();
+                    const Span span = device->measure(moment.life);
+                    ASSERT_GT(span.to, span.from) << "the life did not note its span";
+                    measured[moment.name] = span;
+                    std::printf("killed: a life of %s takes %.2f s, its part to cut %.2f to %.2f s\n", moment.name,
+                                span.to, span.from, span.to);
+                    if (moment.oncePerDevice) device = std::make_unique<Device>();
                 }
-                {
-                    SCOPED_TRACE("the server after a kill at " + std::to_string(seconds) + " s");
-                    moment.judge(*device, before);
+                std::string kept = "0";
+                for (int kill = 0; kill < killsPerDevice; ++kill) {
+                    if (moment.oncePerDevice && kill > 0) device = std::make_unique<Device>(), kept = "0";
+                    if (moment.prepare) ((*device).*moment.prepare)();
+                    const Before before = moment.hasAccount ? lookBefore(*device) : Before{};
+                    Span& span = measured[moment.name];
+                    const double seconds = round.between(0, 999) / 1000.0 * (span.to - span.from);
+                    Count& count = counts[moment.name];
+                    ++count.kills;
+                    if (const std::optional<Span> lived = device->killAfter(seconds, moment.life)) {
+                        if (lived->to > lived->from) span = *lived;
+                    } else {
+                        ++count.cut;
+                    }
+                    {
+                        SCOPED_TRACE("the server after a kill at " + std::to_string(seconds) + " s");
+                        moment.judge(*device, before);
+                    }
+                    const auto [id, written, place] = device->restart(moment.hasAccount);
+                    ++places[place.empty() ? "nowhere" : place];
+                    if (kept != "0") EXPECT_EQ(id, kept) << "the account was lost after a kill at " << seconds << " s";
+                    if (id != "0")
+                        EXPECT_EQ(written, id) << "the start after a kill at " << seconds << " s lost the account";
+                    kept = written != "0" ? written : id;
                 }
-                const auto [id, written, place] = device->restart(moment.hasAccount);
-                ++places[place.empty() ? "nowhere" : place];
-                if (kept != "0") EXPECT_EQ(id, kept) << "the account was lost after a kill at " << seconds << " s";
-                if (id != "0")
-                    EXPECT_EQ(written, id) << "the start after a kill at " << seconds << " s lost the account";
-                kept = written != "0" ? written : id;
             }
-        }
-    });
+        },
+        // A full round has ten kills, each with a fresh start, and its first also measures each kind; two of the
+        // kinds install afresh. On a busy machine that takes minutes.
+        600);
     Count all;
     for (const auto& [kind, count] : counts) {
         std::printf("killed: %s, %d of %d kills cut the life short\n", kind.c_str(), count.cut, count.kills);
