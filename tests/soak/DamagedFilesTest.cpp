@@ -264,9 +264,13 @@ TEST_F(DamagedFiles, AreRefusedOrReadButNeverCrashHangOrWriteElsewhere) {
         }
     });
     disk::release();
-    // A damaged file may well name a picture that is not there, and a reply that cannot be read is reported.
+    // A damaged file may well name a picture that is not there; a reply that cannot be read is reported, and so is a
+    // mesh whose material library is not there.
     if (game.logged(std::string(kMissingContent))) game.expectMissing("");
     if (unreadableReplies) game.expectErrorReport("CCJSONConverter:wrong json format");
+    if (game.logged(std::string(kMissingContent) + "material library")) {
+        game.expectErrorReport("WaveFrontObjMaterial::LoadMaterialFromFile");
+    }
 }
 
 }  // namespace
