@@ -195,7 +195,7 @@ TEST_F(OwnedData, PartiesCanArriveBeforeAnyGrimoireOrSword) {
 
 TEST_F(OwnedData, AnEmptyOrMalformedPartLeavesTheOldRows) {
     const std::string before = query(kAllOwnedRows);
-    for (const char* detail : {"[]", "{}", R"({"my_arms": [], "my_materials": {}, "parties": []})",
+    for (const char* detail : {"[]", "{}", R"({"my_arms": [], "parties": []})",
                                R"({"my_arms": {"a": "1"}, "my_materials": ["1"], "my_materials_spots": "1"})"}) {
         SCOPED_TRACE(detail);
         EXPECT_TRUE(updateLocalGears(reply(detail)));
@@ -204,6 +204,12 @@ TEST_F(OwnedData, AnEmptyOrMalformedPartLeavesTheOldRows) {
         EXPECT_EQ(query(kAllOwnedRows), before);
         EXPECT_EQ(takeErrorReport()["json"], "party info nothing.");
     }
+}
+
+TEST_F(OwnedData, MaterialsThatAreAllUsedUpLeaveTheTable) {
+    ASSERT_TRUE(updateUserInfo(reply(R"({"my_materials": {}, "parties": [{"SEQ": "1", "party1": "4"}]})")));
+    EXPECT_EQ(query("SELECT count(*) FROM tblHolderMaterials"), "0");
+    EXPECT_EQ(query("SELECT count(*) FROM tblHolderArms"), "3") << "a sword list that is not there changes nothing";
 }
 
 TEST_F(OwnedData, AFailedStatementKeepsTheOldRowsAndIsReported) {

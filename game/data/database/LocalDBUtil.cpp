@@ -39,10 +39,12 @@ constexpr Reports kOpenedSpotReports{kSpotReports.path, nullptr, "ローカルDB
 constexpr Reports kPartyReports{"LocalDBUtil::updatePartyInfo", "party info update failed! [%s]",
                                 "party info update failed! [%s]"};
 
-/// In one transaction: `deleteOld`, unless that is null, then `write` for each of the items.
+/// In one transaction: `deleteOld`, unless that is null, then `write` for each of the items. No items change nothing,
+/// unless `noneIsAnAnswer`.
 template <class Dao, class Items, class Write>
-bool replaceRows(const Items& items, const Reports& reports, bool (Dao::*deleteOld)(), Write write) {
-    if (items.empty()) return true;
+bool replaceRows(const Items& items, const Reports& reports, bool (Dao::*deleteOld)(), Write write,
+                 bool noneIsAnAnswer = false) {
+    if (items.empty() && !noneIsAnAnswer) return true;
 
     Dao* dao = Dao::create();
     bool deleteFailed = false;
@@ -163,8 +165,12 @@ bool updateLocalArms(const TransferDataModel* reply) {
 }
 
 bool updateLocalMaterials(const TransferDataModel* reply) {
-    return replaceRows<DaoHolderMaterials>(reply->getValue("my_materials").asDictionary(), kMaterialReports,
-                                           &DaoHolderMaterials::deleteHolderMaterial, writeMaterial);
+    // A player may have used up every material: an empty dictionary empties the table, while a reply without one
+    // changes nothing.
+    const Value& materials = reply->getValue("my_materials");
+    return replaceRows<DaoHolderMaterials>(materials.asDictionary(), kMaterialReports,
+                                           &DaoHolderMaterials::deleteHolderMaterial, writeMaterial,
+                                           materials.isDictionary());
 }
 
 bool updateMaterialsSpots(const TransferDataModel* reply) {
