@@ -839,12 +839,19 @@ public:
                                       << stored.crystals;
                 }
             };
+            // The lists of friends are the server's: once it has carried out a request whose reply was lost, the
+            // row is gone, and there is nothing left to send.
+            const auto answeredUnheard = [&] {
+                return misbehaviour.fault.kind == Fault::Kind::LoseReply && action.befriended &&
+                       applied(action, before, stock);
+            };
             constexpr int kMostSends = 6;
             const int sends = misbehaviour.saysSuccess ? 1 : kMostSends;
-            for (int sent = 0; !passed() && sent < sends; ++sent) {
+            for (int sent = 0; !passed() && !answeredUnheard() && sent < sends; ++sent) {
                 sendFromTheMap(game, action, stock, onlyAfterSuccess);
             }
-            EXPECT_TRUE(passed() || misbehaviour.saysSuccess) << "the request never passed the misbehaviour";
+            EXPECT_TRUE(passed() || misbehaviour.saysSuccess || answeredUnheard())
+                << "the request never passed the misbehaviour";
             expectReportsOfWhatCannotBeRead(game, reports);
             if (passed() && !misbehaviour.leavesTheDeviceBehind()) expectHeld(onServer(player()), "after the request");
         });
