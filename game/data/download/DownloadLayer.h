@@ -24,10 +24,6 @@ public:
     void setPortraitLayout() override;
     void setLandscapeLayout() override;
 
-    /// Tells the server the device's identifier.
-    static void updateUDID();
-    static void sendUpdateUDID(const std::string& udid);
-
 private:
     struct Placement;
 
