@@ -200,6 +200,19 @@ TEST_F(Foreground, AFileThatCannotBeWrittenReadOrUnpackedIsNeverDone) {
     EXPECT_FALSE(stored("evil"));
 }
 
+TEST_F(Foreground, AListThatDoesNotReadIsFetchedAgain) {
+    const std::string tiles = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>tiles</key><array><string>map_0_0.jpg</string></array></dict></plist>)";
+    server().inject("cdn/Images/MapTiles/", serve(tiles));
+    // An error page in its place, and a list cut short.
+    server().inject("cdn/Images/MapTiles/", serve(tiles.substr(0, tiles.size() / 2)), 1);
+    server().inject("cdn/Images/MapTiles/", serve("<html>Oops"), 1);
+    showScreen(R"([[{"server": "MapTiles", "file": ["mapImage.plist"]}]])");
+    expectSuccess();
+    EXPECT_THAT(fetched(), ElementsAre("mapImage.plist", "mapImage.plist", "mapImage.plist"));
+    EXPECT_EQ(OVFileUtils::readAllText(files() / "DAT070/MapTiles/mapImage.plist"), tiles);
+}
+
 TEST_F(Foreground, TheRetryAfterAMissingOrUnreadableListStartsAgain) {
     for (const char* part : {"チュートリアル用JSON", "Oops", "json パース失敗"}) game.expectErrorReport(part);
     server().inject(kTutorialList, Fault::garbage(), 1);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "engine/core/PropertyList.h"
 #include "game/data/files/OVFileUtils.h"
 
 namespace {
@@ -30,6 +31,10 @@ bool DownloadFileModel::install() const {
 bool DownloadFileModel::fileCheck() const {
     if (OVFileUtils::isImageFile(localPath)) return OVFileUtils::checkImageFile(localPath);
     if (OVFileUtils::isZipFile(localPath)) return OVFileUtils::checkZipFile(localPath);
+    // A list that does not read, such as an error page in its place, would stand in for the real one.
+    if (OVFileUtils::getExtension(localPath) == "plist") {
+        return !engine::parsePropertyList(OVFileUtils::readAllText(localPath)).isNull();
+    }
     return engine::fileUtils().exists(localPath);
 }
 
