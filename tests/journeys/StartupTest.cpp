@@ -5,6 +5,7 @@
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/database/DaoMst.h"
 #include "game/data/download/DownloadModel.h"
+#include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/title/SplashScene.h"
 #include "game/home/title/TitleScene2.h"
@@ -114,8 +115,13 @@ TEST_F(Startup, ASocialLoginCanFailBeCancelledAndFindAnAccount) {
     server().inject("user/convert/", linkedTo(account.userId));
     server().inject("user/convert/", linkedTo(0), 1);
     server().inject("user/login/", Fault::reply(-1000));
+    // Before them, a reply that names no account at all: the chain starts again.
+    server().inject("user/convert/", Fault::reply(0, Json::object({{"user_id", "x"}})), 1);
     game.choose(Service::FacebookLogin, Outcome::Success);
     game.tap(facebookButton);
+    game.waitFor(errorDialog(ResultCode::Fatal));
+    EXPECT_EQ(sent(game, "tutorial/create_user/"), 0u);
+    game.tap(dialogOk);
     game.waitFor(errorDialog(-1000));
     EXPECT_EQ(sent(game, "tutorial/create_user/"), 1u);
     EXPECT_EQ(AccountFile::read()->userId, account.userId);

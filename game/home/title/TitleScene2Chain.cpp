@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/app/ErrorReportWrapper.h"
 #include "game/app/billing/PurchaseWrapper.h"
 #include "game/app/platform/DeviceInfoUtility.h"
@@ -53,6 +55,13 @@ Dictionary withCredentials(const UserModel* user, Dictionary parameters) {
     parameters.set("pw", user->getPw());
     if (const char* token = user->getDtid()) parameters.set("dtid", token);
     return parameters;
+}
+
+/// A user id of a reply, 0 included, as a number or as its digits.
+bool isAccountNumber(const Value& id) {
+    if (id.isNumber()) return id.asInt() >= 0;
+    const std::string digits = id.isString() ? id.asString() : std::string();
+    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -126,6 +135,8 @@ void TitleScene2::successCreateUser(TransferDataModel* reply) {
         if (user.isNull()) break;
         user_->initWithData(user.asDictionary());
     }
+    // A reply that names no account has made none that the device could keep; the chain starts again.
+    if (user_->getUid() <= 0) return showGachiErrorDialog(ResultCode::Fatal);
     // Whatever a guest played without the file would be lost at the next start.
     if (!setSystemInfoFromLocalDB()) return showGachiErrorDialog(ResultCode::Fatal);
     ParseWrapper::updateParseSdk(user_->getUid(), ParseWrapper::kChannel);
@@ -138,6 +149,8 @@ void TitleScene2::convertUser() {
 
 void TitleScene2::successConvertUser(TransferDataModel* reply) {
     if (refused(reply)) return;
+    // 0 says that the network's account has no game account yet; anything but a number says nothing.
+    if (!isAccountNumber(reply->getValue("user_id"))) return showGachiErrorDialog(ResultCode::Fatal);
     const int linkedId = reply->getValue("user_id").asInt();
     if (linkedId != user_->getUid()) {
         user_->setUid(linkedId);

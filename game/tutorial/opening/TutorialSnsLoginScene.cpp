@@ -172,12 +172,20 @@ void TutorialSnsLoginScene::successConvertUser(TransferDataModel* reply) {
     if (!reply->succeeded()) return showRetryDialog(reply, &TutorialSnsLoginScene::serverAccessForConvertUser);
     UserModel* user = UserModel::getInstance();
     const int linkedId = reply->getValue("user_id").asInt();
+    // No account to switch to is no answer at all: taking it would lose the one that the device plays.
+    if (linkedId <= 0) {
+        LoadingLayer::hideLoadingLayer();
+        return void(showModalError(ResultCode::Fatal, bind(this, &TutorialSnsLoginScene::serverAccessForConvertUser)));
+    }
     if (linkedId == user->getUid()) {
         LoadingLayer::hideLoadingLayer();
         return goToNextScene(TutorialGrimoiresSelectionScene::scene());
     }
+    const int previousId = user->getUid();
     user->setUid(linkedId);
     if (!TitleScene2::chageUserIdFromLocalDB(user)) {
+        // The account file still names the old account, and so does the device.
+        user->setUid(previousId);
         LoadingLayer::hideLoadingLayer();
         return void(showModalError(ResultCode::Fatal));
     }
