@@ -57,6 +57,19 @@ void breakConnection(httplib::Response& response) {
     response.set_content_provider(1, jsonType, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
 }
 
+/// Sends the first half of the answer that it promises, and then hangs up.
+void breakOffHalfway(httplib::Response& response) {
+    if (response.body.size() < 2) return breakConnection(response);
+    const std::size_t length = response.body.size();
+    std::string half = std::move(response.body).substr(0, length / 2);
+    response.body.clear();
+    response.set_content_provider(length, response.get_header_value("Content-Type"),
+                                  [half = std::move(half)](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      if (offset >= half.size()) return false;
+                                      return sink.write(half.data() + offset, half.size() - offset);
+                                  });
+}
+
 }  // namespace
 
 Fault Fault::reply(int code, Json detail) {
@@ -140,6 +153,10 @@ struct Server::State {
         switch (fault->kind) {
             case Fault::Kind::LoseReply: answer(); [[fallthrough]];
             case Fault::Kind::Drop: breakConnection(response); break;
+            case Fault::Kind::CutShort:
+                answer();
+                breakOffHalfway(response);
+                break;
             case Fault::Kind::Body:
                 if (fault->carriedOut) answer();
                 response.set_content(fault->body, jsonType);

@@ -13,12 +13,14 @@ namespace server {
 
 /// A way in which a path misbehaves on demand.
 struct Fault {
-    enum class Kind { Drop, LoseReply, Body, Status };
+    enum class Kind { Drop, LoseReply, CutShort, Body, Status };
 
     /// The connection breaks before the request is carried out.
     static Fault drop() { return {Kind::Drop}; }
     /// The request is carried out, and the connection breaks before the answer.
     static Fault loseReply() { return {Kind::LoseReply}; }
+    /// The request is carried out, and the connection breaks halfway through the answer.
+    static Fault cutShort() { return {Kind::CutShort}; }
     static Fault garbage() { return {Kind::Body, "<html>Oops"}; }
     /// A well-formed reply with this code and detail; the request is not carried out.
     static Fault reply(int code, Json detail = Json::array());

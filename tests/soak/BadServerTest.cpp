@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <span>
+
 #include "game/app/ErrorReportWrapper.h"
+#include "game/app/Settings.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/BattleScene.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
@@ -22,11 +27,16 @@
 #include "game/collection/swords/SwordCellLayer.h"
 #include "game/collection/swords/SwordInformationDialog.h"
 #include "game/collection/swords/SwordSellDialog.h"
+#include "game/data/database/DaoHolderArms.h"
+#include "game/data/download/DownloadLayer.h"
+#include "game/data/download/DownloadModel.h"
+#include "game/data/download/FileList.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkCache.h"
 #include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
+#include "game/home/title/AccountFile.h"
 #include "game/script/player/ScriptPlayer.h"
 #include "game/shop/gacha/BaseGachaLayer.h"
 #include "game/shop/spending/FriendsExpansionDialogLayer.h"
@@ -34,13 +44,25 @@
 #include "game/social/cells/FriendCellLayer.h"
 #include "game/social/helpers/SelectHelperLayer.h"
 #include "game/social/invitations/InvitationListLayer.h"
+#include "game/tutorial/gacha/TutorialPremiumGachaScene.h"
+#include "game/tutorial/opening/GrimoiresPagerSelectorLayer.h"
+#include "game/tutorial/opening/TutorialContactScene.h"
+#include "game/tutorial/opening/TutorialGrimoiresSelectionScene.h"
+#include "game/tutorial/opening/TutorialScene.h"
+#include "game/tutorial/opening/TutorialSnsLoginScene.h"
+#include "game/tutorial/swords/ArmsPagerSelectorLayer.h"
+#include "game/tutorial/swords/TutorialArmsSelectionScene.h"
+#include "game/tutorial/widgets/ShowcasePagerLayer.h"
 #include "game/ui/dialogs/DialogLayer.h"
+#include "host/Files.h"
 #include "server/player/Accounts.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Stamina.h"
 #include "server/player/Swords.h"
 #include "server/shop/Gifts.h"
 #include "server/social/Community.h"
+#include "server/tutorial/FirstRun.h"
+#include "server/tutorial/StoryLessons.h"
 #include "tests/support/Holdings.h"
 #include "tests/support/Soak.h"
 #include "tests/support/battle/Battles.h"
@@ -49,6 +71,8 @@
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/script/Reading.h"
+#include "tests/support/tutorial/FirstRun.h"
+#include "tests/support/tutorial/Lessons.h"
 
 namespace {
 
@@ -775,18 +799,130 @@ const Action kActions[] = {
      firstFloorEnemies(kDeadly)},
 };
 
+/// A misbehaviour of the CDN, for a file in place of a reply.
+const Misbehaviour kFileMisbehaviours[] = {
+    {"a dropped connection", Fault::drop()},
+    {"a file broken off halfway", Fault::cutShort()},
+    {"garbage", Fault::garbage()},
+    {"an HTTP error", Fault::httpStatus(500)},
+    // JSON that a list may take for one, with nothing in it to fetch.
+    {"a reply in place of the file", Fault::reply(ResultCode::ServerError), true},
+};
+
+/// A step of the first run of a new install, and the player who meets it there.
+struct FirstRunStep {
+    const char* path;
+    /// Readies a player of the server, whose account the device has; without it, the device makes a guest account.
+    std::function<void(server::World&, server::Player&)> arrange;
+    /// Whether the player has got past the path: the request has been answered and the first run gone on.
+    std::function<bool(Game&, const server::Player* me)> past;
+    /// The player links the account with a social network at the link step, rather than skipping it.
+    bool links = false;
+
+    bool isFile() const { return std::string_view(path).starts_with("cdn/"); }
+};
+
+/// At a tutorial flag, owning nothing yet.
+std::function<void(server::World&, server::Player&)> atStep(int flag) {
+    return [flag](server::World&, server::Player& player) {
+        player.grimoires.clear();
+        player.swords.clear();
+        player.parties.clear();
+        player.tutorialFlag = flag;
+    };
+}
+
+/// At a tutorial flag, with what the first run has given by then.
+std::function<void(server::World&, server::Player&)> withTheFirstRunSetAt(int flag) {
+    return [flag](server::World& world, server::Player& player) { ownTheFirstRunSet(world, player, flag); };
+}
+
+/// The name's box of the first run, once the prologue and the first download are over.
+bool namesAsked(Game& game, const server::Player*) {
+    return game.shows(nameBox.in(ofType<TutorialScene>())) && !game.shows(ofType<DownloadLayer>());
+}
+
+template <class Screen>
+bool shows(Game& game, const server::Player*) {
+    return game.find<Screen>() != nullptr;
+}
+
+/// The sword of the lesson is on the server and on the device, and its choice is over.
+bool hasItsSword(Game& game, const server::Player* me) {
+    if (!me || game.shows(ofType<TutorialArmsSelectionScene>().evenIfHidden())) return false;
+    const auto held = DaoHolderArms::create()->getHolderArms();
+    return std::ranges::any_of(me->swords, [&](const server::OwnedSword& sword) {
+        return std::ranges::count(server::storyLessons::starterSwordIds, sword.swordId) == 1 &&
+               std::ranges::any_of(held, [&](const DtoHolderArms* row) { return row->SEQ == sword.seq; });
+    });
+}
+
+const FirstRunStep kFirstRun[] = {
+    {"tutorial/create_user/", nullptr, namesAsked},
+    {"cdn/Version/", nullptr, namesAsked},
+    {"cdn/Images/", nullptr, namesAsked},
+    {"tutorial/create_name/", atStep(server::firstRun::naming), shows<TutorialSnsLoginScene>},
+    {"user/convert/",
+     [](server::World& world, server::Player& player) {
+         // The network's account is this player's alone.
+         for (server::Player* other : world.players()) other->facebookId.clear();
+         atStep(server::firstRun::naming)(world, player);
+     },
+     shows<TutorialGrimoiresSelectionScene>, true},
+    {"grimoire/gosanke/", atStep(server::firstRun::starterChoice), shows<TutorialContactScene>},
+    {"tutorial/create_party/", atStep(server::firstRun::starterChoice), shows<TutorialContactScene>},
+    {"tutorial/get_arms_list/", [](server::World& world, server::Player& player) { reachTheLessonsOf(world, player, 1); },
+     hasItsSword},
+    {"tutorial/choice_arm/", [](server::World& world, server::Player& player) { reachTheLessonsOf(world, player, 1); },
+     hasItsSword},
+    {"tutorial/complete/", withTheFirstRunSetAt(server::firstRun::gacha),
+     [](Game& game, const server::Player*) {
+         const auto* scene = game.find<TutorialPremiumGachaScene>();
+         return scene && scene->getSummaryItem();
+     }},
+    {"tutorial/complete_download/", withTheFirstRunSetAt(server::firstRun::download),
+     [](Game&, const server::Player* me) {
+         return me && me->tutorialFlag == server::firstRun::finished && isHomeScene();
+     }},
+};
+
+/// A start-up path; a file of the CDN is fetched when the foreground revision has risen.
+struct StartupPath {
+    const char* path;
+    bool newRevision = false;
+};
+
+const StartupPath kStartup[] = {{"user/ver/"},      {"tutorial/get_flg/"},   {"user/login/"},
+                                {"grimoire/gears"}, {"user/get_user_info/"}, {"cdn/Images/", true}};
+
+/// The picture in front of a starter's or a sword's carousel, which stands in the middle, or in the right half of a
+/// window on its side.
+const Query inFront = tagged(showcase::kPictureTag).where("in front", [](engine::Node* node) {
+    const engine::Size window = engine::winSize();
+    const float middle = window.width * (window.width > window.height ? 0.75f : 0.5f);
+    return std::abs(node->getWorldBoundingBox().midX() - middle) < 40;
+});
+
 /// A device and a server of their own, and a player who has finished the first run.
 class Device : public PlayerTest {
 public:
     using PlayerTest::editPlayer;
 
-    /// Starts from the title against a server that misbehaves so often on `path`, and goes on as a player would until
+    /// Starts from the title against a server that misbehaves so often on the path, and goes on as a player would until
     /// the map takes touches.
-    void startThrough(const std::string& path, const Fault& fault, int times) {
+    void startThrough(const StartupPath& start, const Fault& fault, int times) {
         liveAndKill([&] {
             Game& game = launchToTitle();
             const size_t reports = reportCount();
-            server().inject(path, fault, times);
+            if (start.newRevision) {
+                // One more than the device has, so that the title fetches the foreground files again.
+                const int revision = static_cast<int>(DownloadModel::getFileVersion()) + 1;
+                server().publish([&](server::Master&, server::Release& release) {
+                    release.foregroundRevision = std::max(release.foregroundRevision, revision);
+                });
+            }
+            server().inject(start.path, fault, times);
+            const size_t fetched = server().requests(start.path).size();
             game.tap(startButton);
             goOn(game, [] {});
             expectReportsOfWhatCannotBeRead(game, reports);
@@ -794,6 +930,57 @@ public:
             const server::Player stored = player();
             EXPECT_EQ(UserModel::getInstance()->getMana(), stored.mana);
             EXPECT_EQ(UserModel::getInstance()->getChoco(), stored.crystals);
+            if (start.newRevision)
+                EXPECT_GT(server().requests(start.path).size(), fetched) << "the title fetched nothing of the revision";
+            expectWholeAssets();
+        });
+    }
+
+    /// A new install meets a server that misbehaves so often on the step's path, and the player goes on through the
+    /// first run as a player would until past the step. Until a request has passed, no grimoire or sword arrives on
+    /// the device that the server has not given; the device keeps the account that it plays in its file.
+    void firstRun(const FirstRunStep& step, const Misbehaviour& misbehaviour, int times) {
+        reinstall();
+        if (step.arrange) {
+            makePlayer();
+            editPlayer(step.arrange);
+        }
+        const size_t earlier = server().requests(step.path).size();
+        liveAndKill([&] {
+            Game& game = step.arrange ? launchToTitle() : launch();
+            const size_t reports = reportCount();
+            const Holdings had = onDevice();
+            server().inject(step.path, misbehaviour.fault, times);
+            const auto passed = [&] { return server().requests(step.path).size() > earlier + times; };
+            const auto unpaid = [&] {
+                const std::optional<server::Player> me = playing();
+                if (passed() || misbehaviour.saysSuccess || !me) return;
+                const Holdings device = onDevice(), stored = onServer(*me);
+                if (device.grimoires != had.grimoires && device.grimoires != stored.grimoires)
+                    ADD_FAILURE() << "the device's grimoires changed unpaid";
+                if (device.swords != had.swords && device.swords != stored.swords)
+                    ADD_FAILURE() << "the device's swords changed unpaid";
+            };
+            goOnThroughTheFirstRun(game, step, unpaid);
+            // The home scene may open with notes of its own.
+            if (isHomeScene()) goOn(game, unpaid);
+            expectReportsOfWhatCannotBeRead(game, reports);
+            EXPECT_TRUE(passed() || misbehaviour.saysSuccess) << "the request never passed the misbehaviour";
+
+            const std::optional<server::Player> me = playing();
+            ASSERT_TRUE(me) << "the game plays no account that the server knows";
+            if (step.arrange) EXPECT_EQ(me->id, account.userId) << "the game plays another account";
+            const std::optional<Account> stored = AccountFile::read();
+            EXPECT_TRUE(stored && stored->userId == me->id && stored->password == UserModel::getInstance()->getPw())
+                << "the account file does not hold the account " << me->id;
+            expectWholeAssets();
+            const Holdings device = onDevice(), onTheServer = onServer(*me);
+            EXPECT_EQ(device.grimoires, onTheServer.grimoires) << "the device's grimoires differ from the server's";
+            // The swords of the starter set come with the first user information, after the first run.
+            for (const std::string& sword : device.swords) {
+                EXPECT_TRUE(std::ranges::count(onTheServer.swords, sword) == 1)
+                    << "the device holds a sword that the server has not given: " << sword;
+            }
         });
     }
 
@@ -901,12 +1088,108 @@ private:
         atDialog();
     }
 
+    /// A new install: the device forgets everything but the error reports that it has not sent yet.
+    void reinstall() {
+        const std::filesystem::path reports = files() / "ErrReport", kept = files().parent_path() / "ErrReport.kept";
+        std::error_code absent;
+        std::filesystem::rename(reports, kept, absent);
+        std::filesystem::remove_all(files());
+        std::filesystem::remove_all(files().parent_path() / "device");
+        std::filesystem::create_directories(files());
+        std::filesystem::rename(kept, reports, absent);
+    }
+
+    /// Each file of the foreground download that the device holds is the CDN's, whole.
+    static void expectWholeAssets() {
+        const DownloadModel* model = DownloadModel::getInstance();
+        for (const auto& groups : {model->getIncludeJson(), model->getForeVersionJson()}) {
+            for (const AssetFile& file : FileList::readForeground(groups.value_or(engine::Array()))) {
+                if (!std::filesystem::exists(file.localPath)) continue;
+                const std::string name = file.url.substr(settings::cdnBase().size());
+                EXPECT_EQ(host::readFile(file.localPath), host::readFile(ZARKENFALL_CONTENT_DIR "/cdn/" + name))
+                    << name << " is not whole on the device";
+            }
+        }
+    }
+
+    /// The player of the account that the game plays, when the server knows it.
+    std::optional<server::Player> playing() {
+        const int id = UserModel::getInstance()->getUid();
+        std::optional<server::Player> found;
+        if (id > 0) {
+            server().edit([&](server::World& world) {
+                if (const server::Player* stored = world.findPlayer(id)) found = *stored;
+            });
+        }
+        return found;
+    }
+
+    /// Goes on through the first run as a player would until past the step: answers every dialog, makes a guest
+    /// account or taps Start at the title, reads every line, gives a name, skips the link or takes it, takes the
+    /// starter and the sword in front, and touches a reveal through. `atDialog` runs before each dialog is answered.
+    void goOnThroughTheFirstRun(Game& game, const FirstRunStep& step, const std::function<void()>& atDialog) {
+        const auto touchAny = [&](const Query& button) {
+            if (!game.shows(button)) return false;
+            game.touch(button, 1);
+            return true;
+        };
+        const Query skipButton = picture("skip.png");
+        game.waitUntil(
+            std::string("the first run past ") + step.path,
+            [&] {
+                const std::optional<server::Player> me = playing();
+                if (step.past(game, me ? &*me : nullptr)) return true;
+                if (LoadingLayer::isShowing() || engine::director().isChangingScene()) return false;
+                const auto* reveal = game.find<BaseGachaLayer>();
+                const auto* window = game.find<LevelupWindowLayer>();
+                const auto* starters = game.find<GrimoiresPagerSelectorLayer>();
+                const auto* swords = game.find<ArmsPagerSelectorLayer>();
+                bool acted = true;
+                if (holdsDialog(engine::director().getRunningScene())) {
+                    atDialog();
+                    // An error has only OK, and each question of the first run is answered yes; the No of a question
+                    // is where the OK of an error is. A tap, which waits until the dialog has come to rest: a touch
+                    // while it grows may miss.
+                    const Query& answer = game.shows(dialogYes) ? dialogYes : dialogOk;
+                    if ((acted = game.shows(answer))) game.tap(answer);
+                } else if (touchAny(guestButton) || touchAny(usableStart)) {
+                } else if (scriptWaits() || (reveal && reveal->isReady()) || (window && !window->isBusy())) {
+                    game.touch(engine::winCenter());
+                } else if (game.shows(skipButton)) {
+                    game.touch(skipButton, 1);
+                } else if (game.find<TutorialScene>() && game.shows(nameBox) && game.shows(nextButton) &&
+                           !game.shows(ofType<ScriptPlayer>())) {
+                    game.type(nameBox, "Mira");
+                    game.touch(nextButton, 1);
+                } else if (game.find<TutorialSnsLoginScene>() && game.shows(facebookButton)) {
+                    if (step.links) {
+                        game.choose(Service::FacebookLogin, Outcome::Success);
+                        game.touch(facebookButton, 1);
+                    } else {
+                        touchAny(nextButton.in(ofType<TutorialSnsLoginScene>()));
+                    }
+                } else if (game.find<BookDetailLayerTutorial>()) {
+                    game.touch(engine::winCenter());
+                } else if ((starters && starters->getPageCount() > 0) || (swords && swords->getPageCount() > 0)) {
+                    acted = touchAny(inFront);
+                } else {
+                    acted = false;
+                }
+                // What a touch began moves on before the next.
+                if (acted) game.wait(0.3);
+                return false;
+            },
+            150);
+    }
+
     size_t reportCount() { return server().requests(std::string(ErrorReportWrapper::kRequestPath)).size(); }
 
-    /// The game reports what it cannot read: a reply that is no JSON, or a sortie without its blocks.
+    /// The game reports what it cannot read: a reply that is no JSON, a sortie without its blocks, or a download
+    /// list; and a download that has failed over and over.
     void expectReportsOfWhatCannotBeRead(Game& game, size_t reports) {
         const auto sent = server().requests(std::string(ErrorReportWrapper::kRequestPath));
-        for (const char* part : {"CCJSONConverter:wrong json format", "retrieveBlockOrderModel"}) {
+        for (const char* part : {"CCJSONConverter:wrong json format", "retrieveBlockOrderModel",
+                                 "Downloader::parseVersionInfo", "DownloadLayer::retryDownload::"}) {
             if (std::any_of(sent.begin() + static_cast<std::ptrdiff_t>(reports), sent.end(),
                             [&](const server::ReceivedRequest& report) {
                                 return report.parameters.print().find(part) != std::string::npos;
@@ -981,16 +1264,31 @@ private:
 };
 
 TEST(BadServer, NeverStopsThePlayerForGood) {
-    /// Every request that the start from the title sends.
-    const char* const paths[] = {"user/ver/", "tutorial/get_flg/", "user/login/", "grimoire/gears",
-                                 "user/get_user_info/"};
-    Device device;
-    device.editPlayer([](server::World&, server::Player& player) { player.mana = 1234, player.crystals = 56; });
-    soak(3, 300, [&](SoakRound& round) {
-        const char* path = paths[round.between(0, std::size(paths) - 1)];
-        const Misbehaviour& misbehaviour = kMisbehaviours[round.between(0, std::size(kMisbehaviours) - 1)];
-        SCOPED_TRACE(std::string(misbehaviour.name) + " on " + path);
-        device.startThrough(path, misbehaviour.fault, round.between(1, 3));
+    // A player who has finished the first run starts from the title; a new install goes through the first run.
+    Device startUp, newInstall;
+    startUp.editPlayer([](server::World&, server::Player& player) { player.mana = 1234, player.crystals = 56; });
+    constexpr size_t kRows = std::size(kStartup) + std::size(kFirstRun);
+    // The brief run takes each row once.
+    soak(kRows, 300, [&](SoakRound& round) {
+        const size_t row = round.seed % kRows;
+        const int times = round.between(1, 3);
+        if (row < std::size(kStartup)) {
+            const StartupPath& start = kStartup[row];
+            const auto& choices = std::string_view(start.path).starts_with("cdn/")
+                                      ? std::span<const Misbehaviour>(kFileMisbehaviours)
+                                      : std::span<const Misbehaviour>(kMisbehaviours);
+            const Misbehaviour& misbehaviour = choices[round.between(0, static_cast<int>(choices.size()) - 1)];
+            SCOPED_TRACE(std::string(misbehaviour.name) + " " + std::to_string(times) + " times on " + start.path);
+            startUp.startThrough(start, misbehaviour.fault, times);
+        } else {
+            const FirstRunStep& step = kFirstRun[row - std::size(kStartup)];
+            const auto& choices = step.isFile() ? std::span<const Misbehaviour>(kFileMisbehaviours)
+                                                : std::span<const Misbehaviour>(kMisbehaviours);
+            const Misbehaviour& misbehaviour = choices[round.between(0, static_cast<int>(choices.size()) - 1)];
+            SCOPED_TRACE(std::string(misbehaviour.name) + " " + std::to_string(times) + " times on " + step.path +
+                         " in the first run");
+            newInstall.firstRun(step, misbehaviour, times);
+        }
     });
 }
 

@@ -7,6 +7,10 @@
 namespace support {
 
 PlayerTest::PlayerTest() {
+    makePlayer();
+}
+
+void PlayerTest::makePlayer() {
     server().edit([this](server::World& world) {
         server::Player& player = server::createAccount(world, account.password);
         server::giveStarterSet(world, player);

@@ -19,6 +19,8 @@ class PlayerTest : public GameTest {
 protected:
     PlayerTest();
 
+    /// Makes a new account on the server, one through the first run with the starter set, and plays it from now on.
+    void makePlayer();
     /// Changes the player on the server. The game learns of it with its next user information.
     void editPlayer(const std::function<void(server::World&, server::Player&)>& change);
     /// As the server has them now.
