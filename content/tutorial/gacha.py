@@ -6,7 +6,7 @@ from kit.lettering import Words
 # Each language's lines, in order: the heading, four lessons, and the invitation to draw. A long lesson breaks after
 # its comma rather than inside a word.
 SUMMARY = (
-    "ここまでのおさらい|剣をかまえて、ブロックを斬る|同じ色のブロックは、\nまとめて斬る|パーティは五冊まで、\nリーダーが左端|"
+    "ここまでのおさらい|剣をかまえて、\nブロックを斬る|同じ色のブロックは、\nまとめて斬る|パーティは五冊まで、\nリーダーが左端|"
     "合成で魔導書を強く|タップして、はじめての召喚！",
     "What You Have Learned|Hold the sword, then cut the blocks|Cut blocks of one colour together|"
     "A party of up to five, leader on the left|Fuse grimoires to make them stronger|Tap for your first summoning!",
