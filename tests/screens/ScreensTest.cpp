@@ -1065,6 +1065,35 @@ TEST_P(Screens, TheEventOpened) {
     game.waitUntilGone(ofType<OpenEventDialogLayer>());
 }
 
+/// A legend found in battle: its reveal over the result, the review prompt and the offer to share it.
+TEST_P(Screens, TheRareFind) {
+    editPlayer([](server::World&, server::Player& player) { player.crystals = 10; });
+    const Columns legend{{"hp", 1}, {"drop_grimoire_id", 301}, {"drop_rate", 100}};
+    Game& game = launch(options(true));
+    startBattle(game, {.waves = {{legend}}});
+    cutUntilWon(game);
+    game.waitFor(ofClass("ClearScene"), 60);
+    game.tap(dialogOk, 60);
+    game.waitFor<BattleResultLayer>(30);
+    auto* reveal = game.waitFor<BaseGachaLayer>(30);
+    game.waitUntil(
+        "the legend has shown", [&] { return reveal->isReady(); }, 30);
+    shoot(game, "battle-result-reveal", 1);
+    for (int taps = 0; !game.shows(ofType<BoastDialog>()); ++taps) {
+        if (taps == 60) game.fail("The find is never offered for sharing");
+        if (game.shows(ofType<ReviewDialogLayer>())) {
+            shoot(game, "battle-result-review", 1);
+            game.tap(picture("Button/ButtonLater.png").in(ofType<ReviewDialogLayer>()));
+            continue;
+        }
+        game.touch(winCenter());
+        game.wait(0.5);
+    }
+    shoot(game, "battle-result-boast", 1);
+    game.back();
+    game.waitUntilGone(ofType<BoastDialog>());
+}
+
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(variants()), [](const auto& variant) {
     return format("%s_%s", variant.param.window.name, variant.param.language);
 });
