@@ -898,9 +898,11 @@ Query swordRow(int seq) {
 
 /// A sword's detail and what it opens: the powerup, the limit break and the sale.
 TEST_P(Screens, TheSwordDialogs) {
-    int growing = 0, ripe = 0;
+    int starter = 0, growing = 0, ripe = 0;
     editPlayer([&](server::World& world, server::Player& player) {
         seasonPlayer(world, player);
+        // The apprentice's blade, which the party carries, has the longest name and comment.
+        starter = player.swords.front().seq;
         server::OwnedSword& young = server::giveSword(world.master, player, 102);
         young.level = 3;
         young.limitLevel = 5;
@@ -917,6 +919,12 @@ TEST_P(Screens, TheSwordDialogs) {
     Game& game = launchToMap(options());
     openSheetItem(game, Tab::Grimoire, "MenuSwordList.png");
     game.waitFor<SwordListLayer>();
+
+    game.tap(swordRow(starter));
+    game.waitFor<SwordInformationDialog>();
+    shoot(game, "sword-information-equipped", 1);
+    game.back();
+    game.waitUntilGone(ofType<SwordInformationDialog>());
 
     game.tap(swordRow(growing));
     game.waitFor<SwordInformationDialog>();
