@@ -4,15 +4,15 @@ from kit.files import write_plist
 from kit.texts import FILE_SUFFIXES, LANGUAGES, by_language, texts
 
 TIPS = (
-    ("火は木に、木は水に、¥n水は火に強い。¥n光と闇はお互いが弱点だ。", "Red beats green, green beats blue and blue beats red.¥nYellow and purple beat each other.",
+    ("火は木に、木は水に、¥n水は火に強い。¥n光と闇はお互いが弱点だ。", "Red beats green, green beats blue¥nand blue beats red.¥nYellow and purple¥nbeat each other.",
      "빨강은 초록에, 초록은 파랑에,¥n파랑은 빨강에 강하다.¥n노랑과 보라는 서로가 약점이다.", "紅剋綠，綠剋藍，藍剋紅。¥n黃與紫互相剋制。"),
-    ("ブロックを壊すと、¥n同じ色の魔導書が攻撃する。", "Each block that you break sends the grimoires of its colour to attack.",
+    ("ブロックを壊すと、¥n同じ色の魔導書が攻撃する。", "Break a block, and the grimoires¥nof its colour attack.",
      "블록을 부수면¥n같은 색 마도서가 공격한다.", "擊破方塊後，¥n同色的魔導書就會發動攻擊。"),
     ("ハートのブロックを斬ると¥nHPが回復する。", "Cut heart blocks to restore your party's HP.",
      "하트 블록을 베면 HP가 회복된다.", "斬開愛心方塊就能恢復HP。"),
     ("敵をタップすると、¥n狙う相手を決められる。", "Tap an enemy to make it your party's target.",
      "적을 터치하면¥n공격 대상을 정할 수 있다.", "點選敵人即可指定攻擊目標。"),
-    ("工房の錬金釜は、遊んでいない間も¥n素材を作り続ける。", "The workshop's kilns keep making materials while you are away.",
+    ("工房の錬金釜は、遊んでいない間も¥n素材を作り続ける。", "The kilns keep making materials¥nwhile you are away.",
      "공방의 연금솥은¥n쉬는 동안에도 소재를 만든다.", "即使不在遊戲中，¥n工房的鍊金釜也會持續製作素材。"),
     ("魔導書を長押しすると、¥n詳しい能力を見られる。", "Hold your finger on a grimoire to see its details.",
      "마도서를 길게 누르면¥n자세한 능력을 볼 수 있다.", "長按魔導書即可查看詳細能力。"),
@@ -25,13 +25,13 @@ TIPS = (
 LOSE_TIPS = (
     ("勝てないときは¥n魔導書を強化しよう。", "When a floor is too hard, power up your grimoires first.",
      "이길 수 없을 때는¥n마도서를 강화하자.", "打不贏的時候，先強化魔導書吧。"),
-    ("敵の色に強いパーティで挑もう。", "Bring a party whose colours beat the enemy's.",
+    ("敵の色に強いパーティで挑もう。", "Bring a party whose colours¥nbeat the enemy's.",
      "적의 색에 강한 파티로 도전하자.", "用剋制敵人顏色的隊伍來挑戰吧。"),
     ("敵の数字は攻撃までのターン数。¥n小さい敵から倒そう。", "An enemy's number counts the turns to its attack.¥nDefeat the lowest first.",
      "적의 숫자는 공격까지 남은 턴이다.¥n작은 적부터 쓰러뜨리자.", "敵人的數字是距離攻擊的回合數。¥n先打倒數字小的吧。"),
     ("素材を集めて剣を鍛えれば、¥nパーティ全体が強くなる。", "Forge your sword with materials to strengthen the whole party.",
      "소재를 모아 검을 단련하면¥n파티 전체가 강해진다.", "收集素材鍛造劍，¥n整支隊伍都會變強。"),
-    ("スキルはボスまで¥n取っておくのも手だ。", "It can pay to save your skills for the boss.",
+    ("スキルはボスまで¥n取っておくのも手だ。", "It can pay to save your skills¥nfor the boss.",
      "스킬은 보스전까지¥n아껴 두는 것도 방법이다.", "把技能留到頭目戰也是個好方法。"),
 )
 
