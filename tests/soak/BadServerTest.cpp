@@ -726,7 +726,19 @@ const Action kActions[] = {
          InvitationListLayer* screen = openInvitations(game);
          game.waitUntil(
              "the people to invite", [&] { return screen->getContents() != nullptr; }, 60);
-         game.tap(picture("Button/Button_Invite.png").nth(0));
+         // Those invited already keep their button, greyed; the next page has more.
+         const Query uninvited = picture("Button/Button_Invite.png").where("not yet sent", [](engine::Node* icon) {
+             const auto* menu = icon->findAncestor<engine::Menu>();
+             return menu && menu->isEnabled();
+         });
+         for (int page = screen->getCurrentPage(); !game.shows(uninvited) && page < screen->getLastPage(); ++page) {
+             game.tap(picture("ArrowRight.png"));
+             game.waitUntil(
+                 "the next page", [&] { return screen->getCurrentPage() == page + 1 && !LoadingLayer::isShowing(); },
+                 60);
+             game.settle();
+         }
+         game.tap(uninvited.nth(0));
      },
      nullptr, nullptr,
      [](const server::Friendships& known, const Stock& stock) {
