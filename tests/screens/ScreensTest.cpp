@@ -1073,12 +1073,22 @@ TEST_P(Screens, TheEventOpened) {
     game.waitUntilGone(ofType<OpenEventDialogLayer>());
 }
 
-/// A legend found in battle: its reveal over the result, the review prompt and the offer to share it.
+/// A legend found in battle: its reveal over the result, the review prompt and the offer to share it. The game learns
+/// at the title whether it may ask for a review, so the floor is played from the map.
 TEST_P(Screens, TheRareFind) {
-    editPlayer([](server::World&, server::Player& player) { player.crystals = 10; });
-    const Columns legend{{"hp", 1}, {"drop_grimoire_id", 301}, {"drop_rate", 100}};
-    Game& game = launch(options(true));
-    startBattle(game, {.waves = {{legend}}});
+    server().publish([](server::Master& master, server::Release&) {
+        for (server::Json& enemy : master.editTable("floor_enemies")) {
+            if (enemy["dungeon_id"].integer() != 1 || enemy["dungeon_layer_id"].integer() != 1) continue;
+            enemy.set("hp", 1);
+            enemy.set("drop_grimoire_id", 301);
+            enemy.set("drop_rate", 100);
+        }
+    });
+    Game& game = launchToMap(options());
+    tapFloor(game, 1, 1);
+    game.tap(picture("Map/UnselectLabel.png"));
+    game.tap("Button_StartDungeon.png");
+    game.waitFor<BattleScene>(60);
     cutUntilWon(game);
     game.waitFor(ofClass("ClearScene"), 60);
     game.tap(dialogOk, 60);
