@@ -1112,6 +1112,49 @@ TEST_P(Screens, TheRareFind) {
     game.waitUntilGone(ofType<BoastDialog>());
 }
 
+/// A floor of the tower won: the home scene opens the tower again on its clear, the floor marked and the next one new.
+TEST_P(Screens, TheTowerClimb) {
+    constexpr int kTower = 192;
+    editPlayer([](server::World&, server::Player& player) {
+        for (const int layer : {5, 4}) player.progress.push_back({kTower, layer, true});
+    });
+    server().publish([](server::Master& master, server::Release&) {
+        for (server::Json& enemy : master.editTable("floor_enemies")) {
+            if (enemy["dungeon_id"].integer() == kTower) enemy.set("hp", 1);
+        }
+    });
+    Game& game = launchToMap(options());
+    // Turning the window goes back to the list of dungeons, so a floor is won in each orientation.
+    for (int turn = 0; turn < 2; ++turn) {
+        game.tap(picture("TabMenuEventOn.png"));
+        game.tap(picture(LocalizedString::getLocaleUrlString(format("Event%04d.png", kTower))));
+        game.tap(picture("TowerNew.png"), 10);
+        game.tap(picture("Map/UnselectLabel.png"));
+        game.tap("Button_StartDungeon.png");
+        game.waitFor<BattleScene>(60);
+        cutUntilWon(game);
+        game.tap(dialogOk, 60);
+        game.waitFor<BattleResultLayer>(30);
+        for (int taps = 0; game.find<BattleResultLayer>(); ++taps) {
+            if (taps == 60) game.fail("The result screen does not come to an end");
+            // The rank-up and the first clear's treasure each ask for OK.
+            if (game.shows(dialogOk)) {
+                game.tap(dialogOk);
+                continue;
+            }
+            game.touch(winCenter());
+            game.wait(1);
+        }
+        // The floor that was won is marked, moves down and the next one slides in.
+        game.waitFor(picture("TowerDefeat.png"), 20);
+        game.wait(3);
+        photograph(game, "event-tower-won");
+        backToMap(game);
+        game.rotate();
+        game.wait(0.5);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::ValuesIn(variants()), [](const auto& variant) {
     return format("%s_%s", variant.param.window.name, variant.param.language);
 });
