@@ -967,11 +967,18 @@ public:
             const auto unpaid = [&] {
                 const std::optional<server::Player> me = playing();
                 if (passed() || misbehaviour.saysSuccess || !me) return;
+                // Each row that the device holds, it held at the start or the server has given: after a lost
+                // reply, the server may be ahead.
                 const Holdings device = onDevice(), stored = onServer(*me);
-                if (device.grimoires != had.grimoires && device.grimoires != stored.grimoires)
-                    ADD_FAILURE() << "the device's grimoires changed unpaid";
-                if (device.swords != had.swords && device.swords != stored.swords)
-                    ADD_FAILURE() << "the device's swords changed unpaid";
+                const auto given = [](const std::vector<std::string>& rows, const std::vector<std::string>& before,
+                                      const std::vector<std::string>& now, const char* what) {
+                    for (const std::string& row : rows) {
+                        if (std::ranges::count(before, row) == 0 && std::ranges::count(now, row) == 0)
+                            ADD_FAILURE() << "the device holds " << what << " unpaid: " << row;
+                    }
+                };
+                given(device.grimoires, had.grimoires, stored.grimoires, "a grimoire");
+                given(device.swords, had.swords, stored.swords, "a sword");
             };
             goOnThroughTheFirstRun(game, step, unpaid);
             // The home scene may open with notes of its own.
