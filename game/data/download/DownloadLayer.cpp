@@ -2,10 +2,12 @@
 
 #include "game/app/ErrorReportWrapper.h"
 #include "game/app/bridge/NWWrapper.h"
+#include "game/app/platform/DeviceInfoUtility.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/data/download/DownloadModel.h"
 #include "game/data/download/Downloader.h"
 #include "game/data/download/practice/DownloadSlashLayer.h"
+#include "game/data/network/NetworkManager.h"
 #include "game/script/player/ScriptPlayer.h"
 #include "game/script/player/ScriptPlayerSettings.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
@@ -203,4 +205,14 @@ const char* DownloadLayer::createStatusString() {
         case NWWrapper::WiFi: return "wifiネットワーク";
         default: return "不明なネットワーク(WIMAX)";
     }
+}
+
+void DownloadLayer::updateUDID() {
+    constexpr char kKey[] = "openUDID";
+    if (userDefaults().getString(kKey).empty()) userDefaults().set(kKey, OpenUDIDSupport::OpenUDIDWrapper::getUDID());
+    sendUpdateUDID(userDefaults().getString(kKey));
+}
+
+void DownloadLayer::sendUpdateUDID(const std::string& udid) {
+    NetworkManager::send("user/update_udid", {{"udid", udid}}, nullptr);
 }

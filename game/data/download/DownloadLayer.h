@@ -24,6 +24,10 @@ public:
     void setPortraitLayout() override;
     void setLandscapeLayout() override;
 
+    /// Tells the server the device's identifier.
+    static void updateUDID();
+    static void sendUpdateUDID(const std::string& udid);
+
 private:
     struct Placement;
 

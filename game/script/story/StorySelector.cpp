@@ -1,5 +1,6 @@
 #include "game/script/story/StorySelector.h"
 
+#include "game/data/network/SendRecvManager.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/map/DungeonFloorModel.h"
 #include "game/script/player/ScriptPlayer.h"
@@ -61,4 +62,17 @@ ScriptPlayer* StorySelector::readStoryScript(const StoryHandler* handler, bool p
 
 std::string StorySelector::getStoryId(const StoryHandler* handler) const {
     return handler && isStory(*handler) ? handler->getStoryId() : std::string();
+}
+
+void StorySelector::SendStoryStatus() {
+    SendRecvManager::request(director().getRunningScene(), "arm/set_favorite/", {{"storyId", "0"}},
+                             bind(this, &StorySelector::RecvStoryStatus));
+}
+
+void StorySelector::RecvStoryStatus(int code, TransferDataModel* reply) {
+    if (code == ResultCode::Success) StoryEntry(reply->getValues());
+}
+
+void StorySelector::StoryEntry(const Array& storyIds) {
+    for (const Value& id : storyIds) UserModel::getInstance()->getPendingStoryIds().push_back(id.asString());
 }

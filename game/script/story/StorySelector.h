@@ -8,6 +8,7 @@
 
 class DungeonFloorModel;
 class ScriptPlayer;
+class TransferDataModel;
 
 /// Finds the pending story that belongs to a screen, and builds its player. It is never shown.
 class StorySelector : public engine::Layer {
@@ -31,6 +32,12 @@ public:
     /// Empty unless the handler's condition is that of a story.
     std::string getStoryId(const StoryHandler* handler) const;
 
+    /// Asks the server for more pending stories.
+    void reflashStoryId() { SendStoryStatus(); }
+
 private:
     StoryHandler* findOnFloor(const std::string& className, const DungeonFloorModel* floor);
+    void SendStoryStatus();
+    void RecvStoryStatus(int code, TransferDataModel* reply);
+    void StoryEntry(const engine::Array& storyIds);
 };
