@@ -400,6 +400,8 @@ TEST_F(Beatable, AFreshInstallClearsEveryFloorOfTheWorldWithWhatTheGameGives) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+    // The brief run must have found its floors on the map; at full length the server's word below judges.
+    if (!soakAtFullLength()) EXPECT_EQ(won.size(), mostFloors) << "the map offered no more floors to play";
     // The server's word: every floor of the world is cleared, or in the brief run those that the player won.
     for (const auto& [name, cleared] : clearedOnTheServer(server(), user().getUid())) {
         const bool played = std::ranges::any_of(won, [&](const Floor& floor) { return floor.name() == name; });

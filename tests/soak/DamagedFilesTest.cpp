@@ -169,14 +169,14 @@ protected:
                  Ref<ScriptPlayer> player = ScriptPlayer::createWithSharedScene();
                  show(player.get());
                  player->playScript(put("damaged-script.plist", bytes));
-                 bool played = false;
+                 // A script that cannot be read ends at once; the player's own sound child says nothing of it.
+                 const bool read = !player->hasEnded();
                  for (int frame = 0; frame < 30 && player->getParent(); ++frame) {
-                     played = played || player->getChildrenCount() > 0;
                      game.touch(Point(160, 240));
                      game.step();
                  }
                  player->removeFromParent();
-                 return played;
+                 return read;
              }},
             {"shoot file", samplesIn(package / "battle/shoot", ".xml"),
              [this](const std::string& bytes) { return BlockShootData().LoadFromFile(put("damaged.xml", bytes)); }},
