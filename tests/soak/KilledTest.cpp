@@ -517,6 +517,9 @@ TEST(Killed, EveryStartGoesOnWhereItWasAndLosesNoAccount) {
     Count all;
     for (const auto& [kind, count] : counts) {
         std::printf("killed: %s, %d of %d kills cut the life short\n", kind.c_str(), count.cut, count.kills);
+        // A kill falls within the part to cut, so that over a full run most cut their life short; kills that mostly
+        // came after the life had ended would have tested nothing. A round played alone has too few to judge.
+        if (count.kills >= 10) EXPECT_GT(2 * count.cut, count.kills) << "most kills of " << kind << " came too late";
         all.kills += count.kills, all.cut += count.cut;
     }
     std::printf("killed: %d of %d kills cut the life short\n", all.cut, all.kills);
