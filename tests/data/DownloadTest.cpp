@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/app/platform/DeviceInfoUtility.h"
 #include "game/data/download/BackGroundDownloader.h"
 #include "game/data/download/DownloadInfo.h"
 #include "game/data/download/DownloadLayer.h"
@@ -234,6 +235,26 @@ TEST_F(Foreground, WaitsForFreeSpace) {
     game.host().device().limitFreeSpace(1 << 20);
     game.tap(dialogOk);
     expectSuccess();
+}
+
+TEST_F(Foreground, TheDeviceIdentifierIsStoredOnceAndSentAsStored) {
+    const auto sentIds = [&] {
+        game.settle();
+        std::vector<std::string> ids;
+        for (const server::ReceivedRequest& sent : server().requests("user/update_udid")) {
+            ids.push_back(sent.parameters["udid"].text());
+        }
+        return ids;
+    };
+    server().inject("user/update_udid", Fault::reply(0), 2);
+    DownloadLayer::updateUDID();
+    const std::string fromJava = OpenUDIDSupport::OpenUDIDWrapper::getUDID();
+    ASSERT_FALSE(fromJava.empty());
+    EXPECT_EQ(userDefaults().getString("openUDID"), fromJava);
+    userDefaults().set("openUDID", "kept");
+    DownloadLayer::updateUDID();
+    EXPECT_THAT(sentIds(), ElementsAre(fromJava, "kept"));
+    EXPECT_EQ(userDefaults().getString("openUDID"), "kept");
 }
 
 class Background : public Cdn {

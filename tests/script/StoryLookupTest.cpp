@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/data/network/ErrorDialogLayer.h"
+#include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/script/story/StorySelector.h"
 #include "game/script/story/StoryUtil.h"
@@ -58,6 +60,23 @@ TEST_F(StoryLookup, ABattleTakesTheStoriesOfItsFloorOneAfterTheOther) {
     EXPECT_EQ(server().requests("story/update_status/").at(0).parameters["story_id"].text(), "9002");
     EXPECT_THAT(pending, testing::Not(testing::Contains("9002")));
     EXPECT_TRUE(battle().IsStoryIdCmp("09003"));
+}
+
+TEST_F(StoryLookup, TheRefreshAppendsWhatASuccessfulReplyNames) {
+    pending = {"9100"};
+    server().inject("arm/set_favorite/", server::Fault::reply(0, server::Json::array({"9101", "9102"})), 1);
+    selector->reflashStoryId();
+    game.settle();
+    EXPECT_THAT(pending, testing::ElementsAre("9100", "9101", "9102"));
+
+    server().inject("arm/set_favorite/", server::Fault::reply(ResultCode::ServerError, server::Json::array({"9103"})),
+                    1);
+    selector->reflashStoryId();
+    game.waitFor(ofType<ErrorDialogLayer>());
+    EXPECT_THAT(pending, testing::ElementsAre("9100", "9101", "9102"));
+    const auto sent = server().requests("arm/set_favorite/");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].parameters["storyId"].text(), "0");
 }
 
 TEST_F(StoryLookup, APlayerNeedsAScriptAndAScene) {
