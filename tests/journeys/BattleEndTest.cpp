@@ -37,24 +37,6 @@ protected:
 
 const Columns dropper{{"hp", 1}, {"drop_grimoire_id", 101}, {"drop_rate", 100}};
 
-void cutUntilWon(Game& game) {
-    constexpr int kMostTurns = 30;
-    for (int turn = 0; waitForTurn(game, 60), battle().getWavesLeft() > 0; ++turn) {
-        if (turn == kMostTurns || playerManager().getHp() <= 0) game.fail("The party does not win");
-        startTurn(game);
-        cutEveryBlock(game);
-    }
-}
-
-/// Taps the result screen as an impatient player would, until it hands out the treasure or closes.
-void tapThroughResult(Game& game) {
-    for (int taps = 0; game.find<BattleResultLayer>() && !game.find<TresureDialog>(); ++taps) {
-        if (taps == 60) game.fail("The result screen does not come to an end");
-        game.touch(winCenter());
-        game.wait(1);
-    }
-}
-
 void slideTo(Game& game, const Query& slider, float value) {
     const Rect track = game.waitFor(slider)->getWorldBoundingBox();
     game.drag({track.midX(), track.midY()}, {track.minX() + track.size.width * value, track.midY()});
@@ -94,7 +76,7 @@ TEST_F(BattleEnd, AWonFloorShowsItsClearAndResultAndComesBackToTheMap) {
     game.wait(3);
     game.screenshot("battle-result-drops-landscape");
 
-    tapThroughResult(game);
+    tapThroughResult(game, {.untilTreasure = true});
     game.waitFor("MESSAGE_RESULT_CLEAR_MONSTER_DUNGEON_BONUS_MANA");
     game.back();
     EXPECT_TRUE(game.shows(ofType<TresureDialog>())) << "its OK cannot be pressed yet";
@@ -220,7 +202,7 @@ TEST_F(BattleEnd, ARefusedWinIsAskedForAgainByTheBackKeyAndGrantedOnce) {
     EXPECT_EQ(server().requests("battle/save_win").size(), 2u);
     EXPECT_EQ(result->getModel()->acquisitionMana, 100);
     const int manaAfter = result->getModel()->getAfterMana();
-    tapThroughResult(game);
+    tapThroughResult(game, {.untilTreasure = true});
     game.waitFor(ofType<TresureDialog>());
     game.wait(1.5);
     game.back();
@@ -326,7 +308,7 @@ TEST_F(BattleEnd, AKillDuringTheWinRequestResumesIntoTheClearWithoutGrantingTwic
     game.tap(dialogOk, 60);
     game.waitFor<BattleResultLayer>(30);
     // The treasure came with the user information at the start, so it is not handed out again.
-    tapThroughResult(game);
+    tapThroughResult(game, {.untilTreasure = true});
     EXPECT_FALSE(game.shows(ofType<TresureDialog>()));
     game.waitUntilGone(ofType<BattleResultLayer>());
     game.settle();
@@ -416,7 +398,7 @@ TEST_F(BattleEnd, ARankUpANewGrimoireAFriendRequestAndAGrimoireTreasure) {
     game.waitFor<BattleResultLayer>(30);
     game.wait(3);
     game.screenshot("battle-second-result-landscape");
-    tapThroughResult(game);
+    tapThroughResult(game, {.untilTreasure = true});
     EXPECT_FALSE(game.shows(ofType<TresureDialog>()));
     game.waitUntilGone(ofType<BattleResultLayer>());
     EXPECT_EQ(server().requests("battle/save_win").size(), 2u);
@@ -461,7 +443,7 @@ TEST_F(BattleEnd, TheEndScreensReadInJapanese) {
     game.wait(8);
     game.screenshot("battle-result-ja");
     EXPECT_THAT(game.texts(ofType<BattleResultLayer>()), Contains("獲得経験値"));
-    tapThroughResult(game);
+    tapThroughResult(game, {.untilTreasure = true});
     game.waitFor(ofType<TresureDialog>());
     game.wait(1.5);
     game.screenshot("battle-result-treasure-ja");
@@ -491,7 +473,7 @@ TEST_F(BattleEnd, ANewRareDropIsRevealedAsADrawAndOfferedForSharing) {
     EXPECT_THAT(game.texts(ofType<BoastDialog>()), Contains(testing::HasSubstr("5-star")));
     game.back();
     game.waitUntilGone(ofType<BoastDialog>());
-    tapThroughResult(game);
+    tapThroughResult(game, {.untilTreasure = true});
     game.tap(dialogOk);
     game.waitUntilGone(ofType<BattleResultLayer>());
 }

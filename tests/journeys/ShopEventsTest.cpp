@@ -137,23 +137,10 @@ TEST_F(ShopEvents, AWonTowerFloorOpensTheTowerOnItsClear) {
     game.waitFor<BattleScene>(60);
     EXPECT_EQ(server().requests("battle/outbreak").back().parameters["dungeon_id"].text(), "192");
 
-    for (int turn = 0; waitForTurn(game, 60), battle().getWavesLeft() > 0; ++turn) {
-        if (turn == 30 || playerManager().getHp() <= 0) game.fail("The party does not win");
-        startTurn(game);
-        cutEveryBlock(game);
-    }
+    cutUntilWon(game);
     game.tap(dialogOk, 60);
     game.waitFor<BattleResultLayer>(30);
-    for (int taps = 0; game.find<BattleResultLayer>(); ++taps) {
-        if (taps == 60) game.fail("The result screen does not come to an end");
-        // The rank-up and the first clear's treasure each ask for OK.
-        if (game.shows(dialogOk)) {
-            game.tap(dialogOk);
-            continue;
-        }
-        game.touch(engine::winCenter());
-        game.wait(1);
-    }
+    tapThroughResult(game, {.answerOk = true});
 
     // The tower opens again, with the floor that was won marked and the next one new.
     game.waitFor(picture("EventDetail0192_en.png"), {20});

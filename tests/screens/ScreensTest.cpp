@@ -186,15 +186,6 @@ public:
     }
 };
 
-void cutUntilWon(Game& game) {
-    constexpr int kMostTurns = 30;
-    for (int turn = 0; waitForTurn(game, 60), battle().getWavesLeft() > 0; ++turn) {
-        if (turn == kMostTurns || playerManager().getHp() <= 0) game.fail("The party does not win");
-        startTurn(game);
-        cutEveryBlock(game);
-    }
-}
-
 TEST_P(Screens, TheMainRoad) {
     Game& game = launchToTitle(options());
     shoot(game, "title", 1);
@@ -232,11 +223,7 @@ TEST_P(Screens, TheMainRoad) {
     game.tap(dialogOk);
     game.waitFor<BattleResultLayer>(30);
     shoot(game, "battle-result", 5);
-    for (int taps = 0; game.find<BattleResultLayer>() && !game.find<TresureDialog>(); ++taps) {
-        if (taps == 60) game.fail("The result screen does not come to an end");
-        game.touch(winCenter());
-        game.wait(1);
-    }
+    tapThroughResult(game, {.untilTreasure = true});
     if (game.find<TresureDialog>()) {
         shoot(game, "battle-result-treasure", 1.5);
         game.tap(dialogOk.in(ofType<TresureDialog>()), 10);
@@ -1135,16 +1122,7 @@ TEST_P(Screens, TheTowerClimb) {
         cutUntilWon(game);
         game.tap(dialogOk, 60);
         game.waitFor<BattleResultLayer>(30);
-        for (int taps = 0; game.find<BattleResultLayer>(); ++taps) {
-            if (taps == 60) game.fail("The result screen does not come to an end");
-            // The rank-up and the first clear's treasure each ask for OK.
-            if (game.shows(dialogOk)) {
-                game.tap(dialogOk);
-                continue;
-            }
-            game.touch(winCenter());
-            game.wait(1);
-        }
+        tapThroughResult(game, {.answerOk = true});
         // The floor that was won is marked, moves down and the next one slides in.
         game.waitFor(picture("TowerDefeat.png"), 20);
         game.wait(3);

@@ -9,6 +9,11 @@
 #include "game/battle/board/blade/BlockTouchSensor.h"
 #include "game/battle/board/blocks/BlockParts.h"
 #include "game/battle/flow/BattleManager.h"
+#include "game/battle/flow/result/BattleResultLayer.h"
+#include "game/battle/flow/result/TresureDialog.h"
+#include "game/battle/units/party/PlayerManager.h"
+#include "tests/support/Query.h"
+#include "tests/support/battle/Battles.h"
 
 using namespace engine;
 
@@ -358,6 +363,27 @@ int cutBlocks(Game& game, std::vector<BlockGroup*> blocks) {
 int cutEveryBlock(Game& game) {
     waitForBlocks(game);
     return cutBlocks(game, uncutBlocks());
+}
+
+void cutUntilWon(Game& game) {
+    constexpr int kMostTurns = 30;
+    for (int turn = 0; waitForTurn(game, 60), battle().getWavesLeft() > 0; ++turn) {
+        if (turn == kMostTurns || playerManager().getHp() <= 0) game.fail("The party does not win");
+        startTurn(game);
+        cutEveryBlock(game);
+    }
+}
+
+void tapThroughResult(Game& game, ResultTaps how) {
+    for (int taps = 0; game.find<BattleResultLayer>() && !(how.untilTreasure && game.find<TresureDialog>()); ++taps) {
+        if (taps == 60) game.fail("The result screen does not come to an end");
+        if (how.answerOk && game.shows(dialogOk)) {
+            game.tap(dialogOk);
+            continue;
+        }
+        game.touch(engine::winCenter());
+        game.wait(1);
+    }
 }
 
 }  // namespace support

@@ -43,5 +43,16 @@ int cutBlocks(Game& game, std::vector<BlockGroup*> blocks);
 ///     EXPECT_EQ(cutEveryBlock(game), 3);
 ///     waitForTurn(game);
 int cutEveryBlock(Game& game);
+/// Plays turn after turn, cutting every block, until the last wave falls; fails if the party dies or takes too long.
+void cutUntilWon(Game& game);
+
+/// How an impatient player takes in a battle's result: by tapping it until it closes.
+struct ResultTaps {
+    /// Answers the OK of the rank-up and of the first clear's treasure on the way.
+    bool answerOk = false;
+    /// Stops where the treasure is handed out, for the test to take it.
+    bool untilTreasure = false;
+};
+void tapThroughResult(Game& game, ResultTaps how = {});
 
 }  // namespace support

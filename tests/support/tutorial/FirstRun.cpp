@@ -264,11 +264,7 @@ MapScene* playTheFirstRun(Game& game, int page, const std::string& name) {
     game.tap(dialogOk, 30);
     game.waitFor<TutorialMapScene>(60);
     // The battle's result comes first, taken in tap by tap.
-    for (int taps = 0; game.find<BattleResultLayer>(); ++taps) {
-        if (taps == 60) game.fail("The result screen does not come to an end");
-        game.touch(engine::winCenter());
-        game.wait(1);
-    }
+    tapThroughResult(game);
     readOn(game, 60);
     learnTheParty(game);
     learnThePowerup(game);
