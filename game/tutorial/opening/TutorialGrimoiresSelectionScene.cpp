@@ -1,5 +1,7 @@
 #include "game/tutorial/opening/TutorialGrimoiresSelectionScene.h"
 
+#include <algorithm>
+
 #include "game/collection/records/GrimoireModel.h"
 #include "game/data/database/DaoMst.h"
 #include "game/data/database/LocalDBUtil.h"
@@ -152,8 +154,13 @@ void BookDetailLayerTutorial::failCreateParty() {
 }
 
 bool BookDetailLayerTutorial::insertGrimoireListToLocalDB(const TransferDataModel* reply) {
-    // The box comes whole, as at a start, so it replaces what is stored in one transaction that fails as a whole.
-    return !reply->getValues().empty() && LocalDBUtil::updateLocalGears(reply);
+    // The box comes whole, as at a start, so it replaces what is stored in one transaction that fails as a whole. A
+    // box without the starter is none: it would leave the device with no grimoire to fight with.
+    const int starter = getShownModel()->getTargetId();
+    const bool holdsStarter = std::ranges::any_of(reply->getValues(), [starter](const engine::Value& grimoire) {
+        return grimoire.isDictionary() && grimoire["grimoire_id"].asInt() == starter && grimoire["SEQ"].asInt() > 0;
+    });
+    return holdsStarter && LocalDBUtil::updateLocalGears(reply);
 }
 
 void BookDetailLayerTutorial::showFailDialog(const std::string& text) {
