@@ -72,13 +72,14 @@ bool has(const Json& text, const char* part) {
 }
 
 /// Whether an error report tells of what a refusing disk causes. The game passes on a refused write in the words of
-/// SQLite or of the C library (ENOSPC, EROFS), or says that a file could not be stored; and a master database that
-/// could not be installed lacks the tables that the version check then fills.
+/// SQLite or of the C library (ENOSPC, EROFS), or says that a file could not be stored or a table not opened, for a
+/// database that cannot be opened on a full or read-only disk; and a master database that could not be installed
+/// lacks the tables that the version check then fills.
 bool tellsOfTheDisk(const Json& record, bool masterUninstalled) {
     constexpr const char* kRefusedWrites[] = {"database or disk is full",    "disk I/O error",
                                               "attempt to write a readonly", "unable to open database file",
                                               "No space left on device",     "Read-only file system",
-                                              "could not be written"};
+                                              "could not be written",        "the table cannot be opened"};
     const Json& detail = record["json"];
     if (std::ranges::any_of(kRefusedWrites, [&](const char* words) { return has(detail, words); })) return true;
     // The download screen's report of a file that there was no room for, or that could not be stored.
