@@ -122,6 +122,27 @@ TEST_F(HomeScreens, AHarvestGoesOutWithTheAppAndARefusedOneWaitsForTheNextSend) 
     waitForMap(game);
 }
 
+TEST_F(HomeScreens, AHarvestThatALeftVillageCouldNotSendIsThereToHarvestInTheNext) {
+    editPlayer(openKilns);
+    Game& game = launchToMap();
+    openTab(game, Tab::Home);
+    harvest(game, clayKiln);
+    server().inject(kTakeMaterials, Fault::drop(), 1);
+    game.back();
+    game.tap(dialogOk);
+    waitForMap(game);
+    EXPECT_EQ(total(ownedMaterials()), 0);
+
+    openTab(game, Tab::Home);
+    EXPECT_DOUBLE_EQ(dynamic_cast<klinToBase*>(game.find(ofType<klinToBase>().containing(clayKiln)))->getCharge(), 1);
+    harvest(game, clayKiln);
+    game.back();
+    game.settle();
+    waitForMap(game);
+    EXPECT_EQ(total(ownedMaterials()), 5);
+    EXPECT_EQ(ownedMaterials(), player().materials);
+}
+
 TEST_F(HomeScreens, ARenameIsCheckedOnBothSidesAndKept) {
     liveAndKill([&] {
         Game& game = launchToMap();

@@ -11,6 +11,7 @@
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/MapScene.h"
 #include "game/home/shell/TabMenuLayer.h"
+#include "game/home/village/MaterialSpotManager.h"
 #include "game/home/village/MaterialsSpotsModel.h"
 #include "game/ui/screens/LayerUtill.h"
 
@@ -177,10 +178,19 @@ void VillageLayer::successUpdateMaterialCount(int code) {
                                                             ResultCode::Fatal, "The harvest could not be stored.");
         }
         stock->harvest.clear();
+        stock->chargedBefore.clear();
         if (!sentFromBackground_) {
             LayerClose();
             LayerUtill::setEnableChildLayers(this, false);
         }
+    } else if (!getParent()) {
+        // The server has not taken the harvest, and a closed village never sends it again: the spots are as charged
+        // as they were, to be harvested in the next one. An open village keeps it for its next send.
+        for (const auto& [type, seconds] : stock->chargedBefore) {
+            MaterialSpotManager::sharedInstance()->setMaterialElapsedTime(type, seconds);
+        }
+        stock->harvest.clear();
+        stock->chargedBefore.clear();
     }
     notifications().post(kUpdateEnd);
 }

@@ -144,6 +144,10 @@ void klinToBase::getElements() {
     setElementOpenAnimation();
 
     removeParticle();
+    const std::vector<int> elapsed = UserModel::getInstance()->getMaterialElapsedTimeList();
+    if (setup.type >= 1 && setup.type <= std::ssize(elapsed)) {
+        setup.stock->chargedBefore.try_emplace(setup.type, elapsed[setup.type - 1]);
+    }
     // A unit that was only partly charged is lost.
     MaterialSpotManager::sharedInstance()->setMaterialElapsedTime(setup.type, 0);
 }

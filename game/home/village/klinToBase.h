@@ -18,6 +18,9 @@ using MaterialRates = std::vector<MaterialRate>;
 struct VillageStock {
     /// The counts that the server has yet to hear of.
     std::map<int, int> harvest;
+    /// By spot type, the seconds that each spot of the harvest had charged, to be given back if the server does not
+    /// take it.
+    std::map<int, int> chargedBefore;
     std::map<int, std::string> names;
 };
 
