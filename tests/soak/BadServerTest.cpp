@@ -952,6 +952,10 @@ public:
     /// first run as a player would until past the step. Until a request has passed, no grimoire or sword arrives on
     /// the device that the server has not given; the device keeps the account that it plays in its file.
     void firstRun(const FirstRunStep& step, const Misbehaviour& misbehaviour, int times) {
+        // Only the download list may take a reply in place of itself for an empty list; a file that did not come as
+        // it should is fetched again.
+        const bool takenForSuccess =
+            misbehaviour.saysSuccess && (!step.isFile() || std::string_view(step.path) == "cdn/Version/");
         reinstall();
         if (step.arrange) {
             makePlayer();
@@ -966,7 +970,7 @@ public:
             const auto passed = [&] { return server().requests(step.path).size() > earlier + times; };
             const auto unpaid = [&] {
                 const std::optional<server::Player> me = playing();
-                if (passed() || misbehaviour.saysSuccess || !me) return;
+                if (passed() || takenForSuccess || !me) return;
                 // Each row that the device holds, it held at the start or the server has given: after a lost
                 // reply, the server may be ahead.
                 const Holdings device = onDevice(), stored = onServer(*me);
@@ -984,7 +988,7 @@ public:
             // The home scene may open with notes of its own.
             if (isHomeScene()) goOn(game, unpaid);
             expectReportsOfWhatCannotBeRead(game, reports);
-            EXPECT_TRUE(passed() || misbehaviour.saysSuccess) << "the request never passed the misbehaviour";
+            EXPECT_TRUE(passed() || takenForSuccess) << "the request never passed the misbehaviour";
 
             const std::optional<server::Player> me = playing();
             ASSERT_TRUE(me) << "the game plays no account that the server knows";
