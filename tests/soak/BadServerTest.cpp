@@ -167,12 +167,11 @@ void fillKiln(server::World& world, server::Player& player, Stock&) {
     player.spotsEmptyAt[1] = world.now - 5000;
 }
 
-/// Full stamina, and crystals for a continue sent three times: a server that carried out a continue whose reply was
-/// lost has taken its price, and the resend would otherwise meet the offer of crystals instead.
+/// Full stamina, and crystals for a continue.
 void readyForASortie(server::World& world, server::Player& player, Stock&) {
     player.stamina = server::maxStamina(world.master, player);
     player.staminaTime = world.now;
-    player.crystals = std::max(player.crystals, 30);
+    player.crystals = std::max(player.crystals, 10);
 }
 
 /// The enemies of the first floor, each changed so.
