@@ -195,22 +195,11 @@ TEST_F(ShopEventNotice, TheFirstClearOfAFloorAnnouncesTheEventThatItOpens) {
                    // The result announces the event after the rank-up.
                    changeRows(master, "ranks", {{"rank", 1}}, {{"need_exp", 1}});
                }});
-    for (int turn = 0; waitForTurn(game, 60), battle().getWavesLeft() > 0; ++turn) {
-        if (turn == 30) game.fail("The party does not win");
-        startTurn(game);
-        cutEveryBlock(game);
-    }
+    cutUntilWon(game);
     game.tap(dialogOk, 60);
     game.waitFor<BattleResultLayer>(30);
-    for (int taps = 0; !game.find<OpenEventDialogLayer>(); ++taps) {
-        if (taps == 60) game.fail("The new event is not announced");
-        if (game.shows(dialogOk)) {
-            game.tap(dialogOk);
-            continue;
-        }
-        game.touch(engine::winCenter());
-        game.wait(1);
-    }
+    tapThroughResult(game, {.answerOk = true, .until = [&] { return game.find<OpenEventDialogLayer>() != nullptr; }});
+    if (!game.find<OpenEventDialogLayer>()) game.fail("The new event is not announced");
     game.wait(1);
     game.screenshot("event_opened");
     EXPECT_TRUE(game.shows(localized("MASSAGE_EVENT_DIALOG_TITLE")));

@@ -1046,15 +1046,8 @@ TEST_P(Screens, TheEventOpened) {
     cutUntilWon(game);
     game.tap(dialogOk, 60);
     game.waitFor<BattleResultLayer>(30);
-    for (int taps = 0; !game.find<OpenEventDialogLayer>(); ++taps) {
-        if (taps == 60) game.fail("The new event is not announced");
-        if (game.shows(dialogOk)) {
-            game.tap(dialogOk);
-            continue;
-        }
-        game.touch(winCenter());
-        game.wait(1);
-    }
+    tapThroughResult(game, {.answerOk = true, .until = [&] { return game.find<OpenEventDialogLayer>() != nullptr; }});
+    if (!game.find<OpenEventDialogLayer>()) game.fail("The new event is not announced");
     shoot(game, "battle-result-event-opened", 1);
     game.tap(dialogOk.in(ofType<OpenEventDialogLayer>()));
     game.waitUntilGone(ofType<OpenEventDialogLayer>());

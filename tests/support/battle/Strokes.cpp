@@ -375,7 +375,8 @@ void cutUntilWon(Game& game) {
 }
 
 void tapThroughResult(Game& game, ResultTaps how) {
-    for (int taps = 0; game.find<BattleResultLayer>() && !(how.untilTreasure && game.find<TresureDialog>()); ++taps) {
+    const auto done = [&] { return (how.untilTreasure && game.find<TresureDialog>()) || (how.until && how.until()); };
+    for (int taps = 0; game.find<BattleResultLayer>() && !done(); ++taps) {
         if (taps == 60) game.fail("The result screen does not come to an end");
         if (how.answerOk && game.shows(dialogOk)) {
             game.tap(dialogOk);

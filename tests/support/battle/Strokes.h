@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/battle/board/blocks/BlockGroup.h"
@@ -52,6 +53,8 @@ struct ResultTaps {
     bool answerOk = false;
     /// Stops where the treasure is handed out, for the test to take it.
     bool untilTreasure = false;
+    /// Stops once this holds, such as when a dialog over the result has come.
+    std::function<bool()> until;
 };
 void tapThroughResult(Game& game, ResultTaps how = {});
 
