@@ -54,6 +54,7 @@
 #include "game/tutorial/swords/TutorialArmsSelectionScene.h"
 #include "game/tutorial/widgets/ShowcasePagerLayer.h"
 #include "game/ui/dialogs/DialogLayer.h"
+#include "game/ui/text/LocalizedString.h"
 #include "host/Files.h"
 #include "server/player/Accounts.h"
 #include "server/player/Grimoires.h"
@@ -1259,9 +1260,10 @@ private:
                 bool acted = true;
                 if (noted) {
                     atDialog();
-                    // An error has only OK; of a question's two answers, that one is No, but a lost battle is given up.
-                    acted =
-                        lost ? touchAny(dialogYes) || touchAny(dialogOk) : touchAny(dialogOk) || touchAny(dialogYes);
+                    // An error has only OK; of a question's two answers, that one is No, but a lost battle is given
+                    // up. The crystal shop is not taken: leaving it asks for the continue again.
+                    const bool givingUp = lost && game.shows(text(CCLocalizedString("MESSAGE_CONFIRM_GAMEOVER")));
+                    acted = givingUp ? touchAny(dialogYes) : touchAny(dialogOk) || touchAny(dialogYes);
                 } else if (touchAny(usableStart)) {
                 } else if (scriptWaits() || (reveal && reveal->isReady()) || (window && !window->isBusy())) {
                     game.touch(engine::winCenter());
