@@ -465,7 +465,10 @@ const Action kActions[] = {
      [](Game& game, const Stock&) { openSheetItem(game, Tab::Shop, "MenuPresent.png"); }, nullptr},
     {"shop/receive_presents/",
      [](server::World& world, server::Player& player, Stock&) {
-         server::giveGift(world, player, {server::Gift::Kind::Crystals, 5}, "operators");
+         // The server hands a gift over for each send whose reply is lost, and one is left for the send that passes.
+         for (int gift = 0; gift < 4; ++gift) {
+             server::giveGift(world, player, {server::Gift::Kind::Crystals, 5}, "operators");
+         }
      },
      [](Game& game, const Stock&) {
          openSheetItem(game, Tab::Shop, "MenuPresent.png");
