@@ -52,15 +52,6 @@ size_t battleRequests(const server::Server& server) {
     return server.requests("battle/").size() + server.requests("shop/healing/").size();
 }
 
-void winTestBattle(Game& game) {
-    constexpr int kMostTurns = 30;
-    for (int turn = 0; waitForTurn(game, 60), battle().getWavesLeft() > 0; ++turn) {
-        if (turn == kMostTurns || playerManager().getHp() <= 0) game.fail("The test party does not win");
-        startTurn(game);
-        cutEveryBlock(game);
-    }
-}
-
 void slideTo(Game& game, const Query& slider, float value) {
     const Rect track = game.waitFor(slider)->getWorldBoundingBox();
     game.drag({track.midX(), track.midY()}, {track.minX() + track.size.width * value, track.midY()});
@@ -89,7 +80,7 @@ TEST_F(DevTools, ATestStageIsPlayedWithoutTheServerAndReturnsToTheLauncher) {
     game.waitFor<BattleScene2>(60);
     EXPECT_EQ(battle().GetBattleModelPtr()->getFieldId(), 23) << "the field skips the dungeon's missing colours";
     EXPECT_EQ(battle().GetBattleModelPtr()->getGrimoireList().size(), 5u);
-    winTestBattle(game);
+    cutUntilWon(game);
 
     game.waitFor(ofType<ClearScene2>());
     game.tap(dialogOk, 60);

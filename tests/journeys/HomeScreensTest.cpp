@@ -17,8 +17,6 @@ using server::Fault;
 
 namespace {
 
-using HomeScreens = PlayerTest;
-
 constexpr char kTakeMaterials[] = "material/take_materials/";
 const Query clayKiln = picture("homeCollect0.png"), copperKiln = picture("homeCollect1.png");
 
@@ -46,6 +44,19 @@ void harvest(Game& game, const Query& kiln) {
     game.touch(kiln);
     game.wait(0.2);
 }
+
+class HomeScreens : public PlayerTest {
+protected:
+    /// Opens the village with full kilns and harvests the clay kiln, whose send the server drops once.
+    Game& harvestClayIntoADroppedSend() {
+        editPlayer(openKilns);
+        Game& game = launchToMap();
+        openTab(game, Tab::Home);
+        harvest(game, clayKiln);
+        server().inject(kTakeMaterials, Fault::drop(), 1);
+        return game;
+    }
+};
 
 void slideTo(Game& game, const Query& slider, float value) {
     const engine::Rect track = game.waitFor(slider)->getWorldBoundingBox();
@@ -95,11 +106,7 @@ TEST_F(HomeScreens, AHarvestIsSentOnLeavingAndSurvivesARestart) {
 }
 
 TEST_F(HomeScreens, AHarvestGoesOutWithTheAppAndARefusedOneWaitsForTheNextSend) {
-    editPlayer(openKilns);
-    Game& game = launchToMap();
-    openTab(game, Tab::Home);
-    harvest(game, clayKiln);
-    server().inject(kTakeMaterials, Fault::drop(), 1);
+    Game& game = harvestClayIntoADroppedSend();
     game.visitBackground();
     game.tap(dialogOk);
     EXPECT_EQ(total(ownedMaterials()), 0);
@@ -123,11 +130,7 @@ TEST_F(HomeScreens, AHarvestGoesOutWithTheAppAndARefusedOneWaitsForTheNextSend) 
 }
 
 TEST_F(HomeScreens, AHarvestThatALeftVillageCouldNotSendIsThereToHarvestInTheNext) {
-    editPlayer(openKilns);
-    Game& game = launchToMap();
-    openTab(game, Tab::Home);
-    harvest(game, clayKiln);
-    server().inject(kTakeMaterials, Fault::drop(), 1);
+    Game& game = harvestClayIntoADroppedSend();
     game.back();
     game.tap(dialogOk);
     waitForMap(game);

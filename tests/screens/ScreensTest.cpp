@@ -149,6 +149,15 @@ public:
         }
     }
 
+    /// Waits for the screen of that type, photographs it as `shoot` does, and leaves it with the back key.
+    template <typename Screen>
+    void shootAndLeave(Game& game, const std::string& screen) {
+        game.waitFor<Screen>();
+        shoot(game, screen, 1);
+        game.back();
+        game.waitUntilGone(ofType<Screen>());
+    }
+
     /// Photographs what shows as the window stands.
     void photograph(Game& game, const std::string& screen) {
         const char* orientation = winSize().width > winSize().height ? "landscape" : "portrait";
@@ -290,10 +299,7 @@ TEST_P(Screens, TheShopAndTheGacha) {
         if (game.find<BaseGachaLayer>()) game.touch(winCenter());
         game.step();
     }
-    game.waitFor<MonsterDetailLayer>();
-    shoot(game, "gacha-detail", 1);
-    game.back();
-    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    shootAndLeave<MonsterDetailLayer>(game, "gacha-detail");
     backToMap(game);
     game.tap(picture("TabMenuEventOn.png"));
     game.settle();
@@ -539,31 +545,19 @@ TEST_P(Screens, TheCollectionsChoices) {
     game.tap(ofType<ThumbImageLayer>()
                  .where("in the last slot", [](engine::Node* tile) { return tile->getTag() == 4; })
                  .in(shownPage));
-    game.waitFor<GrimoirePartySelectLayer>();
-    shoot(game, "party-member-choice", 1);
-    game.back();
-    game.waitUntilGone(ofType<GrimoirePartySelectLayer>());
+    shootAndLeave<GrimoirePartySelectLayer>(game, "party-member-choice");
     game.tap(ofType<ThumbImageLayer>().containing(picture("SWI101.png")).in(shownPage));
-    game.waitFor<ArmsSelectLayer>();
-    shoot(game, "party-sword-choice", 1);
-    game.back();
-    game.waitUntilGone(ofType<ArmsSelectLayer>());
+    shootAndLeave<ArmsSelectLayer>(game, "party-sword-choice");
     backToMap(game);
 
     openSheetItem(game, Tab::Grimoire, "MenuBookShelf.png");
     game.tap("Button/REG.png");
-    game.waitFor<SortBaseDialog>();
-    shoot(game, "dialog-sort", 1);
-    game.back();
-    game.waitUntilGone(ofType<SortBaseDialog>());
+    shootAndLeave<SortBaseDialog>(game, "dialog-sort");
     backToMap(game);
 
     openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
     game.tap(ofType<ThumbImageLayer>().containing(text("x   3")));
-    game.waitFor<MaterialSellDialog>();
-    shoot(game, "material-sell-dialog", 1);
-    game.back();
-    game.waitUntilGone(ofType<MaterialSellDialog>());
+    shootAndLeave<MaterialSellDialog>(game, "material-sell-dialog");
     backToMap(game);
 }
 
@@ -908,33 +902,21 @@ TEST_P(Screens, TheSwordDialogs) {
     game.waitFor<SwordListLayer>();
 
     game.tap(swordRow(starter));
-    game.waitFor<SwordInformationDialog>();
-    shoot(game, "sword-information-equipped", 1);
-    game.back();
-    game.waitUntilGone(ofType<SwordInformationDialog>());
+    shootAndLeave<SwordInformationDialog>(game, "sword-information-equipped");
 
     game.tap(swordRow(growing));
     game.waitFor<SwordInformationDialog>();
     shoot(game, "sword-information", 1);
     game.tap(picture("Button/Powerup.png").in(ofType<SwordInformationDialog>()));
-    game.waitFor<PowerupSwordLayer>();
-    shoot(game, "sword-powerup", 1);
-    game.back();
-    game.waitUntilGone(ofType<PowerupSwordLayer>());
+    shootAndLeave<PowerupSwordLayer>(game, "sword-powerup");
 
     game.tap(swordRow(ripe));
     game.tap(picture("Button/OverTheLimit.png").in(ofType<SwordInformationDialog>()));
-    game.waitFor<OverTheLimitLayer>();
-    shoot(game, "sword-limit-break", 1);
-    game.back();
-    game.waitUntilGone(ofType<OverTheLimitLayer>());
+    shootAndLeave<OverTheLimitLayer>(game, "sword-limit-break");
 
     game.tap(swordRow(growing));
     game.tap(picture("Button/Sell.png").in(ofType<SwordInformationDialog>()));
-    game.waitFor<SwordSellDialog>();
-    shoot(game, "sword-sale", 1);
-    game.back();
-    game.waitUntilGone(ofType<SwordSellDialog>());
+    shootAndLeave<SwordSellDialog>(game, "sword-sale");
     backToMap(game);
 }
 

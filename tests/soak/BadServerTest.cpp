@@ -184,8 +184,8 @@ std::function<void(server::Master&)> firstFloorEnemies(const Columns& changes) {
 
 const Columns kFeeble{{"hp", 1}}, kDeadly{{"hp", 1'000'000}, {"attack", 1'000'000}, {"speed", 1}};
 
-/// Taps the first floor, reads its stories, and sets out alone.
-void setOutAlone(Game& game) {
+/// Taps the first floor and reads its stories, up to the choice of a helper.
+void readFirstFloorStories(Game& game) {
     tapFloor(game, 1, 1, 60);
     game.waitFor<SelectHelperLayer>(60);
     game.waitUntil(
@@ -195,6 +195,11 @@ void setOutAlone(Game& game) {
             return ofType<ScriptPlayer>().all().empty();
         },
         120);
+}
+
+/// Taps the first floor, reads its stories, and sets out alone.
+void setOutAlone(Game& game) {
+    readFirstFloorStories(game);
     game.settle();
     game.tap(picture("Map/UnselectLabel.png"));
     game.tap("Button_StartDungeon.png");
@@ -758,17 +763,7 @@ const Action kActions[] = {
                        [](const Json& id) { return id.integer() == kForestGate; });
          if (std::ranges::count(player.pendingStories, kForestGate) == 0) player.pendingStories.push_back(kForestGate);
      },
-     [](Game& game, const Stock&) {
-         tapFloor(game, 1, 1, 60);
-         game.waitFor<SelectHelperLayer>(60);
-         game.waitUntil(
-             "the end of the story",
-             [&] {
-                 if (scriptWaits()) game.touch(engine::winCenter());
-                 return ofType<ScriptPlayer>().all().empty();
-             },
-             120);
-     },
+     [](Game& game, const Stock&) { readFirstFloorStories(game); },
      [](const server::Player&, const server::Player& now, const Stock&) {
          return std::ranges::count(now.pendingStories, kForestGate) == 0;
      }},
