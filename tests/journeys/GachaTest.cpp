@@ -44,6 +44,14 @@ void drawOnce(Game& game) {
     game.tap(dialogYes);
 }
 
+/// Leaves the drawn grimoire's detail and then the gacha, with the back key.
+void leaveTheDetailForTheMap(Game& game) {
+    game.back();
+    game.waitUntilGone(ofType<MonsterDetailLayer>());
+    game.back();
+    waitForMap(game);
+}
+
 struct Gacha : PlayerTest {
     /// The gacha tab of a player with these crystals, whom no review prompt interrupts.
     Game& openTabWith(int crystals) {
@@ -164,10 +172,7 @@ TEST_F(Gacha, AnElevenDrawThatFillsTheBoxSendsTheRestToTheGiftBoxAndSaysSo) {
     game.step(10);
     EXPECT_FALSE(game.shows(localized("MESSAGE_GACHA_REPATRIATE_MONSTER")));
     EXPECT_EQ(UserModel::getInstance()->getPresent_count(), giftsBefore + 8);
-    game.back();
-    game.waitUntilGone(ofType<MonsterDetailLayer>());
-    game.back();
-    waitForMap(game);
+    leaveTheDetailForTheMap(game);
 }
 
 TEST_F(Gacha, ARareDrawAsksForAReviewOverTheDetailScreen) {
@@ -200,10 +205,7 @@ TEST_F(Gacha, ARareDrawAsksForAReviewOverTheDetailScreen) {
     EXPECT_FALSE(game.shows(ofType<ReviewDialogLayer>()));
     game.back();
     game.waitUntilGone(ofType<BoastDialog>());
-    game.back();
-    game.waitUntilGone(ofType<MonsterDetailLayer>());
-    game.back();
-    waitForMap(game);
+    leaveTheDetailForTheMap(game);
 }
 
 TEST_F(Gacha, AGuestSignsInToGooglePlusFromTheOfferToShareAndPostsTheFind) {
@@ -237,10 +239,7 @@ TEST_F(Gacha, AGuestSignsInToGooglePlusFromTheOfferToShareAndPostsTheFind) {
     game.choose(Service::SocialPost, Outcome::Success);
     game.tap(post);
     game.waitUntilGone(ofType<BoastDialog>());
-    game.back();
-    game.waitUntilGone(ofType<MonsterDetailLayer>());
-    game.back();
-    waitForMap(game);
+    leaveTheDetailForTheMap(game);
 }
 
 TEST_F(Gacha, TheReviewPromptClosesByItsCrossOrTheBackKeyAndIsNotShownAgainSoon) {

@@ -49,6 +49,14 @@ void shootBothWays(Game& game, const std::string& name) {
 
 class Sales : public PlayerTest {
 protected:
+    /// The player holds these materials, and the village has opened the materials list.
+    void holdMaterials(std::map<int, int> materials) {
+        editPlayer([&](server::World& world, server::Player& player) {
+            player.spotsEmptyAt = {{1, world.now}};
+            player.materials = materials;
+        });
+    }
+
     std::vector<int> serverGrimoires() {
         std::vector<int> seqs;
         for (const server::OwnedGrimoire& grimoire : player().grimoires) seqs.push_back(grimoire.seq);
@@ -77,10 +85,7 @@ bool isGreyedOut(Game& game, const Query& tile) {
 }
 
 TEST_F(Sales, MaterialsAreCountedOutBySliderAndStepsAndSold) {
-    editPlayer([](server::World& world, server::Player& player) {
-        player.spotsEmptyAt = {{1, world.now}};  // which opens the materials
-        player.materials = {{1, 3}, {2, 10}};
-    });
+    holdMaterials({{1, 3}, {2, 10}});
     liveAndKill([&] {
         Game& game = launchToMap();
         openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
@@ -119,10 +124,7 @@ TEST_F(Sales, MaterialsAreCountedOutBySliderAndStepsAndSold) {
 }
 
 TEST_F(Sales, TheMaterialsSortByTheirAmountAndKeepTheOrder) {
-    editPlayer([](server::World& world, server::Player& player) {
-        player.spotsEmptyAt = {{1, world.now}};
-        player.materials = {{1, 3}, {2, 10}, {3, 5}};
-    });
+    holdMaterials({{1, 3}, {2, 10}, {3, 5}});
     const auto counts = [](Game& game) {
         // In list order, which the tiles' tags give.
         std::vector<engine::Node*> tiles = ofType<ThumbImageLayer>().in(ofType<MaterialSellShop>()).all();
@@ -151,10 +153,7 @@ TEST_F(Sales, TheMaterialsSortByTheirAmountAndKeepTheOrder) {
 }
 
 TEST_F(Sales, TheSaleDialogClosesByItsCrossAndByTheBackKeyAndSellsNothing) {
-    editPlayer([](server::World& world, server::Player& player) {
-        player.spotsEmptyAt = {{1, world.now}};
-        player.materials = {{1, 3}};
-    });
+    holdMaterials({{1, 3}});
     Game& game = launchToMap();
     openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
     const Query ironSand = ofType<ThumbImageLayer>().containing(text("x   3"));
@@ -173,10 +172,7 @@ TEST_F(Sales, TheSaleDialogClosesByItsCrossAndByTheBackKeyAndSellsNothing) {
 }
 
 TEST_F(Sales, AGatheringReloadsTheShopUnderAnOpenDialogWhichStillSells) {
-    editPlayer([](server::World& world, server::Player& player) {
-        player.spotsEmptyAt = {{1, world.now}};
-        player.materials = {{2, 10}};
-    });
+    holdMaterials({{2, 10}});
     Game& game = launchToMap();
     openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
     game.tap(ofType<ThumbImageLayer>().containing(text("x  10")));
@@ -197,9 +193,8 @@ TEST_F(Sales, AGatheringReloadsTheShopUnderAnOpenDialogWhichStillSells) {
 
 TEST_F(Sales, ASwordSoldFromTheShopLeavesItsRowAndTheManaAsTheServerHasThem) {
     int seq = 0;
+    holdMaterials({{2, 10}});
     editPlayer([&seq](server::World& world, server::Player& player) {
-        player.spotsEmptyAt = {{1, world.now}};
-        player.materials = {{2, 10}};
         seq = server::giveSword(world.master, player, 103).seq;
     });
     Game& game = launchToMap();

@@ -149,6 +149,15 @@ public:
         }
     }
 
+    /// Taps Start at the title as a player who has reached the lessons of the scenario.
+    Game& startAtTheLessonsOf(int scenario) {
+        editPlayer(
+            [scenario](server::World& world, server::Player& player) { reachTheLessonsOf(world, player, scenario); });
+        Game& game = launchToTitle(options());
+        game.tap(startButton);
+        return game;
+    }
+
     /// Waits for the screen of that type, photographs it as `shoot` does, and leaves it with the back key.
     template <typename Screen>
     void shootAndLeave(Game& game, const std::string& screen) {
@@ -672,9 +681,7 @@ TEST_P(Screens, TheSplashAndThePractice) {
 
 /// The sword that the first won floor gives, of the player's choosing.
 TEST_P(Screens, TheSwordLesson) {
-    editPlayer([](server::World& world, server::Player& player) { reachTheLessonsOf(world, player, 1); });
-    Game& game = launchToTitle(options());
-    game.tap(startButton);
+    Game& game = startAtTheLessonsOf(1);
     game.waitFor<TutorialArmsSelectionScene>(60);
     waitForLine(game, 60);
     shoot(game, "tutorial-sword-lesson", 1);
@@ -696,9 +703,7 @@ TEST_P(Screens, TheSwordLesson) {
 
 /// The second floor's lessons: the village's kiln, the sword list and the sword's powerup.
 TEST_P(Screens, TheVillageLesson) {
-    editPlayer([](server::World& world, server::Player& player) { reachTheLessonsOf(world, player, 2); });
-    Game& game = launchToTitle(options());
-    game.tap(startButton);
+    Game& game = startAtTheLessonsOf(2);
     game.waitFor<TutorialMapScene>(60);
     waitForLine(game, 60);
     shoot(game, "tutorial-village-intro", 1);
@@ -733,9 +738,7 @@ TEST_P(Screens, TheVillageLesson) {
 
 /// The third floor's lesson: an evolution that costs nothing.
 TEST_P(Screens, TheEvolutionLesson) {
-    editPlayer([](server::World& world, server::Player& player) { reachTheLessonsOf(world, player, 3); });
-    Game& game = launchToTitle(options());
-    game.tap(startButton);
+    Game& game = startAtTheLessonsOf(3);
     game.waitFor<TutorialMapScene>(60);
     readOn(game, 60);
     openFromGrimoireSheet(game, &TutorialTabMenuLayer::getEvolutionMenuItem);

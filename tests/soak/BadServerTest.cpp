@@ -205,21 +205,6 @@ void setOutAlone(Game& game) {
     game.tap("Button_StartDungeon.png");
 }
 
-/// Cuts every block of every turn until the query shows.
-void fightUntil(Game& game, const Query& end) {
-    game.waitUntil(
-        "the battle to come so far",
-        [&] {
-            if (game.shows(end)) return true;
-            if (isTurnReady()) {
-                startTurn(game);
-                cutEveryBlock(game);
-            }
-            return false;
-        },
-        600);
-}
-
 const Query continueScene = ofClass("ContinueScene");
 
 /// Sets out alone on the first floor and gives the battle up at its first turn.
@@ -304,6 +289,15 @@ void askingAnother(server::World& world, server::Player& player, Stock& stock) {
 /// The button of a player's row in a list of players.
 Query rowButton(const std::string& button, const std::string& name) {
     return picture(button).in(ofType<FriendCellLayer>().containing(text(name)));
+}
+
+/// Opens a friend list, taps the button on the row of the stocked player, and confirms.
+std::function<void(Game&, const Stock&)> answerInFriendList(const char* list, const char* button) {
+    return [list, button](Game& game, const Stock& stock) {
+        openSheetItem(game, Tab::Friend, list);
+        game.tap(rowButton(button, stock.name));
+        game.tap(dialogYes);
+    };
 }
 
 /// Signs in to Google+ where the screen offers it; the account stays linked to it from then on.
@@ -661,30 +655,15 @@ const Action kActions[] = {
      [](Game& game, const Stock&) { openSheetItem(game, Tab::Friend, "MenuFriendApproval.png"); }, nullptr},
     {"friend/get_app_list/", askingAnother,
      [](Game& game, const Stock&) { openSheetItem(game, Tab::Friend, "MenuFriendApplying.png"); }, nullptr},
-    {"friend/send_accept/", askedByAnother,
-     [](Game& game, const Stock& stock) {
-         openSheetItem(game, Tab::Friend, "MenuFriendApproval.png");
-         game.tap(rowButton("Button/Approve.png", stock.name));
-         game.tap(dialogYes);
-     },
-     nullptr, nullptr, [](const server::Friendships& known, const Stock& stock) { return known.isFriend(stock.seq); }},
-    {"friend/rejection/", askedByAnother,
-     [](Game& game, const Stock& stock) {
-         openSheetItem(game, Tab::Friend, "MenuFriendApproval.png");
-         game.tap(rowButton("Button/Delete.png", stock.name));
-         game.tap(dialogYes);
-     },
-     nullptr, nullptr,
+    {"friend/send_accept/", askedByAnother, answerInFriendList("MenuFriendApproval.png", "Button/Approve.png"), nullptr,
+     nullptr, [](const server::Friendships& known, const Stock& stock) { return known.isFriend(stock.seq); }},
+    {"friend/rejection/", askedByAnother, answerInFriendList("MenuFriendApproval.png", "Button/Delete.png"), nullptr,
+     nullptr,
      [](const server::Friendships& known, const Stock& stock) {
          return std::ranges::count(known.received, stock.seq) == 0 && !known.isFriend(stock.seq);
      }},
-    {"friend/cancel/", askingAnother,
-     [](Game& game, const Stock& stock) {
-         openSheetItem(game, Tab::Friend, "MenuFriendApplying.png");
-         game.tap(rowButton("Button/Delete.png", stock.name));
-         game.tap(dialogYes);
-     },
-     nullptr, nullptr,
+    {"friend/cancel/", askingAnother, answerInFriendList("MenuFriendApplying.png", "Button/Delete.png"), nullptr,
+     nullptr,
      [](const server::Friendships& known, const Stock& stock) {
          return std::ranges::count(known.sent, stock.seq) == 0;
      }},
@@ -694,12 +673,8 @@ const Action kActions[] = {
          request(world, player, other, true);
          stock.seq = other.id, stock.name = other.name;
      },
-     [](Game& game, const Stock& stock) {
-         openSheetItem(game, Tab::Friend, "MenuFriendList.png");
-         game.tap(rowButton("Button/Delete.png", stock.name));
-         game.tap(dialogYes);
-     },
-     nullptr, nullptr, [](const server::Friendships& known, const Stock& stock) { return !known.isFriend(stock.seq); }},
+     answerInFriendList("MenuFriendList.png", "Button/Delete.png"), nullptr, nullptr,
+     [](const server::Friendships& known, const Stock& stock) { return !known.isFriend(stock.seq); }},
     {"friend/send_app/",
      [](server::World& world, server::Player&, Stock& stock) {
          const server::Player& other = anotherPlayer(world, "Quill");
@@ -799,7 +774,7 @@ const Action kActions[] = {
     {"shop/healing/", readyForASortie,
      [](Game& game, const Stock&) {
          setOutAlone(game);
-         fightUntil(game, continueScene);
+         fightUntil(game, continueScene, 600);
          game.tap(picture("Button/Yes.png").in(continueScene));
      },
      [](const server::Player& before, const server::Player& now, const Stock&) {

@@ -365,6 +365,20 @@ int cutEveryBlock(Game& game) {
     return cutBlocks(game, uncutBlocks());
 }
 
+void fightUntil(Game& game, const Query& end, double seconds) {
+    game.waitUntil(
+        "the battle up to " + end.description(),
+        [&] {
+            if (game.shows(end)) return true;
+            if (isTurnReady()) {
+                startTurn(game);
+                cutEveryBlock(game);
+            }
+            return game.shows(end);
+        },
+        seconds);
+}
+
 void cutUntilWon(Game& game) {
     constexpr int kMostTurns = 30;
     for (int turn = 0; waitForTurn(game, 60), battle().getWavesLeft() > 0; ++turn) {

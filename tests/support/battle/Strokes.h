@@ -46,6 +46,8 @@ int cutBlocks(Game& game, std::vector<BlockGroup*> blocks);
 int cutEveryBlock(Game& game);
 /// Plays turn after turn, cutting every block, until the last wave falls; fails if the party dies or takes too long.
 void cutUntilWon(Game& game);
+/// Plays turn after turn, cutting every block, until the query shows; fails if that takes longer than `seconds`.
+void fightUntil(Game& game, const Query& end, double seconds);
 
 /// How an impatient player takes in a battle's result: by tapping it until it closes.
 struct ResultTaps {

@@ -119,17 +119,7 @@ TutorialBattleScene* enterTheTutorialBattle(Game& game) {
 }
 
 void fightUntilLesson(Game& game, double seconds) {
-    game.waitUntil(
-        "a lesson",
-        [&] {
-            if (game.shows(lessonOverlay)) return true;
-            if (isTurnReady()) {
-                startTurn(game);
-                cutEveryBlock(game);
-            }
-            return game.shows(lessonOverlay);
-        },
-        seconds);
+    fightUntil(game, lessonOverlay, seconds);
 }
 
 void passUntilLesson(Game& game, double seconds) {
@@ -243,16 +233,7 @@ void winTheTutorialBattle(Game& game, TutorialBattleScene* scene) {
     game.tap(ofType<FingerPointerSprite>());
 
     // The boss falls, and the tutorial map follows the clear.
-    game.waitUntil(
-        "the win",
-        [&] {
-            if (isTurnReady()) {
-                startTurn(game);
-                cutEveryBlock(game);
-            }
-            return game.shows(ofType<TutorialClearScene>());
-        },
-        300);
+    fightUntil(game, ofType<TutorialClearScene>(), 300);
 }
 
 MapScene* playTheFirstRun(Game& game, int page, const std::string& name) {
