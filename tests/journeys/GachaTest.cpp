@@ -44,6 +44,15 @@ void drawOnce(Game& game) {
     game.tap(dialogYes);
 }
 
+/// Every premium draw gives the legend 301.
+void onlyLegends(server::Server& server) {
+    server.publish([](server::Master& master, server::Release&) {
+        std::vector<server::Json>& pool = master.editTable("gacha_pool");
+        std::erase_if(pool, [](const server::Json& row) { return row["pool"].text() == "premium"; });
+        pool.push_back(server::Json::object({{"pool", "premium"}, {"grimoire_id", 301}, {"weight", 1}}));
+    });
+}
+
 /// Leaves the drawn grimoire's detail and then the gacha, with the back key.
 void leaveTheDetailForTheMap(Game& game) {
     game.back();
@@ -61,16 +70,16 @@ struct Gacha : PlayerTest {
         openTab(game, Tab::Gacha);
         return game;
     }
-};
 
-/// Every premium draw gives the legend 301.
-void onlyLegends(server::Server& server) {
-    server.publish([](server::Master& master, server::Release&) {
-        std::vector<server::Json>& pool = master.editTable("gacha_pool");
-        std::erase_if(pool, [](const server::Json& row) { return row["pool"].text() == "premium"; });
-        pool.push_back(server::Json::object({{"pool", "premium"}, {"grimoire_id", 301}, {"weight", 1}}));
-    });
-}
+    /// The gacha tab of a player with these crystals, whose every premium draw is a legend, which asks for a review.
+    Game& openTabAskingForAReview(int crystals) {
+        editPlayer([crystals](server::World&, server::Player& player) { player.crystals = crystals; });
+        onlyLegends(server());
+        Game& game = launchToMap();
+        openTab(game, Tab::Gacha);
+        return game;
+    }
+};
 
 void shootBothWays(Game& game, const std::string& name) {
     for (const char* orientation : {"_portrait", "_landscape"}) {
@@ -176,10 +185,7 @@ TEST_F(Gacha, AnElevenDrawThatFillsTheBoxSendsTheRestToTheGiftBoxAndSaysSo) {
 }
 
 TEST_F(Gacha, ARareDrawAsksForAReviewOverTheDetailScreen) {
-    editPlayer([](server::World&, server::Player& player) { player.crystals = 10; });
-    onlyLegends(server());
-    Game& game = launchToMap();
-    openTab(game, Tab::Gacha);
+    Game& game = openTabAskingForAReview(10);
     drawOnce(game);
     watchReveal(game);
     game.waitFor<ReviewDialogLayer>();
@@ -243,10 +249,7 @@ TEST_F(Gacha, AGuestSignsInToGooglePlusFromTheOfferToShareAndPostsTheFind) {
 }
 
 TEST_F(Gacha, TheReviewPromptClosesByItsCrossOrTheBackKeyAndIsNotShownAgainSoon) {
-    editPlayer([](server::World&, server::Player& player) { player.crystals = 20; });
-    onlyLegends(server());
-    Game& game = launchToMap();
-    openTab(game, Tab::Gacha);
+    Game& game = openTabAskingForAReview(20);
     const auto drawAndRefuse = [&](const std::function<void()>& refuse) {
         drawOnce(game);
         watchReveal(game);

@@ -336,11 +336,9 @@ const Action kActions[] = {
      },
      [](Game& game, const Stock& stock) {
          openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
-         turnTo(game, stock.seq);
-         game.tap(tileOf(stock.seq));
+         tapTile(game, stock.seq);
          game.waitFor("stateless/Grimoire/PowerupWindow.png");
-         turnTo(game, stock.other);
-         game.tap(tileOf(stock.other));
+         tapTile(game, stock.other);
          game.tap("Button/Action.png");
      },
      [](const server::Player&, const server::Player& now, const Stock& stock) {
@@ -356,8 +354,7 @@ const Action kActions[] = {
      [](Game& game, const Stock& stock) {
          openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
          game.waitFor(ofType<GrimoireEvolutionLayer>());
-         turnTo(game, stock.seq);
-         game.tap(tileOf(stock.seq));
+         tapTile(game, stock.seq);
          game.tap(yesButton.in(ofType<GrimoireEvolutionDetailLayer>()));
      },
      [](const server::Player&, const server::Player& now, const Stock& stock) {
@@ -370,8 +367,7 @@ const Action kActions[] = {
      [](Game& game, const Stock& stock) {
          openSheetItem(game, Tab::Grimoire, "MenuMana.png");
          game.waitFor(ofType<GrimoireReduceManaLayer>());
-         turnTo(game, stock.seq);
-         game.tap(tileOf(stock.seq));
+         tapTile(game, stock.seq);
          game.tap("Action.png");
          game.tap(dialogYes);
      },
@@ -506,8 +502,7 @@ const Action kActions[] = {
      },
      [](Game& game, const Stock& stock) {
          openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
-         turnTo(game, stock.seq);
-         game.tap(tileOf(stock.seq));
+         tapTile(game, stock.seq);
      },
      nullptr},
     {"grimoire/evolution_info/",
@@ -517,8 +512,7 @@ const Action kActions[] = {
      [](Game& game, const Stock& stock) {
          openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
          game.waitFor(ofType<GrimoireEvolutionLayer>());
-         turnTo(game, stock.seq);
-         game.tap(tileOf(stock.seq));
+         tapTile(game, stock.seq);
      },
      nullptr},
     {"grimoire/set_favorite",
@@ -527,8 +521,7 @@ const Action kActions[] = {
      },
      [](Game& game, const Stock& stock) {
          openSheetItem(game, Tab::Grimoire, "MenuBookShelf.png");
-         turnTo(game, stock.seq);
-         game.tap(tileOf(stock.seq));
+         tapTile(game, stock.seq);
          game.tap("Button/AddFAV.png");
      },
      [](const server::Player&, const server::Player& now, const Stock& stock) {
