@@ -47,7 +47,7 @@ void harvest(Game& game, const Query& kiln) {
 
 class HomeScreens : public PlayerTest {
 protected:
-    /// Opens the village with full kilns and harvests the clay kiln, whose send the server drops once.
+    /// Opens the village with the kilns of `openKilns` and harvests the clay kiln, whose send the server drops once.
     Game& harvestClayIntoADroppedSend() {
         editPlayer(openKilns);
         Game& game = launchToMap();
