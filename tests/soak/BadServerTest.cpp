@@ -54,7 +54,6 @@
 #include "game/tutorial/swords/TutorialArmsSelectionScene.h"
 #include "game/tutorial/widgets/ShowcasePagerLayer.h"
 #include "game/ui/dialogs/DialogLayer.h"
-#include "game/ui/text/LocalizedString.h"
 #include "host/Files.h"
 #include "server/player/Accounts.h"
 #include "server/player/Grimoires.h"
@@ -1227,8 +1226,9 @@ private:
                 if (noted) {
                     atDialog();
                     // An error has only OK; of a question's two answers, that one is No, but a lost battle is given
-                    // up. The crystal shop is not taken: leaving it asks for the continue again.
-                    const bool givingUp = lost && game.shows(text(CCLocalizedString("MESSAGE_CONFIRM_GAMEOVER")));
+                    // up. The crystal shop is not taken: leaving it asks for the continue again. The question's text
+                    // fades in after its buttons can be touched, so it is looked for while still hidden.
+                    const bool givingUp = lost && game.shows(localized("MESSAGE_CONFIRM_GAMEOVER").evenIfHidden());
                     acted = givingUp ? touchAny(dialogYes) : touchAny(dialogOk) || touchAny(dialogYes);
                 } else if (touchAny(usableStart)) {
                 } else if (scriptWaits() || (reveal && reveal->isReady()) || (window && !window->isBusy())) {
