@@ -92,6 +92,9 @@ struct Misbehaviour {
     bool leavesTheDeviceBehind() const { return saysSuccess || fault.kind == Fault::Kind::LoseReply; }
 };
 
+/// How many sends in a row, at the most, a round's misbehaviour meets.
+constexpr int kMostTimes = 3;
+
 const Misbehaviour kMisbehaviours[] = {
     {"a dropped connection", Fault::drop()},
     {"a lost reply", Fault::loseReply()},
@@ -460,7 +463,7 @@ const Action kActions[] = {
     {"shop/receive_presents/",
      [](server::World& world, server::Player& player, Stock&) {
          // The server hands a gift over for each send whose reply is lost, and one is left for the send that passes.
-         for (int gift = 0; gift < 4; ++gift) {
+         for (int gift = 0; gift <= kMostTimes; ++gift) {
              server::giveGift(world, player, {server::Gift::Kind::Crystals, 5}, "operators");
          }
      },
@@ -1262,7 +1265,7 @@ TEST(BadServer, NeverStopsThePlayerForGood) {
     // The brief run takes each row once.
     soak(kRows, 300, [&](SoakRound& round) {
         const size_t row = round.seed % kRows;
-        const int times = round.between(1, 3);
+        const int times = round.between(1, kMostTimes);
         if (row < std::size(kStartup)) {
             const StartupPath& start = kStartup[row];
             const auto& choices = std::string_view(start.path).starts_with("cdn/")
@@ -1289,7 +1292,7 @@ TEST(BadServer, NoRequestOfThePlayStopsThePlayerOrChangesWhatTheyOwnUnpaid) {
     soak(std::size(kActions), 300, [&](SoakRound& round) {
         const Action& action = kActions[round.seed % std::size(kActions)];
         const Misbehaviour& misbehaviour = kMisbehaviours[round.between(0, std::size(kMisbehaviours) - 1)];
-        const int times = round.between(1, 3);
+        const int times = round.between(1, kMostTimes);
         SCOPED_TRACE(std::string(misbehaviour.name) + " " + std::to_string(times) + " times on " + action.path);
         device.act(action, misbehaviour, times);
     });
