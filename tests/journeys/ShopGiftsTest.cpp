@@ -89,6 +89,35 @@ TEST_F(ShopGifts, OneGiftThenAllThenTheEmptyBoxCloses) {
     expectSameAsServer();
 }
 
+TEST_F(ShopGifts, OneGiftBringsOnlyWhatItsTypeSaysWhateverElseTheReceiptCarries) {
+    fillBox();
+    Game& game = launchToMap();
+    openBox(game);
+    game.waitFor(receiveButton.nth(3));
+    UserModel* user = UserModel::getInstance();
+    const int crystals = user->getChoco(), mana = user->getMana(), points = user->getFriend_point();
+    const size_t grimoires = DaoHolderGrimoires::create()->getHolderGrimoires().size();
+
+    // A receipt that sums up more than the one gift, as a server may send it.
+    const server::Json grimoire = server::Json::object(
+        {{"grimoire_id", "101"}, {"SEQ", 9001}, {"level", "1"}, {"rare", "1"}, {"color", "1"}, {"coefficient", "1"}});
+    server().inject(kReceive,
+                    server::Fault::reshaped(server::Json::object({{"get_gears", server::Json::array({grimoire})},
+                                                                  {"achieves", server::Json::array()},
+                                                                  {"choco", 5},
+                                                                  {"mana", 300},
+                                                                  {"gacha", 40}})),
+                    1);
+    game.tap(receiveButton.nth(2));
+    game.waitFor(text(localizedFormat("MESSAGE_PRESENT_GET_MANA", 300)));
+    game.tap(dialogOk);
+    EXPECT_EQ(user->getMana(), mana + 300);
+    EXPECT_EQ(user->getChoco(), crystals);
+    EXPECT_EQ(user->getFriend_point(), points);
+    EXPECT_EQ(DaoHolderGrimoires::create()->getHolderGrimoires().size(), grimoires);
+    expectSameAsServer();
+}
+
 TEST_F(ShopGifts, ALostListClosesTheBoxAndALostReceiptKeepsEveryGift) {
     fillBox();
     Game& game = launchToMap();

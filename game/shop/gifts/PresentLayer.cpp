@@ -153,13 +153,15 @@ void PresentLayer::successReceive(TransferDataModel* reply) {
                 showModalError(reply->getHeader(), bind(this, &PresentLayer::receiveDialogTapped), kMessagePlace));
     }
 
-    applyReceipt(reply);
     if (receiving_ < 0) {
+        applyReceipt(reply, nullptr);
         const int received = static_cast<int>(contents_->getPresentList().size());
         contents_->deleteAllCell();
         return afterRemoving(localizedFormat("MESSAGE_PRESENT_RECEIVE_LUMP", received));
     }
-    const std::string message = createReceivedMessage(contents_->getPresentList()[receiving_].get());
+    const PresentModel* gift = contents_->getPresentList()[receiving_].get();
+    applyReceipt(reply, gift);
+    const std::string message = createReceivedMessage(gift);
     contents_->deleteCellAtIndex(receiving_);
     afterRemoving(message);
 }
@@ -169,13 +171,19 @@ void PresentLayer::failReceive() {
     showModalError(ResultCode::Disconnected, bind(this, &PresentLayer::receiveDialogTapped), kMessagePlace);
 }
 
-void PresentLayer::applyReceipt(const TransferDataModel* reply) {
-    unlockAchievements(reply->getValue("achieves"));
-    insertGrimoireListToLocalDB(*grimoires_, reply->getValue("get_gears"));
+void PresentLayer::applyReceipt(const TransferDataModel* reply, const PresentModel* gift) {
+    const auto brings = [gift](PresentModel::Type type) { return !gift || gift->getType() == type; };
+    if (brings(PresentModel::Grimoire)) {
+        unlockAchievements(reply->getValue("achieves"));
+        insertGrimoireListToLocalDB(*grimoires_, reply->getValue("get_gears"));
+    }
     UserModel* user = UserModel::getInstance();
-    if (const int crystals = reply->getValue("choco").asInt()) user->setChoco(user->getChoco() + crystals);
-    if (const int mana = reply->getValue("mana").asInt()) user->setMana(user->getMana() + mana);
-    if (const int points = reply->getValue("gacha").asInt()) user->setFriend_point(user->getFriend_point() + points);
+    const int crystals = reply->getValue("choco").asInt(), mana = reply->getValue("mana").asInt(),
+              points = reply->getValue("gacha").asInt();
+    if (brings(PresentModel::Chocolate) && crystals) user->setChoco(user->getChoco() + crystals);
+    if (brings(PresentModel::Mana) && mana) user->setMana(user->getMana() + mana);
+    // Gacha tickets are friend points.
+    if (brings(PresentModel::Gacha) && points) user->setFriend_point(user->getFriend_point() + points);
 }
 
 void PresentLayer::unlockAchievements(const Value& achievements) const {

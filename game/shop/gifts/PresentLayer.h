@@ -36,8 +36,9 @@ private:
     void executeReceive(const std::string& ids);
     void successReceive(TransferDataModel* reply);
     void failReceive();
-    /// Adds what the receipt holds, whatever the gifts' types: for receiving all, or a gift of a type without a sum.
-    void applyReceipt(const TransferDataModel* reply);
+    /// Adds what the receipt holds for one gift: only what its type brings, whatever else the receipt carries. With
+    /// no gift, for receiving all, adds the whole receipt.
+    void applyReceipt(const TransferDataModel* reply, const PresentModel* gift);
     void unlockAchievements(const engine::Value& achievements) const;
     std::string createReceivedMessage(const PresentModel* gift) const;
     void afterRemoving(const std::string& message);
