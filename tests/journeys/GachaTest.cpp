@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <ranges>
 #include "game/collection/detail/MonsterDetailLayer.h"
 
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/files/DirectoryPath.h"
 #include "game/data/network/LoadingLayer.h"
+#include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/TabMenuLayer.h"
 #include "game/shop/bonus/TotalLoginDialogLayer.h"
@@ -26,6 +28,7 @@
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 #include "tests/support/shop/Gacha.h"
+#include "tests/support/tutorial/Lessons.h"
 
 using namespace support;
 
@@ -114,7 +117,8 @@ TEST_F(Gacha, APremiumDrawIsRevealedStoredAndPaid) {
     game.screenshot("gacha_reveal_landscape");
     game.rotate();
     game.wait(1.2);
-    watchReveal(game);
+    const std::vector<std::string> shown = watchReveal(game);
+    EXPECT_THAT(shown, testing::ElementsAre(revealPicture(player().grimoires.back().grimoireId)));
     EXPECT_EQ(game.find<MonsterDetailLayer>()->getZOrder(), LoadingLayer::kZOrder - 1);
     EXPECT_EQ(game.find<MonsterDetailLayer>()->getTag(), GachaSystemLogic::kDetailTag);
     game.screenshot("gacha_detail");
@@ -283,8 +287,15 @@ TEST_F(Gacha, FriendPointsDrawTheCountThatThePlayerChooses) {
     game.waitFor<FriendConfirmDialog>();
     game.wait(0.5);
     game.screenshot("gacha_friend_confirm");
+    const size_t owned = player().grimoires.size();
     game.tap(text("7回"));
-    watchReveal(game);
+    const std::vector<std::string> shown = watchReveal(game);
+    std::vector<std::string> drawn;
+    for (const server::OwnedGrimoire& grimoire : player().grimoires | std::views::drop(owned)) {
+        drawn.push_back(revealPicture(grimoire.grimoireId));
+    }
+    EXPECT_EQ(drawn.size(), 7u);
+    EXPECT_EQ(shown, drawn) << "each grimoire shows its own picture, in the order of the draw";
     EXPECT_EQ(game.find<MonsterDetailLayer>()->getZOrder(), LoadingLayer::kZOrder - 10)
         << "below a daily or friend reveal";
 
@@ -619,6 +630,77 @@ TEST_F(Gacha, TheDailyPromptDrawsForFreeOnceAndClosesWhateverTheEnd) {
     EXPECT_TRUE(closed);
     waitForMap(game);
     EXPECT_EQ(server().requests(kDraw).size(), 1u);
+}
+
+TEST_F(Gacha, TheDailyPromptGivesTheMapBackAfterAReviewForAShortageAndAfterADrawThatCannotBeStored) {
+    Game& game = launchToTitle();
+    // The first login of a day brings its gift, its bonus, then the prompt; the gifts are left in the box.
+    const auto reachThePromptOfDay = [&] {
+        game.tap(startButton);
+        game.waitFor(textWith(CCLocalizedString("MESSAGE_LOGIN_EXIST_PRESENT")));
+        game.tap(dialogOk);
+        game.tap(picture("stateless/Button/OK.png").in(ofType<TotalLoginDialogLayer>()));
+        game.waitFor(localized("MESSAGE_GACHA_LUNCH_TIME1"));
+    };
+    const auto mapIsGivenBack = [&](const char* after) {
+        game.waitUntil(after, [&] { return !game.shows(ofType<DailyDialogLayer>().evenIfHidden()) && isMapUsable(); });
+        EXPECT_FALSE(game.shows(ofType<BaseGachaLayer>())) << after;
+    };
+
+    // Short of crystals while the review is due: writing it is an end of the draw as much as a purchase is.
+    server().inject(kDraw, server::Fault::reply(ResultCode::ChocoShortage), 1);
+    reachThePromptOfDay();
+    game.tap(dialogYes);
+    game.waitFor<ReviewDialogLayer>();
+    game.tap(picture("Button/ButtonReviewWrite.png"));
+    game.waitUntilGone(ofType<ReviewDialogLayer>());
+    EXPECT_EQ(server().requests("shop/thx4review/").size(), 1u);
+    mapIsGivenBack("a written review");
+
+    // The next day's draw cannot be kept on the device: it ends there, and says so to the server.
+    game.skipTime(server::secondsPerDay);
+    openTab(game, Tab::Menu);
+    openSheetItem(game, Tab::Menu, "MenuReturnTitle.png");
+    reachThePromptOfDay();
+    const int owned = ownedGrimoires();
+    localDatabase(
+        "CREATE TRIGGER full BEFORE INSERT ON tblHolderGrimoires BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    game.expectErrorReport("GachaSystemLogic::insertGrimoireListToLocalDB");
+    game.tap(dialogYes);
+    mapIsGivenBack("a draw that cannot be stored");
+    EXPECT_EQ(server().requests(kDraw).size(), 2u);
+    EXPECT_EQ(ownedGrimoires(), owned);
+}
+
+TEST_F(Gacha, AFriendDrawOfNoGrimoiresPricesADrawAtNothing) {
+    Game& game = openTabWith(0);
+    game.waitFor(summonFriend);
+    ASSERT_GT(UserModel::getInstance()->getFriendGachaCost(), 0);
+    game.back();
+    waitForMap(game);
+
+    const server::Json offer = server::Json::object(
+        {{"banners", server::Json::array()},
+         {"lists",
+          server::Json::array({server::Json::object(
+              {{"priority", "1"},
+               {"title_img", "TitleFriend_en.png"},
+               {"view_img", "ViewFriend.png"},
+               {"tab", "grimoires"},
+               {"gacha_type", "friend"},
+               {"frame_color", "1"},
+               {"menu_list", server::Json::array({server::Json::object({{"use_item", "friend"},
+                                                                        {"config_id", "friend"},
+                                                                        {"config_sub_id", "1"},
+                                                                        {"draw_cost", "200"},
+                                                                        {"draw_count", "0"},
+                                                                        {"btn_img", "ButtonFriend_en.png"}})})}})})}});
+    server().inject(kOffer, server::Fault::reply(0, offer), 1);
+    openTab(game, Tab::Gacha);
+    game.waitFor(summonFriend);
+    EXPECT_EQ(UserModel::getInstance()->getFriendGachaCost(), 0);
+    game.back();
+    waitForMap(game);
 }
 
 }  // namespace

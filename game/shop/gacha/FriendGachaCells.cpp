@@ -93,7 +93,7 @@ bool FriendOneButtonCell::init(const Dictionary& entry, GachaSystemLogic* logic)
     }
     refreshFriendPoint();
     // Other screens show what a single draw costs; a count of 0 prices nothing.
-    if (model->drawCount > 0) UserModel::getInstance()->setFriendGachaCost(model->drawCost / model->drawCount);
+    UserModel::getInstance()->setFriendGachaCost(model->drawCount > 0 ? model->drawCost / model->drawCount : 0);
     return true;
 }
 

@@ -72,7 +72,10 @@ void GachaSystemLogic::placeOverScreen(Node* dialog) {
 void GachaSystemLogic::showReviewDialog(bool afterShortage) {
     ReviewDialogLayer* review = ReviewDialogLayer::create();
     if (!review) return afterShortage ? showCrystalBuyDialog() : showBoastDialog();
-    review->setReviewedTarget(bind(this, &GachaSystemLogic::onCloseDialog));
+    // After a shortage no detail screen waits: a written review ends the draw, as a purchase prompt would.
+    review->setReviewedTarget(afterShortage
+                                  ? ReviewDialogLayer::Answered(bind(this, &GachaSystemLogic::onReviewedAfterShortage))
+                                  : ReviewDialogLayer::Answered(bind(this, &GachaSystemLogic::onCloseDialog)));
     const ReviewDialogLayer::Answered later =
         afterShortage ? ReviewDialogLayer::Answered(bind(this, &GachaSystemLogic::showCrystalBuyDialog))
                       : ReviewDialogLayer::Answered(bind(this, &GachaSystemLogic::showBoastDialog));
@@ -106,6 +109,11 @@ void GachaSystemLogic::showBoastDialog() {
 
 void GachaSystemLogic::onCloseDialog() {
     if (MonsterDetailLayer* detail = detail_) LayerUtill::setEnableChildLayers(detail, true);
+}
+
+void GachaSystemLogic::onReviewedAfterShortage() {
+    onCloseDialog();
+    onGachaDrawFinisid();
 }
 
 void GachaSystemLogic::onClose() {

@@ -1,5 +1,6 @@
 #include "game/shop/gacha/GachaSystemLogic.h"
 
+#include "game/app/ErrorReportWrapper.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/app/social/GPlusWrapper.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
@@ -57,7 +58,8 @@ void GachaSystemLogic::recvGachaInfo(int code, TransferDataModel* reply) {
             for (const Value& achievement : reply->getValue("achieves").asArray()) {
                 GPlusSupport::GPlusWrapper::sharedInstance()->unlockAchievement(achievement.asString());
             }
-            analysisGachaInfo(reply->getValue("get_gears").asArray());
+            // Grimoires that the device cannot keep end the draw here: nothing is revealed, nothing paid locally.
+            if (!analysisGachaInfo(reply->getValue("get_gears").asArray())) onGachaDrawFinisid();
             return;
         case ResultCode::BookshelfFull: return showMonsterListOverDialog();
         case ResultCode::FriendPointShortage: return showFriendPointDialog();
@@ -125,7 +127,7 @@ void GachaSystemLogic::selectGrimoiresToLocalDB(RefVector<GrimoireModel>& grimoi
 bool GachaSystemLogic::insertGrimoireListToLocalDB(const std::vector<std::pair<GrimoireModel*, float>>& rows) {
     if (rows.empty()) return true;
     DaoHolderGrimoires* table = DaoHolderGrimoires::create();
-    return table && table->transaction([&] {
+    const bool stored = table && table->transaction([&] {
         return std::ranges::all_of(rows, [&](const auto& row) {
             DtoHolderGrimoires* record = DtoHolderGrimoires::create();
             record->convDto(row.first);
@@ -133,6 +135,12 @@ bool GachaSystemLogic::insertGrimoireListToLocalDB(const std::vector<std::pair<G
             return table->insertNewHolderGrimoire(record);
         });
     });
+    if (!stored) {
+        ErrorReportWrapper::create()->sendErrorToServer("GachaSystemLogic::insertGrimoireListToLocalDB", -1,
+                                                        "drawn grimoires not stored [%d]",
+                                                        static_cast<int>(rows.size()));
+    }
+    return stored;
 }
 
 void GachaSystemLogic::payForDraw() {

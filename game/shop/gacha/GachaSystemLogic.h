@@ -81,6 +81,8 @@ public:
     void showReviewDialog(bool afterShortage);
     void showBoastDialog();
     void onCloseDialog();
+    /// The review prompt of a shortage was answered by writing one.
+    void onReviewedAfterShortage();
     void showCrystalBuyDialog();
     void onCrystalBuyOk();
     void onCrystalBuyCancel();
