@@ -172,15 +172,14 @@ void FriendRequestListLayer::successAnswer(size_t answer, TransferDataModel* rep
             }
             return showResult(CCLocalizedString(traits_.answers[answer].done));
         }
+        // Only an approval can meet a friend limit; a refusal or a withdrawal shows such a code as any other.
         case ResultCode::OwnFriendLimit:
-            if (traits_.keepsCounts) return showResult(CCLocalizedString("MESSAGE_OVERLIMIT_FRIEND"));
+            if (accepts) return showResult(CCLocalizedString("MESSAGE_OVERLIMIT_FRIEND"));
             break;
         case ResultCode::OtherFriendLimit:
-            if (traits_.keepsCounts) return showResult(CCLocalizedString("MESSAGE_OVERLIMIT_DETECTION"));
+            if (accepts) return showResult(CCLocalizedString("MESSAGE_OVERLIMIT_DETECTION"));
             break;
-        case ResultCode::NothingFound:
-            if (traits_.keepsCounts) return showResult(CCLocalizedString("MESSAGE_NET_DISCONNECT"));
-            break;
+        case ResultCode::NothingFound: return showResult(CCLocalizedString("MESSAGE_NET_DISCONNECT"));
         default: break;
     }
     showModalError(reply->getHeader(), bind(this, &FriendRequestListLayer::demandDialogTapped),
