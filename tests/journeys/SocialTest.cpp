@@ -207,6 +207,20 @@ TEST_F(Social, ARefusedAnswerLeavesTheRequestWhereItWasAndSaysWhy) {
     game.tap(dialogOk);
     EXPECT_EQ(received->getContents()->getFriendList().size(), 1u);
     EXPECT_EQ(UserModel::getInstance()->getAcc_unread(), 1);
+
+    // A refusal meets no friend limit: such a code shows as any other, in the code's own dialog.
+    for (const int code : {ResultCode::OwnFriendLimit, ResultCode::OtherFriendLimit}) {
+        server().inject("friend/rejection/", Fault::reply(code), 1);
+        game.tap(rowButton("Button/Delete.png", asker));
+        game.tap(dialogYes);
+        game.waitFor(errorDialog(code));
+        EXPECT_FALSE(game.shows(localized("MESSAGE_OVERLIMIT_FRIEND")));
+        EXPECT_FALSE(game.shows(localized("MESSAGE_OVERLIMIT_DETECTION")));
+        game.tap(dialogOk);
+        game.waitUntilGone(errorDialog(code));
+        EXPECT_EQ(received->getContents()->getFriendList().size(), 1u) << code;
+        EXPECT_EQ(UserModel::getInstance()->getAcc_unread(), 1) << code;
+    }
 }
 
 TEST_F(Social, AFriendIsRemovedAndRequestsAreRefusedOrTakenBack) {
@@ -249,6 +263,13 @@ TEST_F(Social, AFriendIsRemovedAndRequestsAreRefusedOrTakenBack) {
     game.waitUntilGone(ofType<FriendSearchEnterLayer>());
     openTab(game, Tab::Friend);
     openSheetItem(game, Tab::Friend, "MenuFriendApplying.png");
+    // A request that the server no longer finds says so as a refusal would, and stays listed.
+    server().inject("friend/cancel/", Fault::reply(ResultCode::NothingFound), 1);
+    game.tap(rowButton("Button/Delete.png", "Hollis"));
+    game.tap(dialogYes);
+    game.waitFor(localized("MESSAGE_NET_DISCONNECT"));
+    game.tap(dialogOk);
+    game.waitUntilGone(localized("MESSAGE_NET_DISCONNECT"));
     game.tap(rowButton("Button/Delete.png", "Hollis"));
     game.tap(dialogYes);
     game.waitFor(localized("MESSAGE_END_APP_CANCEL_FRIEND"));
@@ -634,6 +655,60 @@ TEST_F(Social, SigningInOnTheHelpersNetworkTabBringsTheNetworksHelpers) {
     EXPECT_EQ(rebuilt->getSnsContents()->getFriendList().size(), 35u);
     EXPECT_EQ(rebuilt->getSnsContents()->getLastPage(), 1);
     EXPECT_EQ(server().requests("map/helper").size(), 2u);
+}
+
+/// A link whose map refresh gets no answer: one message says so.
+void expectOneLostRefreshMessage(Game& game) {
+    const Query lost = localized("MESSAGE_NET_DISCONNECT");
+    game.waitFor(lost, 60);
+    game.settle();
+    EXPECT_EQ(game.count(lost), 1) << "one dialog, not one over another";
+    game.tap(dialogOk);
+    game.waitUntilGone(lost);
+}
+
+TEST_F(Social, ALostRefreshAfterALinkOnTheHelpersTabShowsOneDialogAndGivesTheScreenBack) {
+    Game& game = launchToMap();
+    SelectHelperLayer* screen = openHelpers(game);
+    game.tap(picture("Button/TabButtonFriendActive.png"));
+    game.waitFor(localized("MESSAGE_SNS_LOGIN_DETAIL"));
+    server().inject("user/get_user_info/", Fault::drop(), 1);
+    game.choose(Service::FacebookLogin, Outcome::Success);
+    game.tap(facebookButton);
+    expectOneLostRefreshMessage(game);
+    EXPECT_EQ(game.find<SelectHelperLayer>(), screen);
+    for (engine::Node* node : ofType<engine::Menu>().in(screen).all()) {
+        EXPECT_TRUE(static_cast<engine::Menu*>(node)->isEnabled()) << describeScene();
+    }
+    game.tap(picture("Button/TabButtonSNSActive.png"));
+    setOut(game, noHelperRow);
+    game.waitFor<BattleScene>(60);
+}
+
+TEST_F(Social, ALostRefreshAfterALinkOnTheInvitationsShowsOneDialogThatClosesThem) {
+    Game& game = launchToMap();
+    openTab(game, Tab::Friend);
+    openSheetItem(game, Tab::Friend, "MenuFriendInvitation.png");
+    server().inject("user/get_user_info/", Fault::drop(), 1);
+    game.choose(Service::GoogleLogin, Outcome::Success);
+    game.tap(googleButton);
+    expectOneLostRefreshMessage(game);
+    game.waitUntilGone(ofType<InvitationListLayer>());
+    waitForMap(game);
+}
+
+TEST_F(Social, ALostRefreshAfterALinkFromTheMenuShowsOneDialogOverTheConnectDialog) {
+    Game& game = launchToMap();
+    openTab(game, Tab::Menu);
+    openSheetItem(game, Tab::Menu, "MenuSNS.png");
+    game.waitFor(ofType<SnsConnectDialog>());
+    server().inject("user/get_user_info/", Fault::drop(), 1);
+    game.choose(Service::GoogleLogin, Outcome::Success);
+    game.tap(googleButton);
+    expectOneLostRefreshMessage(game);
+    game.tap(picture("CloseNoticeButton.png").in(ofType<SnsConnectDialog>()));
+    game.waitUntilGone(ofType<SnsConnectDialog>());
+    waitForMap(game);
 }
 
 TEST_F(Social, TheHelperChoicePlaysItsFloorsStoryFirst) {

@@ -291,14 +291,10 @@ void MapScene::refleshMapLayer(Node* target, Callback<> success, Callback<> fail
             applyUserInformation(reply);
             success();
         } else {
-            modal::showError(screen, reply->succeeded() ? ResultCode::Fatal : reply->getHeader());
-            failure();
+            modal::showError(screen, reply->succeeded() ? ResultCode::Fatal : reply->getHeader(), failure);
         }
     };
-    const auto lost = [=] {
-        modal::showMessage(screen, CCLocalizedString("MESSAGE_NET_DISCONNECT"));
-        failure();
-    };
+    const auto lost = [=] { modal::showMessage(screen, CCLocalizedString("MESSAGE_NET_DISCONNECT"), failure); };
     const UserModel* user = UserModel::getInstance();
     NetworkManager::sendBehindOverlay("user/get_user_info/",
                                       {{"user_id", user->getGameUserId()},

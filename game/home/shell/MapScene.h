@@ -76,7 +76,8 @@ public:
     void closeFriendDialog();
 
     /// Reads the player and the map from the server again. A failure shows its message on the target, or on the scene
-    /// when that is null. The target is kept alive until one of the two callbacks has run.
+    /// when that is null, and `failure` runs once the player has answered it: the one dialog of a lost refresh. The
+    /// target is kept alive until one of the two callbacks has run.
     void refleshMapLayer(engine::Node* target, engine::Callback<> success, engine::Callback<> failure = {});
     /// Unlocks the menu's village, sword and material items when the player has an open material spot.
     virtual void CheckMaterialsGroupOpen();

@@ -181,11 +181,8 @@ void BoastDialog::successConversion() {
     LoadingLayer::hideLoadingLayer();
     MapScene* home = MapScene::SearchMapScene(dialogHost());
     if (!home) return;
-    home->refleshMapLayer(this, bind(this, &BoastDialog::refresh), bind(this, &BoastDialog::failLogin));
-}
-
-void BoastDialog::failLogin() {
-    showFailDialog(CCLocalizedString("MESSAGE_NET_DISCONNECT"));
+    // A lost refresh shows its own message over the dialog.
+    home->refleshMapLayer(this, bind(this, &BoastDialog::refresh));
 }
 
 // ---- Posting

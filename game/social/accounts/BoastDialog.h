@@ -51,7 +51,6 @@ protected:
     void doFBLogin();
     void doGPLogin();
     void successLogin(int kind);
-    void failLogin();
     void successConversion();
 
     void doFBBoast();

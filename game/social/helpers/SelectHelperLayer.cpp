@@ -616,8 +616,8 @@ void SelectHelperLayer::successLogin(int, const std::string&) {
 void SelectHelperLayer::successConversion() {
     MapScene* home = MapScene::SearchMapScene(this);
     if (!home) return;
-    home->refleshMapLayer(this, bind(this, &SelectHelperLayer::successRefleshMap),
-                          bind(this, &SelectHelperLayer::failGetHelper));
+    // A lost refresh shows its own message, whose answer gives the screen back.
+    home->refleshMapLayer(this, bind(this, &SelectHelperLayer::successRefleshMap));
 }
 
 void SelectHelperLayer::successRefleshMap() {

@@ -362,8 +362,9 @@ void InvitationListLayer::successConversion() {
     LoadingLayer::hideLoadingLayer();
     MapScene* home = MapScene::SearchMapScene(this);
     if (!home) return readRequestList();
+    // A lost refresh shows its own message; its answer closes the screen, as every failure of this screen does.
     home->refleshMapLayer(this, bind(this, &InvitationListLayer::readRequestList),
-                          bind(this, [this] { showClosingMessage(CCLocalizedString("MESSAGE_NET_DISCONNECT")); }));
+                          bind(this, &InvitationListLayer::closeScreen));
 }
 
 void InvitationListLayer::failLogin(int kind, const std::string&) {
