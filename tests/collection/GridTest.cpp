@@ -1,3 +1,4 @@
+#include "game/collection/evolution/GrimoireEvolutionDetailLayer.h"
 #include "game/collection/grids/MaterialPagingLayer.h"
 #include "game/collection/legacy/UnpagedGrids.h"
 #include "game/collection/records/MaterialModel.h"
@@ -94,6 +95,19 @@ TEST_F(Grid, OlderVariantsStillBuild) {
     EXPECT_EQ(show(ThumbLayer::create(grimoires(6)))->getChildByTag(5)->getPosition(), Point(0, 0));
     show(ThumbPagingLayerTest::create());
     game.waitFor(text("1 / 1"));
+}
+
+TEST_F(Grid, TheEvolutionQuestionShowsEveryMaterialAtItsHighestLevel) {
+    // Levels 1, 2 and 3 of 41: the base and the result tell their level, a material tile always reads "Lv.MAX".
+    const RefVector<GrimoireModel> models = grimoires(3);
+    show(GrimoireEvolutionDetailLayer::CreateWithGrimoiresData(nullptr, models[1], models[0], {models[2]}));
+    const auto footer = [&](int tag) {
+        auto* tile = dynamic_cast<ThumbImageLayer*>(game.find(tagged(tag).in(ofType<GrimoireEvolutionDetailLayer>())));
+        return tile ? tile->getFooterLabelText() : "no tile";
+    };
+    EXPECT_EQ(footer(GrimoireEvolutionDetailLayer::kBaseTag), "Lv.2");
+    EXPECT_EQ(footer(GrimoireEvolutionDetailLayer::kResultTag), "Lv.1");
+    EXPECT_EQ(footer(GrimoireEvolutionDetailLayer::kFirstMaterialTag), "Lv.MAX");
 }
 
 }  // namespace

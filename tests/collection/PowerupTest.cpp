@@ -49,9 +49,9 @@ using LevelupWindow = StageTest;
 
 TEST_F(LevelupWindow, IgnoresTapsWhileItMovesAndCallsItsOwnerOnce) {
     Ref<GrimoireModel> before = grimoire(1, kColorRed), after = grimoire(1, kColorRed);
-    before->setSkillCost(10);
-    after->setSkillCost(10);
-    after->setSkillLevel(3);
+    before->setSkillCost(3);
+    after->setSkillCost(3);
+    after->setSkillLevel(4);
     before->setSkillLevel(1);
     int calls = 0;
     const Ref<SkillLevelupWindowLayer> window = show(SkillLevelupWindowLayer::create());
@@ -67,8 +67,8 @@ TEST_F(LevelupWindow, IgnoresTapsWhileItMovesAndCallsItsOwnerOnce) {
     }
     ASSERT_EQ(window->getState(), LevelupWindowLayer::State::Board);
     game.waitUntil("the board is still", [&] { return !window->isBusy(); });
-    // Skill level 1 costs all ten points, skill level 3 costs eight.
-    EXPECT_THAT(game.texts(), testing::IsSupersetOf({"1", "3", "10", "8"}));
+    // Skill level 1 costs all three points; skill level 4 costs none, shown as it is.
+    EXPECT_THAT(game.texts(), testing::IsSupersetOf({"1", "4", "3", "0"}));
     EXPECT_EQ(calls, 0);
     game.touch(winSize().center());
     game.touch(winSize().center());

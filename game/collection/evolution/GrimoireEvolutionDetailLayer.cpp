@@ -93,6 +93,8 @@ void GrimoireEvolutionDetailLayer::setLayers() {
         ThumbImageLayer* tile =
             addTile(materialRow_, material, kMaterialSize, kFirstMaterialTag + index, {index * 90.f - 263, -39.5f});
         tile->setScale(kMaterialScale);
+        // A material is used up whatever its level, so its tile always reads as the highest.
+        tile->setFooterLabelText("Lv.MAX", ThumbImageLayer::getMaxLevelColor());
         const bool member = material->getIsPartyMember() != 0;
         if (material->getExists() != 1 || member || material->getIsFavorite()) {
             tile->setGrayout(true);

@@ -29,9 +29,9 @@ void setText(Node* label, const std::string& text) {
     if (auto* ttf = dynamic_cast<LabelTTF*>(label)) ttf->setString(text);
 }
 
-/// What a skill costs at its level: never below one point.
+/// What a skill costs at its level, shown as it is even where it reaches 0; only the detail popup floors it.
 int skillPoints(const GrimoireModel& grimoire) {
-    return std::max(1, grimoire.getSkillCost() - grimoire.getSkillLevel() + 1);
+    return grimoire.getSkillCost() - grimoire.getSkillLevel() + 1;
 }
 
 }  // namespace
