@@ -110,4 +110,24 @@ TEST_F(Grid, TheEvolutionQuestionShowsEveryMaterialAtItsHighestLevel) {
     EXPECT_EQ(footer(GrimoireEvolutionDetailLayer::kFirstMaterialTag), "Lv.MAX");
 }
 
+/// A tile's header in a language of the test's choosing.
+class TileHeader : public StageTest, public testing::WithParamInterface<std::pair<const char*, float>> {
+protected:
+    TileHeader() : StageTest({.language = GetParam().first}) {}
+};
+
+TEST_P(TileHeader, ShrinksTheWideEnglishWordOnlyOutsideChineseJapaneseAndKorean) {
+    ThumbImageLayer* tile = show(ThumbImageLayer::create(106, 106));
+    tile->setHeaderLabelText("Components");
+    const Node* header = game.find(text("Components").in(ofType<ThumbImageLayer>()));
+    ASSERT_TRUE(header);
+    EXPECT_FLOAT_EQ(header->getScale(), GetParam().second);
+    tile->setHeaderLabelText("Member");
+    EXPECT_FLOAT_EQ(header->getScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TileHeader,
+                         testing::Values(std::pair{"en", 0.7f}, std::pair{"ja", 1.f}, std::pair{"ko", 1.f},
+                                         std::pair{"zh", 1.f}));
+
 }  // namespace

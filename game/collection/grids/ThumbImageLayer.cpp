@@ -117,8 +117,11 @@ void ThumbImageLayer::setVisibleRarity(bool visible) {
 
 void ThumbImageLayer::setHeaderLabelText(const std::string& text) {
     header_->setString(text);
-    // The one word of the English texts that is wider than a tile.
-    header_->setScale(text.find("Components") != text.npos ? 0.7f : 1);
+    // The one word of the English texts that is wider than a tile; the wide scripts' headers keep their size.
+    const Language language = currentLanguage();
+    const bool wideScript = language == Language::Chinese || language == Language::TraditionalChinese ||
+                            language == Language::Korean || language == Language::Japanese;
+    header_->setScale(!wideScript && text.find("Components") != text.npos ? 0.7f : 1);
 }
 
 void ThumbImageLayer::setBonusLabelText(const std::string& text, float scale) {
