@@ -92,10 +92,13 @@ protected:
         });
     }
 
+    /// Both screens on the way say how their tiles are used.
     GrimoirePowerupDetailLayer* openBase(Game& game) {
         openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
+        EXPECT_TRUE(game.shows(localized("MESSAGE_DESCRIPTION_HOLD_SWIPE")));
         tapTile(game, base);
         game.waitFor("stateless/Grimoire/PowerupWindow.png");
+        EXPECT_TRUE(game.shows(localized("MESSAGE_DESCRIPTION_HOLD").in(ofType<GrimoirePowerupDetailLayer>())));
         return game.find<GrimoirePowerupDetailLayer>();
     }
 

@@ -47,6 +47,8 @@ constexpr float kPortraitBottom = 110, kPortraitTop = 220;
 constexpr float kSpacing = 17.2f;
 /// The grid's tiles with the row of arrows below them, and how far that row lies above the wrapper's origin.
 constexpr float kPortraitGridBlock = 227 + 85, kPortraitArrowDrop = 15;
+// The line of the description between the grid and the window.
+constexpr float kPortraitDescription = 34;
 constexpr float kGridWidth = 590;
 constexpr float kLandscapeBottom = 10, kLandscapeGap = 24;
 constexpr float kLandscapeScale = 0.92f;
@@ -283,16 +285,15 @@ void GrimoirePowerupDetailLayer::layOut() {
     isWindowLandscape() ? layOutLandscape() : layOutPortrait();
     glow_->setScale(window_->getScale());
     glow_->setPosition(window_->getPosition());
-    description_->setVisible(false);
 }
 
 void GrimoirePowerupDetailLayer::layOutPortrait() {
-    // From the bottom, between the tab menu and the header: the footer, the grid with its arrows below it, and the
-    // window, which alone shrinks on a short screen.
+    // From the bottom, between the tab menu and the header: the footer, the grid with its arrows below it, the
+    // description, and the window, which alone shrinks on a short screen.
     const Size screen = winSize();
     const float middle = screen.width / 2;
     const float room = screen.height - kPortraitTop - kPortraitBottom;
-    const float fixed = kFooterButtonSize.height + kPortraitGridBlock + 2 * kSpacing;
+    const float fixed = kFooterButtonSize.height + kPortraitGridBlock + kPortraitDescription + 2 * kSpacing;
     const float scale = std::clamp((room - fixed) / kWindowSize.height, 0.5f, 1.f);
     float y = kPortraitBottom + std::max(0.f, (room - fixed - kWindowSize.height * scale) / 2);
 
@@ -306,12 +307,13 @@ void GrimoirePowerupDetailLayer::layOutPortrait() {
     grid_->setPosition(0, y - kPortraitArrowDrop);
     grid_->setPortraitLayout();
     grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
-    y += kPortraitGridBlock + kSpacing;
+    y += kPortraitGridBlock;
+    description_->setPosition(middle, y + kPortraitDescription / 2);
+    y += kPortraitDescription + kSpacing;
 
     window_->setScale(scale);
     window_->setPosition(middle, y + kWindowSize.height * scale / 2);
     skipMenu_->setPosition(middle + kGridWidth / 2 - kSkipButtonSize.width / 2, y - kSkipButtonSize.height / 2);
-    description_->setPosition(middle + 20, screen.height - 410);
 }
 
 void GrimoirePowerupDetailLayer::layOutLandscape() {
@@ -345,7 +347,8 @@ void GrimoirePowerupDetailLayer::layOutLandscape() {
     grid_->setSortMenuItemPositionInWorldSpace(side);
     grid_->setPagingPositionInWorldSpace({corner.x - 10, corner.y});
     skipMenu_->setPosition(side + Point(ZQCommonLayer::getSortButtonBestSize().width / 2, 50));
-    description_->setPosition(middle + 20, screen.height - 370);
+    // Under the page counter, in the column left of the window.
+    description_->setPosition(corner.x / 2, corner.y - 14);
 }
 
 void GrimoirePowerupDetailLayer::setStatus(GrimoireModel* grimoire) {

@@ -17,6 +17,8 @@ constexpr int kTilesPerPage = 20;
 constexpr float kLandscapeMenuOffset = 40;
 constexpr int kDetailZ = 9000;
 
+constexpr float kTurnedDescriptionScale = 0.6f;
+
 bool isFullyGrown(const GrimoireModel& grimoire) {
     return grimoire.getLevel() == grimoire.getMaxLevel() && grimoire.getSkillLevel() == grimoire.getSkillMaxLevel();
 }
@@ -32,9 +34,10 @@ void GrimoirePowerupLayer::initialize() {
     showCount = true;
     setHeadline("HlGrimoirePowerup.png");
     addMenuBackground();
-    addPinned(LabelFactory::create(CCLocalizedString("MESSAGE_DESCRIPTION_HOLD_SWIPE"), 27, {640, 30}), 0,
-              fromTop(20, -215), fromTop(60, -165))
-        ->setVisible(false);
+    // Upright below the headline; turned, the tiles come up to the headline, so it stands smaller above the page
+    // counter.
+    description_ = addPinned(LabelFactory::create(CCLocalizedString("MESSAGE_DESCRIPTION_HOLD_SWIPE"), 27, {640, 30}),
+                             0, fromTop(0, -240), fromTop(200, -95));
 }
 
 void GrimoirePowerupLayer::showList() {
@@ -104,11 +107,13 @@ void GrimoirePowerupLayer::thumb_longPressed(int index) {
 }
 
 void GrimoirePowerupLayer::setPortraitLayout() {
+    if (description_) description_->setScale(1);
     if (!grid_) return;
     grid_->centreUnderTitle(getSortButtonBestPotisionToWorld());
 }
 
 void GrimoirePowerupLayer::setLandscapeLayout() {
+    if (description_) description_->setScale(kTurnedDescriptionScale);
     if (!grid_) return;
     grid_->centreUnderTurnedTitle(getSortButtonBestPotisionToWorld());
     grid_->putCounterAtTurnedTitle();

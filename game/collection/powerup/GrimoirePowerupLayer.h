@@ -33,4 +33,5 @@ protected:
     void setThumbHeaderAndGrayout();
 
     ThumbPagingLayer* grid_ = nullptr;
+    engine::Node* description_ = nullptr;
 };
