@@ -685,6 +685,33 @@ TEST_F(Social, ALostRefreshAfterALinkOnTheHelpersTabShowsOneDialogAndGivesTheScr
     game.waitFor<BattleScene>(60);
 }
 
+TEST_F(Social, AFailedOrCancelledSignInOnTheInvitationsNamesItsNetworkAndClosesThem) {
+    struct Case {
+        Service service;
+        Outcome outcome;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Service::FacebookLogin, Outcome::Failure, "MESSAGE_FAIL_FACEBOOK_LOGIN"},
+        {Service::GoogleLogin, Outcome::Failure, "MESSAGE_FAIL_GOOGLEPLUS_LOGIN"},
+        {Service::FacebookLogin, Outcome::Cancel, "MESSAGE_CANCEL_FACEBOOK_LOGIN"},
+        {Service::GoogleLogin, Outcome::Cancel, "MESSAGE_CANCEL_GOOGLEPLUS_LOGIN"},
+    };
+    Game& game = launchToMap();
+    for (const Case& each : cases) {
+        openTab(game, Tab::Friend);
+        openSheetItem(game, Tab::Friend, "MenuFriendInvitation.png");
+        game.choose(each.service, each.outcome);
+        game.tap(each.service == Service::FacebookLogin ? facebookButton : googleButton);
+        game.waitFor(localized(each.message));
+        game.tap(dialogOk);
+        game.waitUntilGone(ofType<InvitationListLayer>());
+        waitForMap(game);
+    }
+    EXPECT_EQ(UserModel::getInstance()->getSns(), Sns::Guest);
+    EXPECT_TRUE(server().requests("user/convert/").empty());
+}
+
 TEST_F(Social, ALostRefreshAfterALinkOnTheInvitationsShowsOneDialogThatClosesThem) {
     Game& game = launchToMap();
     openTab(game, Tab::Friend);
