@@ -153,6 +153,36 @@ TEST_F(ShopEvents, AWonTowerFloorOpensTheTowerOnItsClear) {
     waitForMap(game);
 }
 
+TEST_F(ShopEvents, ALostTowerFloorLeadsBackToTheTower) {
+    climbTower({5, 4});
+    server().publish([](server::Master& master, server::Release&) {
+        for (server::Json& enemy : master.editTable("floor_enemies")) {
+            if (enemy["dungeon_id"].integer() != kTower) continue;
+            enemy.set("hp", 1'000'000).set("attack", 1'000'000).set("speed", 1);
+        }
+    });
+    Game& game = launchToMap();
+    game.tap(eventTab);
+    game.tap(banner(kTower));
+    game.tap(text("Ivy Floor"), {10});
+    game.tap(picture("Map/UnselectLabel.png"));
+    game.tap(picture("Button_StartDungeon.png"));
+    game.waitFor<BattleScene>(60);
+    passTurn(game);
+    game.tap(picture("Button/No.png").in(ofClass("ContinueScene")), 60);
+    game.tap(dialogYes);
+    game.waitFor(ofClass("GameOverScene"));
+    game.tap(dialogOk, 60);
+
+    // The server names the tower's kind, and the home scene opens the tower's list with it.
+    game.waitFor(picture("EventDetail0192_en.png"), {30});
+    EXPECT_FALSE(game.shows(picture("TowerDefeat.png"))) << "no floor was won";
+    server::Player after = player();
+    EXPECT_FALSE(after.findProgress(kTower, 3) && after.findProgress(kTower, 3)->cleared);
+    game.back();
+    waitForMap(game);
+}
+
 TEST_F(ShopEvents, WithoutEventsTheTabSaysSoAndStaysClosed) {
     Game& game = launchToMap();
     server().inject(kEvents, Fault::reply(2904), 1);

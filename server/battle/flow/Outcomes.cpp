@@ -183,7 +183,11 @@ Json endWithout(Request& request, const std::string& kind) {
     const std::optional<Sortie> sortie = openSortie(world, player);
     if (!sortie) return repeatOutcome(world, player, kind);
     require(sortie->paid);
-    const Json reply = Json::object({{"dungeon_id", sortie->dungeonId}});
+    Json reply = Json::object({{"dungeon_id", sortie->dungeonId}});
+    // As after a win: the kind of an event dungeon, so that a tower's list opens again on the way home.
+    if (const Json* event = world.master.find("events", {{"dungeon_id", sortie->dungeonId}})) {
+        reply.set("type_id", (*event)["type_id"]);
+    }
     closeSortie(world, player);
     storeOutcome(world, player, kind, reply);
     return reply;
