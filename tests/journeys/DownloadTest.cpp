@@ -81,6 +81,15 @@ TEST_F(Download, ARaisedRevisionOffersTheCuttingGameAndSurvivesAFailure) {
     game.tap(dialogOk);
     waitForMap(game);
     EXPECT_EQ(DownloadModel::getFileVersion(), 2);
+
+    // The next start tells the server each revision that the device holds, by its name.
+    openTab(game, Tab::Menu);
+    openSheetItem(game, Tab::Menu, "MenuReturnTitle.png");
+    game.tap(startButton);
+    waitForMap(game);
+    const server::Json held = server().requests("user/ver/").back().parameters["revisions"];
+    EXPECT_EQ(held["foreground"].text(), "2");
+    EXPECT_EQ(held["background"].text(), "1");
 }
 
 TEST_F(Download, WaitsForFreeSpace) {
