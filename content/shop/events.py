@@ -17,7 +17,7 @@ EVENTS = {
           ("月下の書庫", "Moonlit Archive", "달빛 서고", "月下書庫")),
     192: ("event", ACHIEVEMENT, "", 0, 0, None, "arcane", "gloom", "crown",
           ("インクの塔", "Tower of Ink", "잉크의 탑", "墨水之塔")),
-    151: ("guerilla", 2, "", 2, 2.0, 12345, "cave", "ember", "coin",
+    151: ("guerilla", 2, "", 2, 2.0, 480, "cave", "ember", "coin",
           ("マナ鉱脈", "Mana Vein", "마나 광맥", "魔力礦脈")),
     152: ("guerilla", 3, "", 3, 2.0, 0, "sea", "dusk", "chest",
           ("沈没船の宝", "Sunken Treasure", "침몰선의 보물", "沉船寶藏")),
@@ -107,7 +107,10 @@ def build_banners():
 def build_marks():
     icon("swords", 34, SILVER).save("stateless/Map/RequiredBattle.png")
     icon("bolt", 34, GREEN).save("stateless/Map/RequiredStamina.png")
-    badge("CLOSED", 200, 56, GREY).save("stateless/Map/Dungeon_Closed.png")
+    # The same in every language, so it has no words: laid over a banner, it locks the emblem at the banner's left
+    # and leaves the name readable.
+    closed, side = Picture(560, 160), 160 * 0.72
+    closed.put(emblem("lock", side, GREY), 20 + side / 2).save("stateless/Map/Dungeon_Closed.png")
     badge("CLEAR", 110, 38, GOLD).save("stateless/Map/ClearAchieveDungeon.png")
     icon("check", 84, RED).shadowed().save("stateless/Map/DefeatMark.png")
     localized_sheet("Base/EventTab.plist", lambda pick: {

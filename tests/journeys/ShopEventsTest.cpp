@@ -51,8 +51,16 @@ TEST_F(ShopEvents, TheListLeadsToTheFloorsAndAFloorToItsHelpers) {
     Game& game = launchToMap();
     game.tap(eventTab);
     for (const int dungeon : {101, kTower, 151, 152}) game.waitFor(banner(dungeon));
-    EXPECT_TRUE(game.shows(text(localizedFormat("WORD_DROP_REMAINDER", "12,345"))));
-    EXPECT_TRUE(game.shows(picture("stateless/Map/Dungeon_Closed.png")));
+    EXPECT_TRUE(game.shows(text(localizedFormat("WORD_DROP_REMAINDER", "480"))));
+    // The shut dungeon says so, and not how long it would still be open.
+    EXPECT_TRUE(game.shows(picture("stateless/Map/Dungeon_Closed.png").in(banner(152))));
+    EXPECT_TRUE(game.shows(text(localizedFormat("WORD_DROP_REMAINDER", "0")).in(banner(152))));
+    const auto showsTimeLeft = [&game](int dungeon) {
+        return game.shows(textWith("minutes left").in(banner(dungeon))) ||
+               game.shows(textWith("hours left").in(banner(dungeon)));
+    };
+    EXPECT_TRUE(showsTimeLeft(151));
+    EXPECT_FALSE(showsTimeLeft(152));
     game.step(30);
     shootBothWays(game, "events");
 

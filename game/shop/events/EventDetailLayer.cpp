@@ -170,22 +170,25 @@ MenuItem* EventDetailLayer::createDungeonButton(EventLayerModel* record) {
             }
         }
     }
-    LabelFactory* rest =
-        banner->add(LabelFactory::create(getDisplayZanTime(record->getZanMinutes()), 26), {size.width - 25, 10});
-    rest->setAnchorPoint(anchor::BottomRight);
-
+    // A dungeon with nothing left to drop is shut whatever time it has left, so its banner says the one and not the
+    // other.
+    const bool closed = record->hasDropLimit() && record->getLimitRemainder() < 1;
+    if (!closed) {
+        LabelFactory* rest =
+            banner->add(LabelFactory::create(getDisplayZanTime(record->getZanMinutes()), 26), {size.width - 25, 10});
+        rest->setAnchorPoint(anchor::BottomRight);
+    }
     if (record->hasDropLimit()) {
-        if (record->getLimitRemainder() < 1) {
+        if (closed) {
             banner->add(Sprite::create("stateless/Map/Dungeon_Closed.png"), size.center());
             banner->setColor(kClosedTint);
-        } else {
-            LabelFactory* counter = banner->add(
-                LabelFactory::create(localizedFormat("WORD_DROP_REMAINDER",
-                                                     StringUtil::intToCommaSeparateString(record->getLimitRemainder())),
-                                     26),
-                {25, 10});
-            counter->setAnchorPoint(anchor::BottomLeft);
         }
+        const int remainder = std::max(record->getLimitRemainder(), 0);
+        LabelFactory* counter = banner->add(
+            LabelFactory::create(
+                localizedFormat("WORD_DROP_REMAINDER", StringUtil::intToCommaSeparateString(remainder)), 26),
+            {25, 10});
+        counter->setAnchorPoint(anchor::BottomLeft);
     }
     auto* item = CCMenuItemSpriteWithTapSE::create(banner, nullptr, bind(this, &EventDetailLayer::onEventClick));
     item->setUserObject(record);
@@ -286,11 +289,22 @@ void EventDetailLayer::displayFloorButton() {
     buttons_.clear();
     for (const auto& [id, floor] : chosen_->getFloorList())
         buttons_.push_back(createFloorButton(floor.get(), kListNameX));
-    const float height = static_cast<float>(buttons_.size()) * kFloorSize.height;
+    // The dungeon's banner heads its floors, as the tower's picture heads the tower.
+    if (headPicture_) headPicture_->removeFromParent();
+    headPicture_ = Sprite::create(ImageStore::getEventImage(chosen_->getDungeonId()));
+    const float head = headPicture_ ? headPicture_->getContentSize().height + 2 * kBannerGap : 0;
+    const float height = static_cast<float>(buttons_.size()) * kFloorSize.height + head;
     setContentSize({getContentSize().width, height});
+    if (headPicture_) {
+        headPicture_->setAnchorPoint(anchor::Top);
+        headPicture_->setPosition(2 * winSize().width, height - kBannerGap);
+        headPicture_->runAction(moveTo(kSlideTime, {winSize().width / 2, height - kBannerGap}));
+        addChild(headPicture_, kPictureZ);
+    }
     for (size_t index = 0; index < buttons_.size(); ++index) {
         buttons_[index]->setAnchorPoint(anchor::Bottom);
-        buttons_[index]->setPosition(2 * winSize().width, height - static_cast<float>(index + 1) * kFloorSize.height);
+        buttons_[index]->setPosition(2 * winSize().width,
+                                     height - head - static_cast<float>(index + 1) * kFloorSize.height);
     }
     replaceMenu();
     slideIn(0);
@@ -318,12 +332,12 @@ MenuItem* EventDetailLayer::createFloorAchiveButton(EventLayerFloorModel* floor,
 void EventDetailLayer::displayFloorAchiveButton() {
     if (menu_) menu_->setEnabled(true);
     buttons_.clear();
-    if (towerPicture_) towerPicture_->removeFromParent();
-    towerPicture_ = Sprite::create(ImageStore::getEventDetailImage(chosen_->getDungeonId()));
-    if (!towerPicture_) towerPicture_ = Sprite::create(kNoEventImage);
-    towerPicture_->setAnchorPoint(anchor::Top);
-    addChild(towerPicture_, kPictureZ);
-    const float pictureHeight = towerPicture_->getContentSize().height;
+    if (headPicture_) headPicture_->removeFromParent();
+    headPicture_ = Sprite::create(ImageStore::getEventDetailImage(chosen_->getDungeonId()));
+    if (!headPicture_) headPicture_ = Sprite::create(kNoEventImage);
+    headPicture_->setAnchorPoint(anchor::Top);
+    addChild(headPicture_, kPictureZ);
+    const float pictureHeight = headPicture_->getContentSize().height;
 
     const EventLayerModel::Floors floors = chosen_->getFloorList();
     bool hasLocked = false, allCleared = true, markedJust = false;
@@ -351,15 +365,15 @@ void EventDetailLayer::displayFloorAchiveButton() {
         ++index;
     }
 
-    towerPicture_->setPosition(2 * winSize().width, height - kTowerGap);
-    towerPicture_->runAction(moveTo(kTowerSlide, {winSize().width / 2, height - kTowerGap}));
+    headPicture_->setPosition(2 * winSize().width, height - kTowerGap);
+    headPicture_->runAction(moveTo(kTowerSlide, {winSize().width / 2, height - kTowerGap}));
     if (allCleared) {
         if (chosen_->getIsJustWon()) {
-            towerPicture_->runAction(
+            headPicture_->runAction(
                 sequence(delay(kTowerSlide + 2), call(bind(this, &EventDetailLayer::setCompleteAnimation))));
         } else {
-            towerPicture_->add(effect("view/DungeonView/Effect/Tower_DungeonAllClear.ccbi", "SHOW"),
-                               towerPicture_->getContentSize().center(), 1000);
+            headPicture_->add(effect("view/DungeonView/Effect/Tower_DungeonAllClear.ccbi", "SHOW"),
+                              headPicture_->getContentSize().center(), 1000);
         }
     }
     replaceMenu();
@@ -426,10 +440,10 @@ void EventDetailLayer::setDefeatAnimation(Node* button) {
 }
 
 void EventDetailLayer::setCompleteAnimation() {
-    if (!towerPicture_) return;
-    towerPicture_->add(effect("view/DungeonView/Effect/Tower_DungeonAllClear.ccbi", "SHOW"),
-                       towerPicture_->getContentSize().center(), 1000);
-    PlaySoundNode* sounds = towerPicture_->add(PlaySoundNode::create(), {0, 0});
+    if (!headPicture_) return;
+    headPicture_->add(effect("view/DungeonView/Effect/Tower_DungeonAllClear.ccbi", "SHOW"),
+                      headPicture_->getContentSize().center(), 1000);
+    PlaySoundNode* sounds = headPicture_->add(PlaySoundNode::create(), {0, 0});
     const std::pair<const char*, std::pair<float, float>> track[] = {
         {"sounds/EDGE_SE10", {0, 1}},
         {"sounds/EDGE_SE19", {0.1666f, 1}},
