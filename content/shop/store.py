@@ -113,7 +113,8 @@ def build_texts():
                                          "You do not have enough crystals.\nVisit the shop?",
                                          "크리스탈이 부족합니다.\n상점에서 구매하시겠습니까?", "水晶不足。\n要前往商店購買嗎？"),
         MESSAGE_TOTAL_LOGIN_DATE=("日目", "days", "일째", "天"),
-        WORD_GET=("獲得", "get!", "획득", "獲得"),
+        MESSAGE_TOTAL_LOGIN_FIRST_DATE=("日目", "day", "일째", "天"),
+        WORD_GET=("獲得", "received", "획득", "獲得"),
         MESSAGE_TOTAL_LOGIN_GET_PRESENT=("プレゼントボックスに届いています", "It waits in your gift box.",
                                          "선물함에 도착했습니다", "已送至禮物箱"),
     )
@@ -121,4 +122,4 @@ def build_texts():
 
 def build_login_banner():
     rays(300, GOLD).faded(0.6).save("view/Startdashbonus/Rays.png")
-    ribbon("LOGIN BONUS", 460, 96, RED).save("view/Startdashbonus/Title.png")
+    localized("view/Startdashbonus/Title.png", ("ログインボーナス", "LOGIN BONUS", "로그인 보너스", "登入獎勵"), ribbon, 460, 96, RED)
