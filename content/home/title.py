@@ -83,7 +83,10 @@ def build_buttons():
     button("START", 360, 100, RED, radius=50, size=52).padded(14).glowing(GOLD, 7, 0.9).save("stateless/Button/Button_Start.png")
     button("Google+", 310, 88, RED, "people").save("stateless/Button/Button_Googlelogin.png")
     button("Facebook", 310, 88, BLUE, "people").save("stateless/Button/Button_Facebooklogin.png")
-    button("Guest", 280, 80, GREEN, "person").save("stateless/Button/Button_Guestlogin.png")
+    # The word is the game's, in the player's language.
+    guest = button(None, 280, 80, GREEN)
+    paint_icon(guest, "person", 18 + 25, 40, 50)
+    guest.save("stateless/Button/Button_Guestlogin.png")
     round_button("info", 68).padded(10).save("Base/Info.png")
 
 
@@ -100,6 +103,7 @@ def _login_texts(key, name):
 def build_texts():
     texts(
         _login_texts("FACEBOOK", "Facebook") | _login_texts("GOOGLEPLUS", "Google+"),
+        WORD_GUEST_LOGIN=("ゲスト", "Guest", "게스트", "訪客"),
         MESSAGE_NEED_UPDATE_VALUE=(
             "新しいバージョンがあります。\nストアでアプリを更新してください。", "A new version is out.\nPlease update the game in the store.",
             "새 버전이 있습니다.\n스토어에서 업데이트해 주세요.", "已有新版本。\n請至商店更新遊戲。"),

@@ -33,6 +33,8 @@ namespace {
 enum Depth { kBackgroundZ = 0, kButtonZ = 1, kLogoZ = 9999, kVersionZ = 10000, kExitDialogZ = 999999999 };
 
 constexpr int kExitDialogTag = 100;
+/// The guest button's word stands right of its icon, which fills the left quarter.
+constexpr float kGuestWordSize = 30, kGuestWordCentre = 0.6f, kGuestWordMargin = 24;
 
 bool onAndroid() {
     return targetPlatform() == Platform::Android;
@@ -127,8 +129,16 @@ void TitleScene2::addLoginButtons() {
     facebook->setTag(Sns::Facebook);
     pulse(pin(facebook, atFraction(0.5f, 0.26f), atFraction(onAndroid() ? 0.75f : 0.5f, 0.25f)));
 
-    pin(addButton("stateless/Button/Button_Guestlogin.png", bind(this, &TitleScene2::doGuestLogin)),
-        atFraction(0.5f, 0.155f), atFraction(0.5f, 0.1f));
+    auto* guest = addButton("stateless/Button/Button_Guestlogin.png", bind(this, &TitleScene2::doGuestLogin));
+    // The picture is the same in every language, so the word is written on it.
+    for (Node* face : {guest->getNormalImage(), guest->getSelectedImage()}) {
+        const Size size = face->getContentSize();
+        LabelFactory* word = face->add(LabelFactory::create(CCLocalizedString("WORD_GUEST_LOGIN"), kGuestWordSize),
+                                       {size.width * kGuestWordCentre, size.height / 2});
+        const float room = size.width * (1 - kGuestWordCentre) * 2 - kGuestWordMargin;
+        if (word->getContentSize().width > room) word->setScale(room / word->getContentSize().width);
+    }
+    pin(guest, atFraction(0.5f, 0.155f), atFraction(0.5f, 0.1f));
 }
 
 CCMenuItemSpriteWithTapSE* TitleScene2::addButton(const std::string& picture, MenuCallback tapped) {
