@@ -146,10 +146,10 @@ def build_friends():
             "好友人數已達上限。",
         ),
         MESSAGE_START_EXPAND_FRIENDS=(
-            "クリスタルでフレンド枠を\n%d人増やしますか？（現在%d人）",
-            "Spend crystals on\n%d more friend slots?\n(Now: %d)",
-            "크리스탈로 친구 한도를\n%d명 늘릴까요? (현재 %d명)",
-            "要用水晶增加%d個好友欄位嗎？\n（目前%d人）",
+            "クリスタル10個でフレンド枠を\n%d人増やしますか？（現在%d人）",
+            "Spend 10 crystals on\n%d more friend slots?\n(Now: %d)",
+            "크리스탈 10개로 친구 한도를\n%d명 늘릴까요? (현재 %d명)",
+            "要用10個水晶增加%d個好友欄位嗎？\n（目前%d人）",
         ),
         MESSAGE_OVERLIMIT_DETECTION=(
             "相手のフレンド数が上限です。",

@@ -74,7 +74,7 @@ def build_texts():
                               "地城裡見吧！"),
         MESSAGE_INFO_NO_ACC=("届いているフレンド申請はありません。", "No one has asked to be your friend.",
                              "받은 친구 신청이 없습니다.", "沒有收到好友申請。"),
-        MESSAGE_INFO_NO_APP=("申請中のフレンドはいません。", "You have no requests waiting.", "신청 중인 친구가 없습니다.",
+        MESSAGE_INFO_NO_APP=("申請中のフレンドはいません。", "You have sent no requests.", "신청 중인 친구가 없습니다.",
                              "沒有申請中的好友。"),
         MESSAGE_ACC_FRIEND=("%sさんのフレンド申請を承認しますか？", "Accept %s as a friend?",
                             "%s 님의 친구 신청을 승인하시겠습니까?", "要接受%s的好友申請嗎？"),
