@@ -44,7 +44,7 @@ def build_texts():
             "It is lunchtime!\nSummon once for free now?",
             "점심시간 소환 시간입니다!\n무료로 1회 소환할까요?",
             "午餐時間召喚開始了！\n要免費召喚一次嗎？"),
-        MESSAGE_GACHA_GOOD_LUCK=("%sを手に入れた！", "You got %s!", "%s을(를) 손에 넣었다!", "獲得了%s！"),
+        MESSAGE_GACHA_GOOD_LUCK=("%sを手に入れた！", "You got %s!", "%s 획득!", "獲得了%s！"),
         WORD_MAX_HP=("最大HP", "Max HP", "최대 HP", "最大HP"),
         WORD_MAX_ATTACK=("最大攻撃", "Max ATK", "최대 공격", "最大攻擊"),
         WORD_MAX_RECOVERY=("最大回復", "Max Heal", "최대 회복", "最大回復"),
@@ -73,7 +73,9 @@ def build_cell_parts():
 
 def build_sheets():
     sheet("stateless/Gacha/GachaRarityIcons.plist",
-          {**{f"ico_star_{code}@2x.png": star_row(rarity, 40).padded(4) for rarity, code in RARITY_CODES.items()},
+          # The stars take the place of the rarity's word on the card, so they are no wider than its badge.
+          {**{f"ico_star_{code}@2x.png": star_row(rarity, min(40, 112 / (0.82 * rarity + 0.18))).padded(4)
+              for rarity, code in RARITY_CODES.items()},
            **{f"ico_str_{code}@2x.png": badge(RARITY_WORDS[rarity], 120, 60, (SILVER, GREEN, BLUE, PURPLE, GOLD)[rarity - 1])
               for rarity, code in RARITY_CODES.items()}})
     sheet("stateless/Gacha/GachaGrimoireFrame.plist",

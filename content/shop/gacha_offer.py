@@ -1,6 +1,7 @@
 """What the stand-in server offers at the gacha: its tables, and the pictures that it names on the CDN.
 
-A picture name with "{lang}" is sent with the player's locale code in its place."""
+A picture name with "{lang}" is sent with the player's locale code in its place. A monthly list runs from the first to
+the last day of the server's month."""
 
 from kit.art import *
 from kit.files import cdn, server, write_json
@@ -18,7 +19,7 @@ DAILY_POOL = {101: 4, 103: 4, 105: 4, 107: 4, 109: 4, 121: 1, 122: 1, 123: 1, 12
 
 LISTS = [
     {"view_id": "premium", "priority": 10, "title_img": "TitlePremium_{lang}.png", "tab": "grimoires", "gacha_type": "premium",
-     "frame_color": 5, "pool": "premium", "animation_interval": 2.5, "start_date": "2027-01-01", "end_date": "2099-12-31",
+     "frame_color": 5, "pool": "premium", "animation_interval": 2.5, "monthly": 1,
      "comment_ja": "伝説の魔導書が眠る召喚。11回召喚ならお得！", "comment_en": "Legends sleep in these pages. Summon eleven for the price of ten!",
      "comment_ko": "전설의 마도서가 잠든 소환. 11회 소환이 이득!", "comment_zh-Hant": "沉睡著傳說魔導書的召喚。11連抽更划算！"},
     {"view_id": "friend", "priority": 20, "title_img": "TitleFriend_{lang}.png", "view_img": "ViewFriend.png", "tab": "grimoires",
@@ -66,12 +67,32 @@ def _each_language(name, words, draw):
         draw(text).save(cdn(FOLDER + name.format(lang=language)))
 
 
+# The game writes a summon's price in crystals centred this far left of a button's right edge and above its bottom.
+PRICE_FROM_RIGHT, PRICE_ABOVE = 30, 20
+
+
+def _priced_button(text, colour, width=230, height=84):
+    """A summon button whose caption stands above a slot at its lower right, where the price goes, with a crystal
+    before it."""
+    picture = button(None, width, height, colour)
+    paint_icon(picture, "orb", 14 + 24, height / 2, 48)
+    slot_width, slot_height = 56, 28
+    slot_x, slot_y = width - PRICE_FROM_RIGHT, height - PRICE_ABOVE
+    picture.fill(rect(slot_x - slot_width / 2, slot_y - slot_height / 2, slot_width, slot_height, 8), "#14102ab0")
+    paint_icon(picture, "crystal", slot_x - slot_width / 2 - 14, slot_y, 22)
+    left = 14 + 48 + 6
+    paint_label(picture, text_shape(text, 30, (left + width - 12) / 2, 27, fit=(width - 12 - left, 36)), 30)
+    return picture
+
+
 def build_pictures():
     for name, words in TITLES.items():
         _each_language(f"Title{name}_{{lang}}.png", words, lambda text: ribbon(text, 520, 52, PURPLE if name == "Premium" else BLUE))
     for name, (words, colour) in BUTTON_WORDS.items():
-        width, height = (230, 84) if name in ("Once", "Eleven") else (220, 84)
-        _each_language(f"Button{name}_{{lang}}.png", words, lambda text: button(text, width, height, colour, icon="orb"))
+        if name in ("Once", "Eleven"):
+            _each_language(f"Button{name}_{{lang}}.png", words, lambda text: _priced_button(text, colour))
+        else:
+            _each_language(f"Button{name}_{{lang}}.png", words, lambda text: button(text, 220, 84, colour, icon="orb"))
     _each_language("BannerWelcome_{lang}.png", ("ようこそ召喚の間へ", "Welcome to the Summoning Hall", "소환의 방에 오신 것을 환영합니다", "歡迎來到召喚之間"),
                    lambda text: banner(text, backdrop("library", 600, 180, "night", 8), icon="book", note="Zarkenfall"))
     friend = backdrop("meadow", 310, 150, "day", 5).put(creature("otter", 2, 1), 90, 80, 0.45).put(creature("deer", 3, 1), 220, 80, 0.45)

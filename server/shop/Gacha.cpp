@@ -75,11 +75,23 @@ Json describeButton(const Request& request, const Json& button) {
     return described;
 }
 
+/// The last day of the month of `now`, as "YYYY-MM-DD".
+std::string lastDayOfMonth(Time now) {
+    const std::string month = formatTime(now, "%Y-%m");
+    Time day = now;
+    while (formatTime(day + secondsPerDay, "%Y-%m") == month) day += secondsPerDay;
+    return formatTime(day, "%Y-%m-%d");
+}
+
 Json describeList(const Request& request, const Json& list) {
     const Master& master = request.world.master;
     Json described = Json::object();
     for (const char* column : {"priority", "view_id", "tab", "gacha_type", "frame_color", "start_date", "end_date"}) {
         if (list.has(column)) described.set(column, list[column].text());
+    }
+    if (list.has("monthly")) {
+        described.set("start_date", formatTime(request.world.now, "%Y-%m-01"));
+        described.set("end_date", lastDayOfMonth(request.world.now));
     }
     for (const char* column : {"title_img", "view_img"}) {
         if (list.has(column)) described.set(column, pictureName(request, list[column]));

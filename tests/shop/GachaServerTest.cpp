@@ -47,6 +47,24 @@ TEST_F(GachaServer, TheOfferNamesItsPicturesInThePlayersLanguageAndShowsOffItsRa
     EXPECT_EQ(premium["view_list"].items()[0]["rare"].integer(), 5) << "the rarest lead";
 }
 
+TEST_F(GachaServer, TheMonthlySummonRunsFromTheFirstToTheLastDayOfTheMonth) {
+    const struct {
+        const char* now;
+        server::Time time;
+        const char* start;
+        const char* end;
+    } cases[] = {{"a February's middle", 1'865'462'400, "2029-02-01", "2029-02-28"},  // 2029-02-11 00:00 UTC
+                 {"a leap February's last second", 1'709'251'199, "2024-02-01", "2024-02-29"},
+                 {"New Year's Eve", 1'798'675'200, "2026-12-01", "2026-12-31"}};
+    for (const auto& [now, time, start, end] : cases) {
+        server().setTime(time);
+        const Json offer = send("gacha/get_gacha_info/").second;
+        const Json& premium = offer["lists"].items()[0];
+        EXPECT_EQ(premium["start_date"].text(), start) << now;
+        EXPECT_EQ(premium["end_date"].text(), end) << now;
+    }
+}
+
 TEST_F(GachaServer, APremiumDrawIsPaidAndSellsOnlyItsOwnCount) {
     editPlayer([](server::World&, server::Player& player) { player.crystals = 60; });
     const size_t owned = player().grimoires.size();
