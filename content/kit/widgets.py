@@ -223,7 +223,8 @@ def banner(text, scene, icon=None, colour=GOLD, note=None):
         side = min(height * 0.72, width * 0.26)
         picture.glow(left + side / 2, height / 2, side).put(emblem(icon, side), left + side / 2)
         left += side + 8
-    x, room, size = (left + width - 20) / 2, width - 28 - left, min(64, height * 0.34)
+    # The title keeps clear of the frame's corner ornaments.
+    x, room, size = (left + width - 20) / 2, width - 56 - left, min(64, height * 0.34)
     paint_title(picture, text_shape(text, size, x, height * (0.4 if note else 0.5), DISPLAY, (room, height * 0.5)), size, colour)
     if note:
         paint_label(picture, text_shape(note, size * 0.48, x, height * 0.75, fit=(room, height * 0.25)), size * 0.48)
