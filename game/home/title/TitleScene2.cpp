@@ -34,7 +34,8 @@ enum Depth { kBackgroundZ = 0, kButtonZ = 1, kLogoZ = 9999, kVersionZ = 10000, k
 
 constexpr int kExitDialogTag = 100;
 /// The guest button's word stands right of its icon, which fills the left quarter.
-constexpr float kGuestWordSize = 30, kGuestWordCentre = 0.6f, kGuestWordMargin = 24;
+constexpr float kGuestWordSize = 32, kGuestWordCentre = 0.6f, kGuestWordMargin = 24;
+constexpr char kGuestWordFont[] = "ArialRoundedMTBold";
 
 bool onAndroid() {
     return targetPlatform() == Platform::Android;
@@ -133,8 +134,9 @@ void TitleScene2::addLoginButtons() {
     // The picture is the same in every language, so the word is written on it.
     for (Node* face : {guest->getNormalImage(), guest->getSelectedImage()}) {
         const Size size = face->getContentSize();
-        LabelFactory* word = face->add(LabelFactory::create(CCLocalizedString("WORD_GUEST_LOGIN"), kGuestWordSize),
-                                       {size.width * kGuestWordCentre, size.height / 2});
+        LabelTTF* word =
+            face->add(LabelTTF::create(CCLocalizedString("WORD_GUEST_LOGIN"), kGuestWordFont, kGuestWordSize),
+                      {size.width * kGuestWordCentre, size.height / 2});
         const float room = size.width * (1 - kGuestWordCentre) * 2 - kGuestWordMargin;
         if (word->getContentSize().width > room) word->setScale(room / word->getContentSize().width);
     }
