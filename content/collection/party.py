@@ -11,6 +11,7 @@ SWORD_ROW_SIZE = (640, 124)
 
 def build_texts():
     texts(WORD_HELPER_SKILL=("助っ人スキル", "Helper Skill", "조력자 스킬", "助陣技能"),
+          WORD_SET_OUT=("出撃", "Set Out", "출격", "出擊"),
           MESSAGE_MAP_HELPER_NO_PARTYSKILL=("パーティスキルなし", "No party skill", "파티 스킬 없음", "無隊伍技能"),
           MESSAGE_MAP_HELPER_CANNOT_PARTYSKILL=("フレンドでない助っ人のパーティスキルは発動しません",
                                                  "A helper who is not your friend lends no party skill.",
@@ -32,8 +33,11 @@ def build_boards():
     width, height = REVIEW_SIZE
     review = panel(width, height, ornate=True)
     review.put(divider(width - 60), width / 2, height - 104)
-    _slots(review, 5, 30, 93, 111)
+    # The leader stands at 30, each other member 93 apart from 134; the helper at 517, with its lines below.
+    _slots(review, 1, 30, 0, 111)
+    _slots(review, 4, 134, 93, 111)
     review.put(well(98, 98, 12), 517 + 45, height - 111 - 45)
+    review.put(well(width - 60, 90, 12), width / 2, height - 53)
     review.save("stateless/Grimoire/AssaultView.png")
 
     width, height = PAGE_SIZE
@@ -50,7 +54,8 @@ def build_boards():
 
 
 def build_marks():
-    Picture(250, 50).put(icon("swords", 44), 100).put(icon("play", 36, IVORY), 160).save(
+    # The game writes the word between the two icons, in the player's language.
+    Picture(500, 50).put(icon("swords", 44), 40).put(icon("play", 36, IVORY), 470).save(
         "stateless/Button/Button_StartDungeon.png")
     localized("Base/PartyReview_Helper.png", ("助っ人", "Helper", "조력자", "助陣"),
               lambda text: badge(text, 96, 30, GREEN))

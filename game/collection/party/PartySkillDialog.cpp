@@ -21,6 +21,8 @@ constexpr char kStartButton[] = "stateless/Button/Button_StartDungeon.png";
 constexpr Size kPartyViewSize{640, 285};
 constexpr Size kSwordRowSize{640, 124};
 constexpr Size kStartButtonSize{550, 62};
+constexpr char kStartWordFont[] = "ArialRoundedMTBold";
+constexpr float kStartWordSize = 32;
 
 constexpr Point kSkillTitleAt{30, 275};
 constexpr Point kSkillCommentAt{60, 245};
@@ -208,10 +210,19 @@ RefVector<GrimoireModel>& PartySkillDialog::cachedGrimoires() {
 void PartySkillDialog::initialize() {
     showCount = true;
     setHeadline("Headline_PartyReview.png");
+    // The review covers the map, whose side buttons would show through beside its count.
+    addMenuBackground();
 
-    startButton_ =
+    auto* start =
         CCMenuItemSpriteWithTapSE::create(kStartButton, kStartButtonSize, bind(this, &PartySkillDialog::onGoTapped));
+    startButton_ = start;
     startButton_->setAnchorPoint(anchor::Center);
+    // The button's picture is the same in every language, so its word is written on it.
+    for (Node* face : {start->getNormalImage(), start->getSelectedImage()}) {
+        if (face)
+            face->add(LabelTTF::create(CCLocalizedString("WORD_SET_OUT"), kStartWordFont, kStartWordSize),
+                      face->getContentSize().center());
+    }
     startMenu_ = add(Menu::create(startButton_), {}, kStartMenuZ);
 
     pager_ = add(PartySkillPagerSelectorLayer::create(), {});
