@@ -40,6 +40,12 @@ TEST_F(MapFriends, EachFriendButTheLastHasASeparatorAndTheGreetedOneIsGrey) {
     EXPECT_EQ(game.count(picture("FriendSeparator.png")), 2);
     const auto& menus = board->getFriendLayer()->getFriendMenus();
     ASSERT_EQ(menus.size(), 3u);
+    // With two or more friends every step, the last one's too, holds a separator's width.
+    const auto width = [](const char* path) { return Sprite::create(path)->getContentSize().width; };
+    const float step = width("stateless/Map/mif02.png") + width("stateless/Map/aisatu01.png") +
+                       width("stateless/Map/FriendSeparator.png") + 40;
+    for (int index = 0; index < 3; ++index) EXPECT_FLOAT_EQ(menus[index]->getPositionX(), index * step) << index;
+    EXPECT_FLOAT_EQ(board->getFriendLayer()->getContentSize().width, 3 * step);
     EXPECT_EQ(firstSprite(menus[0])->getColor(), (Color3{255, 255, 255}));
     EXPECT_EQ(firstSprite(menus[1])->getColor(), FriendLayer::kGreetedTint);
     board->removeFromParent();

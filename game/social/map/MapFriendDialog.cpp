@@ -67,7 +67,13 @@ bool FriendLayer::init() {
 }
 
 void FriendLayer::setFriendIcon() {
-    const bool several = friendIds_.size() >= 2;
+    // With two or more friends every step holds a separator's width, the last friend's too, though it has none.
+    float separatorWidth = 0;
+    if (friendIds_.size() >= 2) {
+        if (Sprite* separator = Sprite::create("stateless/Map/FriendSeparator.png")) {
+            separatorWidth = separator->getContentSize().width;
+        }
+    }
     float height = 0;
     float step = 0;
     for (size_t index = 0; index < friendIds_.size(); ++index) {
@@ -93,10 +99,8 @@ void FriendLayer::setFriendIcon() {
         Menu* menu = Menu::create();
         menu->add(frameItem, {0, 0});
         menu->add(greetItem, {frameSize.width + kButtonGap, 0});
-        float separatorWidth = 0;
         if (index + 1 < friendIds_.size()) {
             if (Sprite* separator = Sprite::create("stateless/Map/FriendSeparator.png")) {
-                separatorWidth = separator->getContentSize().width;
                 auto* item = MenuItemSprite::create(separator, nullptr, MenuCallback());
                 item->setAnchorPoint({0, 0});
                 item->setEnabled(false);
@@ -104,7 +108,7 @@ void FriendLayer::setFriendIcon() {
             }
         }
         if (person->greeted) tint(menu, kGreetedTint);
-        step = frameSize.width + greetSize.width + kFriendGap + (several ? separatorWidth : 0);
+        step = frameSize.width + greetSize.width + kFriendGap + separatorWidth;
         menu->setAnchorPoint({0, 0});
         add(menu, {static_cast<float>(index) * step, 0}, kMenuZ);
         menus_.push_back(menu);
