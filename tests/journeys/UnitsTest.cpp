@@ -74,7 +74,16 @@ TEST_F(Units, DropsWaitForTheEndOfTheWaveAndFlyToTheHeader) {
     enemyManager().getEnemy(0)->SetDamage({});
     game.waitFor(lyingMana);
     game.wait(2);
-    EXPECT_TRUE(game.shows(picture("BattleGrimoire.png").in(enemyManager().getEnemyLayer())));
+    // Side by side, mana on the right, and the grimoire drawn over it.
+    Node* grimoire = game.find(picture("BattleGrimoire.png").in(enemyManager().getEnemyLayer()));
+    ASSERT_TRUE(grimoire);
+    Node* lying = game.find(lyingMana);
+    EXPECT_GT(lying->getPositionX(), grimoire->getPositionX());
+    const RefVector<Node> drawn = grimoire->getParent()->getChildren();
+    const auto place = [&](const Node* node) {
+        return std::ranges::find_if(drawn, [&](const Ref<Node>& child) { return child.get() == node; }) - drawn.begin();
+    };
+    EXPECT_GT(place(grimoire), place(lying));
     EXPECT_EQ(header.getManaCounter()->getString(), "0");
 
     startTurn(game);

@@ -104,6 +104,20 @@ TEST_F(Overlays, AMembersSkillIsOfferedOnceItIsCharged) {
     EXPECT_TRUE(game.shows(ofType<BattleScene>())) << "a tap ends the cut-in";
 }
 
+TEST_F(Overlays, AMemberChargedAtTheStartGlowsFromTheFirstFrame) {
+    const auto charge = [](BattleModel& model) {
+        BattleGrimoireModel* leader = model.getGrimoireList().front();
+        leader->skillPoint = leader->skillCost;
+    };
+    openBattle(game, setOut(game, {.party = {1, 5, 9, 13, 17}, .waves = {{sandbag}}, .editModel = charge}));
+    PlayerObject& leader = *playerManager().getMember(0);
+    ASSERT_TRUE(leader.isSkillCharged());
+    // The frames' glows: only the leader's shows, at full strength before its first pulse.
+    const std::vector<Node*> glows = tagged(10).in(playerManager().getMemberLayer()).all();
+    ASSERT_EQ(glows.size(), 1u);
+    EXPECT_EQ(glows.front()->getOpacity(), 255);
+}
+
 TEST_F(Overlays, AnEnemysCutInFitsItsBoardToTheSkill) {
     startBattle(game, {.waves = {{sandbag}, {sandbag}}});
     UnitBase* speaker = playerManager().getMember(0);

@@ -44,17 +44,18 @@ void DropItem::Destroy() {
 void DropItem::CreateTarget() {
     const DropMonsterData& drop = data.drop;
     const BattleHeader& header = *battle().getHeader();
+    // Mana first, so that the grimoire is drawn over it.
+    if (drop.mana != 0) addIcon("Mana.png", header.getManaCounter());
     if (drop.hasGrimoire() || drop.hasSword()) {
         const bool rare =
             (drop.hasGrimoire() && drop.dropGrimoireRare > 0) || (drop.hasSword() && drop.dropSwordRare > 0);
         addIcon(rare ? "stateless/BattleResult/BattleGoldGrimoire.png" : "stateless/BattleResult/BattleGrimoire.png",
                 header.getDropCounter());
     }
-    if (drop.mana != 0) addIcon("Mana.png", header.getManaCounter());
     data.sprite->setVisible(!slots.empty());
 
-    // Two icons stand side by side.
-    float side = slots.size() > 1 ? -0.5f : 0;
+    // Two icons stand side by side, the mana on the right.
+    float side = slots.size() > 1 ? 0.5f : 0;
     for (const TargetData& slot : slots) {
         const Point rest = GetContentsCenter() + slot.icon->getContentSize().at(side, 0);
         slot.icon->setPosition(rest + kDropHeight);

@@ -91,7 +91,6 @@ void PlayerObject::createNodes() {
     Sprite* glow = frameSprite->add(createFrame(data.colorAttr), {}, 0, kFrameGlowTag);
     glow->setBlendFunc(BlendFunc::additive());
     glow->setAnchorPoint(anchor::BottomLeft);
-    glow->setOpacity(0);
     frameGlow_ = glow;
 
     Node* charge = LayoutReader().readFile("view/BattleEffect/SkillCharge/SkillCharge.ccbi");
