@@ -82,4 +82,15 @@ TEST(ParticleList, FindsTheFilesOfASection) {
     EXPECT_THAT(list.countTypes(), ElementsAre(Pair(1, 0), Pair(2, 2)));
 }
 
+TEST(ParticleList, ACommentTakesTheCharacterBeforeItAndALineEndsAt255Characters) {
+    const std::string longName = std::string(260, 'x');
+    const ParticleList list(
+        "ATTRIBUTE 1 TYPE 0\n"
+        "spark.plist// glued to its comment\n"
+        "flash.png\t// a tab, then the comment\n"
+        "x// only one character before it\n" +
+        longName + "\n" + std::string(250, ' ') + "smoke.plist\n");
+    EXPECT_THAT(list.filesOf(1, 0), ElementsAre("spark.plis", "flash.pn", std::string(255, 'x'), "smoke"));
+}
+
 }  // namespace

@@ -1,14 +1,21 @@
 #include "game/battle/board/blade/ParticleList.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
 
 using Words = std::vector<std::string>;
 
+/// The reader takes lines of this many characters; what a longer line holds beyond them is dropped.
+constexpr size_t kLineLength = 255;
+
 Words wordsOf(std::string line) {
+    line.resize(std::min(line.size(), kLineLength));
     std::erase(line, '\t');
-    std::istringstream stream(line.substr(0, line.find("//")));
+    // A comment follows a blank, which goes with it.
+    if (const size_t comment = line.find("//"); comment != std::string::npos) line.resize(comment ? comment - 1 : 0);
+    std::istringstream stream(line);
     Words words;
     for (std::string word; stream >> word;) words.push_back(word);
     return words;

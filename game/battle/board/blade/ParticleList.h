@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-/// The list of the blades' effects: sections, each with the names of its files. "//" begins a comment.
+/// The list of the blades' effects: sections, each with the names of its files. "//" begins a comment, and the
+/// character before it is taken to be the blank that sets it off.
 ///
 ///     ATTRIBUTE 1 TYPE 0 // fire
 ///     BladeFire.plist
