@@ -108,10 +108,11 @@ TEST_F(Photo, TheQueueOutlivesFailuresAndKeepsNothingOfThem) {
 
 TEST_F(Photo, ACacheNameCannotLeaveThePhotoFolder) {
     const std::string red = publish("red.png", color::Red);
-    for (const std::string& name : {std::string("../escaped"), (files() / "escaped").string()}) {
-        EXPECT_EQ(showPhoto(red, name), color::Red);
+    for (const std::string& name : {std::string("../escaped"), (files() / "escaped").string(), std::string("sns/7")}) {
+        EXPECT_EQ(showPhoto(red, name), color::Red) << name;
     }
     EXPECT_FALSE(exists(files() / "escaped"));
+    EXPECT_TRUE(is_empty(files() / "PhotoThumb")) << "each was shown once and deleted";
     EXPECT_EQ(store(), "");
 }
 

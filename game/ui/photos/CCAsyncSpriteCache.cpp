@@ -36,7 +36,9 @@ CCAsyncSpriteCache* CCAsyncSpriteCache::sharedInstance() {
 }
 
 void CCAsyncSpriteCache::addAsyncSprite(const std::string& url, CCAsyncSprite* sprite, const std::string& cacheName) {
-    const std::string safeName = OVFileUtils::isContainedPath(cacheName) ? cacheName : "";
+    // A name that is not one file of the photo folder makes a photo that is shown once and kept nowhere.
+    const bool isFileName = OVFileUtils::isContainedPath(cacheName) && cacheName.find('/') == std::string::npos;
+    const std::string safeName = isFileName ? cacheName : "";
     if (loadLocalCache(url, sprite, safeName)) return;
     queue_.push_back({url, sprite, safeName});
     if (queue_.size() == 1) scheduler().handOff(bind(this, &CCAsyncSpriteCache::loadImage));
