@@ -135,6 +135,27 @@ TEST_F(Model, WritesTheFormThatStoredSavesHave) {
               R"("selectBlockList":[{"color":"1","shape":"2","ability":"0",}],})");
 }
 
+TEST_F(Model, WritesOnlyTheListsThatItHasAndReadsEitherForm) {
+    const std::string bare =
+        R"({"fieldId":"0","dungeonId":"0","dungeonName":"","dungeonLayerId":"0","layerName":"","rankExp":"0",)"
+        R"("acquisitionExperience":"0","acquisitionMana":"0","rateAcquisitionMana":"0.000000","partyCurrentHp":"0",)"
+        R"("partyMaxHp":"0","partySkillPoint":"0","partyRecoveryPoint":"0","partyHeal":"0","currentBattleIndex":"0",)"
+        R"("turnDamageDown":"0","rateDamageDown":"0.000000","allTurnHealPoint":"0","increaseHeal":"0.000000",)"
+        R"("increaseAttack":"0.000000","reRaiseCount":"0","turnShade":"0","shadeColumns":"0","bgm":"0",)"
+        R"("criticalPoint":"0","criticalLevel":"0","criticalEvent":"0","battleTurn":"0",})";
+    EXPECT_EQ(BattleModel::create()->toString(), bare);
+
+    BattleModel* killer = BattleModel::create();
+    killer->addKilledMonster(7);
+    EXPECT_THAT(killer->toString(), HasSubstr(R"("partyRecoveryPoint":"0","partyHeal":"0",)"));
+    EXPECT_THAT(killer->toString(), HasSubstr(R"("acquisitionMana":"0","rateAcquisitionMana":"0.000000",)"
+                                              R"("killedMonsters":["7"],"partyCurrentHp":"0",)"));
+
+    const BattleModel* read = BattleModel::fromString(bare);
+    EXPECT_THAT(read->toString(), HasSubstr(R"("acquisitionGrimoire":[],"acquisitionSword":[],"killedMonsters":[],)"));
+    EXPECT_EQ(BattleModel::fromString(read->toString())->toString(), read->toString());
+}
+
 TEST_F(Model, SurvivesTheSaveWhateverItsTextsHold) {
     const std::string nasty = R"(a,"rank":"9"}]{[ \2C \)";
     BattleModel* model = threeWaves();

@@ -27,15 +27,15 @@ void setValueOfColor(std::vector<Number>& values, int color, Number value) {
 void BattleModel::initWithData(Party grimoireList, std::vector<Wave> battleList) {
     grimoireList_ = std::move(grimoireList);
     battleList_ = std::move(battleList);
-    currentBattleIndex_ = static_cast<int>(battleList_.size()) - 1;
+    currentBattleIndex_ = static_cast<int>(getBattleList().size()) - 1;
     indexCountsWavesBehind_ = false;
     initValues();
 
     turnDamageDown_ = allTurnHealPoint_ = reRaiseCount_ = turnShade_ = shadeColumns_ = 0;
     rateDamageDown_ = increaseHeal_ = increaseAttack_ = 0;
-    pursuitDamages_.clear();
-    mitigationDamage_.clear();
-    increaseAttackPoint_.clear();
+    pursuitDamages_.emplace();
+    mitigationDamage_.emplace();
+    increaseAttackPoint_.emplace();
     bgm_ = BGMType::Normal;
     helperModel_ = {};
     swordModel = {};
@@ -45,15 +45,15 @@ void BattleModel::initWithData(Party grimoireList, std::vector<Wave> battleList)
 void BattleModel::initValues() {
     rateAcquisitionMana_ = 1;
     acquisitionExperience_ = acquisitionMana_ = 0;
-    acquisitionGrimoire_.clear();
-    acquisitionSword_.clear();
-    killedMonsters_.clear();
+    acquisitionGrimoire_.emplace();
+    acquisitionSword_.emplace();
+    killedMonsters_.emplace();
     knockMonsterPrize_.clear();
     clearDungeonPrize_.clear();
-    obstructiveAttributes_.clear();
+    obstructiveAttributes_.emplace();
 
     partySkillPoint_ = partyRecoveryPoint_ = partyMaxHp_ = partyHeal_ = 0;
-    for (const BattleGrimoireModel* member : grimoireList_) {
+    for (const BattleGrimoireModel* member : getGrimoireList()) {
         partyMaxHp_ += member->hp;
         partyHeal_ += member->heal;
     }
@@ -67,35 +67,35 @@ void BattleModel::setCurrentBattleIndex(int wavesBehind) {
 
 int BattleModel::placeOfCurrentWave() const {
     if (!indexCountsWavesBehind_) return currentBattleIndex_;
-    return static_cast<int>(battleList_.size()) - 1 - std::max(currentBattleIndex_, 0);
+    return static_cast<int>(getBattleList().size()) - 1 - std::max(currentBattleIndex_, 0);
 }
 
 const BattleModel::Wave& BattleModel::getMonsters() const {
     static const Wave nobody;
     const int place = placeOfCurrentWave();
-    return isIndexOf(place, battleList_) ? battleList_[place] : nobody;
+    return isIndexOf(place, getBattleList()) ? getBattleList()[place] : nobody;
 }
 
 int BattleModel::getPursuitDamage(int color) const {
-    return valueOfColor(pursuitDamages_, color);
+    return valueOfColor(orEmpty(pursuitDamages_), color);
 }
 
 void BattleModel::setPursuitDamage(int color, int value) {
-    setValueOfColor(pursuitDamages_, color, value);
+    setValueOfColor(made(pursuitDamages_), color, value);
 }
 
 float BattleModel::getMitigationDamage(int color) const {
-    return valueOfColor(mitigationDamage_, color);
+    return valueOfColor(orEmpty(mitigationDamage_), color);
 }
 
 void BattleModel::setMitigationDamage(int color, float value) {
-    setValueOfColor(mitigationDamage_, color, value);
+    setValueOfColor(made(mitigationDamage_), color, value);
 }
 
 float BattleModel::getIncreaseAttackPoint(int color) const {
-    return valueOfColor(increaseAttackPoint_, color);
+    return valueOfColor(orEmpty(increaseAttackPoint_), color);
 }
 
 void BattleModel::setIncreaseAttackPoint(int color, float value) {
-    setValueOfColor(increaseAttackPoint_, color, value);
+    setValueOfColor(made(increaseAttackPoint_), color, value);
 }

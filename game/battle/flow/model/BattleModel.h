@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     using Party = engine::RefVector<BattleGrimoireModel>;
     using Wave = engine::RefVector<BattleMonsterModel>;
     using Drops = std::vector<BattleDrop>;
+    /// A fresh model has none of its lists; filling it from the server or from the save makes them. The save writes
+    /// only the lists that exist, as saves stored by earlier versions have it.
+    template <class List>
+    using Maybe = std::optional<List>;
 
     /// True while the battle being played has come from the save.
     static inline bool m_isRestoreData = false;
@@ -72,7 +77,7 @@ public:
     int getRankExp() const { return rankExp_; }
     void setRankExp(int value) { rankExp_ = value; }
     /// The colours, 1 to 7, that the floor does not use.
-    const std::vector<int>& getObstructiveAttributes() const { return obstructiveAttributes_; }
+    const std::vector<int>& getObstructiveAttributes() const { return orEmpty(obstructiveAttributes_); }
     void setObstructiveAttributes(std::vector<int> value) { obstructiveAttributes_ = std::move(value); }
     BGMType getBGM() const { return bgm_; }
     void setBGM(BGMType value) { bgm_ = value; }
@@ -80,7 +85,7 @@ public:
     // The waves
 
     /// The boss first; the last entry is fought first.
-    const std::vector<Wave>& getBattleList() const { return battleList_; }
+    const std::vector<Wave>& getBattleList() const { return orEmpty(battleList_); }
     void setBattleList(std::vector<Wave> value) { battleList_ = std::move(value); }
     /// The number of waves behind the party. Before the first save it is the first wave's place in the list instead.
     int getCurrentBattleIndex() const { return currentBattleIndex_; }
@@ -92,7 +97,7 @@ public:
     // The party
 
     /// In slot order; the helper's leader comes last.
-    const Party& getGrimoireList() const { return grimoireList_; }
+    const Party& getGrimoireList() const { return orEmpty(grimoireList_); }
     void setGrimoireList(Party value) { grimoireList_ = std::move(value); }
     int getPartyCurrentHp() const { return partyCurrentHp_; }
     void setPartyCurrentHp(int value) { partyCurrentHp_ = value; }
@@ -129,15 +134,15 @@ public:
     void setAcquisitionExperience(int value) { acquisitionExperience_ = value; }
     int getAcquisitionMana() const { return acquisitionMana_; }
     void setAcquisitionMana(int value) { acquisitionMana_ = value; }
-    const Drops& getAcquisitionGrimoire() const { return acquisitionGrimoire_; }
+    const Drops& getAcquisitionGrimoire() const { return orEmpty(acquisitionGrimoire_); }
     void setAcquisitionGrimoire(Drops value) { acquisitionGrimoire_ = std::move(value); }
     /// Monster ids in the order of the kills.
-    const std::vector<int>& getKilledMonsters() const { return killedMonsters_; }
+    const std::vector<int>& getKilledMonsters() const { return orEmpty(killedMonsters_); }
     void setKilledMonsters(std::vector<int> value) { killedMonsters_ = std::move(value); }
-    const Drops& getAcquisitionSword() const { return acquisitionSword_; }
-    void addKilledMonster(int monsterId) { killedMonsters_.push_back(monsterId); }
-    void addAcquisitionGrimoire(BattleDrop drop) { acquisitionGrimoire_.push_back(drop); }
-    void addAcquisitionSword(BattleDrop drop) { acquisitionSword_.push_back(drop); }
+    const Drops& getAcquisitionSword() const { return orEmpty(acquisitionSword_); }
+    void addKilledMonster(int monsterId) { made(killedMonsters_).push_back(monsterId); }
+    void addAcquisitionGrimoire(BattleDrop drop) { made(acquisitionGrimoire_).push_back(drop); }
+    void addAcquisitionSword(BattleDrop drop) { made(acquisitionSword_).push_back(drop); }
 
     // Carried in the save, and changed by nothing in a battle
 
@@ -180,6 +185,15 @@ private:
     template <class Self, class Form>
     static void describe(Self& model, Form& form);
     int placeOfCurrentWave() const;
+    template <class List>
+    static const List& orEmpty(const Maybe<List>& list) {
+        static const List none;
+        return list ? *list : none;
+    }
+    template <class List>
+    static List& made(Maybe<List>& list) {
+        return list ? *list : list.emplace();
+    }
 
     int fieldId_ = 0;
     int dungeonId_ = 0;
@@ -187,22 +201,22 @@ private:
     int dungeonLayerId_ = 0;
     std::string layerName_;
     int rankExp_ = 0;
-    std::vector<int> obstructiveAttributes_;
+    Maybe<std::vector<int>> obstructiveAttributes_;
     BGMType bgm_ = BGMType::Normal;
 
-    std::vector<Wave> battleList_;
+    Maybe<std::vector<Wave>> battleList_;
     int currentBattleIndex_ = 0;
     bool indexCountsWavesBehind_ = false;
 
-    Party grimoireList_;
+    Maybe<Party> grimoireList_;
     int partyCurrentHp_ = 0;
     int partyMaxHp_ = 0;
     int partyHeal_ = 0;
     engine::Ref<BattleHelperModel> helperModel_;
 
-    std::vector<int> pursuitDamages_;
-    std::vector<float> mitigationDamage_;
-    std::vector<float> increaseAttackPoint_;
+    Maybe<std::vector<int>> pursuitDamages_;
+    Maybe<std::vector<float>> mitigationDamage_;
+    Maybe<std::vector<float>> increaseAttackPoint_;
     int allTurnHealPoint_ = 0;
     float increaseHeal_ = 0;
     float increaseAttack_ = 0;
@@ -211,9 +225,9 @@ private:
 
     int acquisitionExperience_ = 0;
     int acquisitionMana_ = 0;
-    Drops acquisitionGrimoire_;
-    std::vector<int> killedMonsters_;
-    Drops acquisitionSword_;
+    Maybe<Drops> acquisitionGrimoire_;
+    Maybe<std::vector<int>> killedMonsters_;
+    Maybe<Drops> acquisitionSword_;
 
     int partySkillPoint_ = 0;
     int partyRecoveryPoint_ = 0;

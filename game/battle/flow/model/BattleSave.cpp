@@ -57,6 +57,10 @@ RefVector<Record> recordsFromString(const std::string& text) {
 struct ModelWriter : Writer {
     using Writer::field;
 
+    template <class List>
+    void field(const char* key, const BattleModel::Maybe<List>& list) {
+        if (list) field(key, *list);
+    }
     void field(const char* key, BGMType bgm) { field(key, static_cast<int>(bgm)); }
     void field(const char* key, const BattleModel::Party& party) { raw(key, recordsToString(party)); }
     void field(const char* key, const std::vector<BattleModel::Wave>& waves) {
@@ -72,8 +76,9 @@ struct ModelWriter : Writer {
         for (const auto& [name, value] : prizes) writer.field(saveText::escaped(name).c_str(), value.asString());
         raw(key, writer.tightObject());
     }
-    void drops(const char* key, const BattleModel::Drops& drops, const DropKeys& keys) {
-        raw(key, saveText::list(drops, [&keys](const BattleDrop& drop) {
+    void drops(const char* key, const BattleModel::Maybe<BattleModel::Drops>& drops, const DropKeys& keys) {
+        if (!drops) return;
+        raw(key, saveText::list(*drops, [&keys](const BattleDrop& drop) {
                 Writer writer;
                 describeDrop(drop, writer, keys);
                 return writer.tightObject();
@@ -96,6 +101,11 @@ struct ModelReader : Reader {
 
     ModelReader(const std::string& text, BattleModel* target) : Reader(text), model(target) {}
 
+    /// A list that the text leaves out comes back empty.
+    template <class List>
+    void field(const char* key, BattleModel::Maybe<List>& list) const {
+        field(key, list.emplace());
+    }
     void field(const char* key, BGMType& bgm) const { bgm = static_cast<BGMType>(StringUtil::toInt(raw(key))); }
     void field(const char* key, BattleModel::Party& party) const {
         party = recordsFromString<BattleGrimoireModel>(raw(key));
@@ -118,10 +128,11 @@ struct ModelReader : Reader {
             prizes.set(saveText::unescaped(name), saveText::unescaped(value));
         }
     }
-    void drops(const char* key, BattleModel::Drops& drops, const DropKeys& keys) const {
+    void drops(const char* key, BattleModel::Maybe<BattleModel::Drops>& drops, const DropKeys& keys) const {
+        drops.emplace();
         for (const std::string& item : StringUtil::toVector(raw(key))) {
             const Reader reader(item);
-            describeDrop(drops.emplace_back(), reader, keys);
+            describeDrop(drops->emplace_back(), reader, keys);
         }
     }
     void queue(const char* key, Array& blocks) const { blocks = BattleModel::SelectBlockListFromString(raw(key)); }
