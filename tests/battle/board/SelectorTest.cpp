@@ -51,6 +51,23 @@ TEST_F(Selector, RecoloursCellsAndHidesTheirColours) {
     EXPECT_EQ(cell(1), cell(49));
 }
 
+TEST_F(Selector, RefusesAColourThatNoBlockHas) {
+    startBattle(game, {.patternRows = {{{"block_id", "BAR"}}}});
+    queue().ChangeBlockKindFirst(kColorRed, 3);
+    const int reds = shownCells("red"), blues = shownCells("blue");
+    for (const int color : {int{kColorNone}, int{kColorRainbow}, 9, -1}) {
+        queue().ChangeBlockKindIndex(color, 0);
+        queue().ChangeBlockKind(kColorRed, color);
+        EXPECT_EQ(cell(0), (BlockCommand{.color = kColorRed})) << color;
+        EXPECT_EQ(cell(2), (BlockCommand{.color = kColorRed})) << color;
+    }
+    EXPECT_EQ(shownCells("red"), reds);
+    EXPECT_EQ(shownCells("question"), 0);
+    queue().ChangeBlockKind(kColorRed, kColorFiller);
+    EXPECT_EQ(shownCells("question"), reds) << "the colourless cell is one that a shot can hold";
+    EXPECT_EQ(shownCells("blue"), blues);
+}
+
 TEST_F(Selector, RestoresItsQueueAndItsRainbows) {
     startBattle(game,
                 {.scenario = 6, .patternRows = {{{"block_id", "BAR"}, {"all", 1}}, {{"block_id", "BAR"}, {"all", 6}}}});
@@ -64,9 +81,12 @@ TEST_F(Selector, RestoresItsQueueAndItsRainbows) {
     EXPECT_EQ(restored->CreateEventBlocks("RandomEvent_1_3P.xml", true).front().command.color, kColorRainbow);
     EXPECT_EQ(restored->CreateEventBlocks("RandomEvent_1_3P.xml", false).front().command.color, kColorFiller);
 
-    restored->CreateSelectBlockDataFromCCArray({Dictionary{{"color", "99"}}});
-    EXPECT_EQ(restored->getCells().size(), 50u);
-    EXPECT_EQ(restored->getCells().front()->command.color, kColorNone);
+    battle().GetBattleModelPtr()->setObstructiveAttributes({1, 2, 3, 4});
+    for (const char* color : {"99", "0", "8", "-3", "x"}) {
+        restored->CreateSelectBlockDataFromCCArray({Dictionary{{"color", color}, {"shape", "0"}, {"ability", "0"}}});
+        EXPECT_EQ(restored->getCells().size(), 50u);
+        EXPECT_EQ(restored->getCells().front()->command.color, kColorPurple) << color << " is drawn again";
+    }
 }
 
 TEST_F(Selector, EndsAtTheLastCell) {

@@ -25,6 +25,11 @@ bool isCellColor(int color) {
     return color >= kColorNone && color <= kColorFiller;
 }
 
+/// A colour that a shot's block can have: colour 0 would make blocks whose clean cuts count as failures.
+bool isBlockColor(int color) {
+    return color >= kColorRed && color <= kColorFiller;
+}
+
 BlockData recordOf(const BlockShootData::Block& block) {
     BlockData record;
     record.position = {block.x, block.y};
@@ -90,7 +95,7 @@ void SelectBlockUI4::CreateSelectBlockDataFromCCArray(const Array& saved) {
         const int color = entry["color"].asInt();
         auto cell = std::make_unique<BlockData>();
         cell->command = {.ability = static_cast<unsigned>(entry["ability"].asInt()),
-                         .color = isCellColor(color) ? color : kColorNone,
+                         .color = isBlockColor(color) ? color : GetRandomBlokColor(battle().GetBattleModelPtr()),
                          .shape = entry["shape"].asInt()};
         appendCell(std::move(cell));
     }
@@ -198,8 +203,7 @@ bool SelectBlockUI4::isInBlockKind(int color) const {
 void SelectBlockUI4::ChangeBlock(int index, int color) {
     if (index < 0 || index >= static_cast<int>(cells.size())) return;
     BlockData& cell = *cells[index];
-    if (!isCellColor(color)) color = kColorNone;
-    if (cell.command.color == color) return;
+    if (!isBlockColor(color) || cell.command.color == color) return;
 
     const int before = std::exchange(cell.command.color, color);
     if (before == kColorPink || color == kColorPink) {
