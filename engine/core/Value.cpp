@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Format.h"
 
@@ -98,6 +99,25 @@ int64_t Value::asInt64() const {
         case Kind::Real: return std::isnan(real_) ? 0 : static_cast<int64_t>(std::clamp(real_, -kLargest, kLargest));
         case Kind::Text: return parseInteger(payload<std::string>(shared_));
         default: return integer_;
+    }
+}
+
+std::optional<int> Value::asWholeNumber() const {
+    const auto fitting = [](auto number) -> std::optional<int> {
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(number);
+    };
+    switch (kind_) {
+        case Kind::Integer: return fitting(integer_);
+        case Kind::Real: return std::trunc(real_) == real_ ? fitting(real_) : std::nullopt;
+        case Kind::Text: {
+            const std::string& text = payload<std::string>(shared_);
+            int64_t number = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, number);
+            return error == std::errc() && stop == end ? fitting(number) : std::nullopt;
+        }
+        default: return std::nullopt;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -60,6 +61,9 @@ public:
     /// A text gives the whole number that it begins with ("12.7" is 12), or 0.
     int asInt() const { return static_cast<int>(asInt64()); }
     int64_t asInt64() const;
+    /// A number, or a text that is nothing but one in decimal, when it is a whole number that fits an int. Ids
+    /// from outside are read with it, so that "1 OR 1=1" or "12abc" names nothing.
+    std::optional<int> asWholeNumber() const;
     float asFloat() const { return static_cast<float>(asDouble()); }
     double asDouble() const;
     /// False for nothing, 0, "", "0" and "false".

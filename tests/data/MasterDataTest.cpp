@@ -38,14 +38,14 @@ TEST_F(MasterData, AGrimoireIsJoinedWithItsSkills) {
     EXPECT_EQ(model->getRare(), 3);
     EXPECT_EQ(model->getMaxLevel(), 8) << "the skill's, not the grimoire's";
 
-    const Dictionary data = master->getGrimoireData(900);
+    const Dictionary data = master->getGrimoireData("900");
     EXPECT_EQ(data.size(), 26u);
     EXPECT_EQ(data["max_level"], "6");
     EXPECT_EQ(data["tribe_name"], "Attack");
     EXPECT_EQ(data["s_effect_value2"], "2.5");
     EXPECT_EQ(data["evolution_id"], "0") << "a NULL column";
 
-    const auto helpers = master->getHelperLayerModelModelList({900, 900, 999});
+    const auto helpers = master->getHelperLayerModelModelList({"900", 900, 999});
     ASSERT_EQ(helpers.size(), 1u);
     EXPECT_EQ(helpers[0]->color, kColorBlue);
     EXPECT_EQ(helpers[0]->level, 5);
@@ -61,11 +61,22 @@ TEST_F(MasterData, NamesComeInThePlayersLanguage) {
 TEST_F(MasterData, UnknownIdsAnswerNothing) {
     EXPECT_FALSE(master->getGrimoireModel(999));
     EXPECT_EQ(LocalDBUtil::getGrimoireName(999), "");
-    EXPECT_TRUE(master->getGrimoireData(999).empty());
+    EXPECT_TRUE(master->getGrimoireData("999").empty());
     EXPECT_THAT(master->getHelperLayerModelModelList({}), IsEmpty());
     EXPECT_THAT(master->getArmsData(999), IsEmpty());
     EXPECT_FALSE(master->getDungeonLayerData(1, 999));
     EXPECT_EQ(master->getScenarioId(1, 999), 0);
+}
+
+TEST_F(MasterData, AnIdThatIsNoNumberFindsNothing) {
+    ASSERT_FALSE(master->getGrimoireData("1").empty());
+    for (const char* id : {"1 OR 1=1", "1abc", "900 ", "", "x"}) {
+        EXPECT_TRUE(master->getGrimoireData(id).empty()) << id;
+        EXPECT_THAT(master->getHelperLayerModelModelList({id}), IsEmpty()) << id;
+    }
+    const auto helpers = master->getHelperLayerModelModelList({"1 OR 1=1", "900", Dictionary{}});
+    EXPECT_THAT(helpers, IsEmpty()) << "an id that is no text nor number spoils the list";
+    EXPECT_EQ(master->getHelperLayerModelModelList({Value("1 OR 1=1"), Value("900")}).size(), 1u);
 }
 
 TEST_F(MasterData, ThePackagedTablesAnswerEveryQuery) {

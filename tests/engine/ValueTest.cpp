@@ -39,6 +39,18 @@ TEST_F(Values, ReadAsAnyScalar) {
     EXPECT_EQ(Value("{{1, -2},{3.5,4}}").asRect(), Rect(1, -2, 3.5, 4));
 }
 
+TEST_F(Values, AWholeNumberIsANumberOrATextOfNothingElse) {
+    const struct {
+        Value value;
+        std::optional<int> number;
+    } cases[] = {
+        {12, 12},    {"12", 12},    {"-3", -3},     {4.0, 4},  {"1 OR 1=1", {}},   {"12abc", {}},
+        {" 12", {}}, {"+12", {}},   {"", {}},       {4.5, {}}, {"4294967296", {}}, {int64_t{1} << 40, {}},
+        {true, {}},  {Value(), {}}, {Array{1}, {}},
+    };
+    for (const auto& [value, number] : cases) EXPECT_EQ(value.asWholeNumber(), number) << toJson(value);
+}
+
 TEST_F(Values, DictionariesKeepTheirOrderAndMissingThingsReadAsEmpty) {
     Dictionary entries{{"z", 1}, {"a", Array{Dictionary{{"id", "7"}}}}};
     entries.set("m", 2).set("z", 3);

@@ -374,7 +374,7 @@ TEST_F(Social, ALostListOrSearchSaysSoAndARefusedTokenLeadsToTheTitle) {
 }
 
 TEST_F(Social, TheHelperListTellsHowLongAgoAndWhatEachGives) {
-    const auto helper = [](int id, int minutes, int friendStatus, const char* snsName, int grimoireId = 101) {
+    const auto helper = [](int id, int minutes, int friendStatus, const char* snsName, server::Json grimoireId = 101) {
         return server::Json::object({{"user_id", id},
                                      {"user_name", engine::format("Helper %d", id)},
                                      {"grimoire_id", grimoireId},
@@ -385,8 +385,8 @@ TEST_F(Social, TheHelperListTellsHowLongAgoAndWhatEachGives) {
                                      {"SEQ", 1}});
     };
     server::Json friends = server::Json::array();
-    for (const server::Json& entry :
-         {helper(1, 59, 1, ""), helper(2, 60, 0, ""), helper(3, 119, 1, "On the network"), helper(4, 5, 0, "", 9999)}) {
+    for (const server::Json& entry : {helper(1, 59, 1, ""), helper(2, 60, 0, ""), helper(3, 119, 1, "On the network"),
+                                      helper(4, 5, 0, "", 9999), helper(5, 5, 0, "", "101 OR 1=1")}) {
         friends.push(entry);
     }
     server().inject("map/helper",
@@ -395,7 +395,7 @@ TEST_F(Social, TheHelperListTellsHowLongAgoAndWhatEachGives) {
     game.expectErrorReport("SelectHelperLayer::setFriendList");
     SelectHelperLayer* screen = openHelpers(game);
 
-    // The grimoire that this device does not know leaves its helper out.
+    // The grimoire that this device does not know leaves its helper out, and so does an id that is no number.
     const auto& rows = screen->getFriendContents()->getCells();
     ASSERT_EQ(rows.size(), 3u);
     const std::tuple<std::string, std::string, std::string> expected[] = {

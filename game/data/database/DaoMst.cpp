@@ -220,10 +220,12 @@ GrimoireModel* DaoMst::getGrimoireModel(int grimoireId) {
     return model;
 }
 
-Dictionary DaoMst::getGrimoireData(int grimoireId) {
+Dictionary DaoMst::getGrimoireData(const std::string& grimoireId) {
+    const std::optional<int> id = Value(grimoireId).asWholeNumber();
+    if (!id) return {};
     std::vector<std::string> names;
     for (const KeyedColumn& column : kGrimoireDataColumns) names.push_back(column.name);
-    const auto rows = grimoires().whereEquals("gr.grimoire_id", grimoireId).rows(connection(), names);
+    const auto rows = grimoires().whereEquals("gr.grimoire_id", *id).rows(connection(), names);
     if (rows.empty()) return {};
 
     Dictionary data;
@@ -231,9 +233,14 @@ Dictionary DaoMst::getGrimoireData(int grimoireId) {
     return data;
 }
 
-RefVector<HelperLayerModel> DaoMst::getHelperLayerModelModelList(const std::vector<int>& grimoireIds) {
-    if (grimoireIds.empty()) return {};
-    return grimoires().whereIn("gr.grimoire_id", grimoireIds).records(connection(), kHelperColumns);
+RefVector<HelperLayerModel> DaoMst::getHelperLayerModelModelList(const Array& grimoireIds) {
+    std::vector<int> ids;
+    for (const Value& grimoireId : grimoireIds) {
+        if (!grimoireId.isString() && !grimoireId.isNumber()) return {};
+        if (const std::optional<int> id = grimoireId.asWholeNumber()) ids.push_back(*id);
+    }
+    if (ids.empty()) return {};
+    return grimoires().whereIn("gr.grimoire_id", ids).records(connection(), kHelperColumns);
 }
 
 std::map<int, std::string> DaoMst::getGrimoireLabels() {

@@ -24,10 +24,12 @@ public:
 
     /// The name, the rarity and the skill; its max level is the skill's. Null for an unknown id.
     GrimoireModel* getGrimoireModel(int grimoireId);
-    /// The grimoire with both its skills, as texts under the keys that the server uses. Empty for an unknown id.
-    engine::Dictionary getGrimoireData(int grimoireId);
-    /// One record for each known id, with the grimoire's initial level.
-    engine::RefVector<HelperLayerModel> getHelperLayerModelModelList(const std::vector<int>& grimoireIds);
+    /// The grimoire with both its skills, as texts under the keys that the server uses. Empty for an unknown id,
+    /// and for a text that is not a whole number.
+    engine::Dictionary getGrimoireData(const std::string& grimoireId);
+    /// One record for each known id, with the grimoire's initial level. The ids are texts or numbers; one that is not
+    /// a whole number finds nothing, and one of any other kind makes the answer empty.
+    engine::RefVector<HelperLayerModel> getHelperLayerModelModelList(const engine::Array& grimoireIds);
     std::map<int, std::string> getGrimoireLabels();
     /// By base grimoire: the id of each grimoire that its evolution consumes, with the count.
     std::map<int, engine::Dictionary> getEvolutionInfo();

@@ -43,7 +43,7 @@ void MonsterDetailCheck::dhisplayDetail() {
     RefVector<GrimoireModel> models;
     Ref<DaoMst> master(DaoMst::create());
     for (int id = 1; id <= kLastGrimoireId; ++id) {
-        Dictionary data = master->getGrimoireData(id);
+        Dictionary data = master->getGrimoireData(std::to_string(id));
         // The master data need not use every id.
         if (data.empty()) continue;
         data.set("grimoire_id", std::to_string(id));

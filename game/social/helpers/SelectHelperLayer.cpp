@@ -182,17 +182,17 @@ void SelectHelperLayer::setSnsList(TransferDataModel* reply) {
 
 void SelectHelperLayer::addHelpers(const Value& entries, TabLists& lists, const std::string& place) {
     if (!entries.isArray()) return;
-    std::vector<int> ids;
-    for (const Value& entry : entries.asArray()) ids.push_back(entry.asDictionary().getInt("grimoire_id"));
+    Array ids;
+    for (const Value& entry : entries.asArray()) ids.push_back(entry["grimoire_id"].asString());
     const RefVector<HelperLayerModel> masters = DaoMst::create()->getHelperLayerModelModelList(ids);
 
     for (const Value& value : entries.asArray()) {
         const Dictionary& entry = value.asDictionary();
-        const int grimoireId = entry.getInt("grimoire_id");
+        const std::optional<int> grimoireId = entry["grimoire_id"].asWholeNumber();
         const auto master = std::ranges::find_if(masters, [&](auto& m) { return m->grimoireId == grimoireId; });
         if (master == masters.end()) {
-            ErrorReportWrapper::create()->sendErrorToServer(place, -1, "この端末のマスタにないかもしれない魔導書ID[%d]",
-                                                            grimoireId);
+            ErrorReportWrapper::create()->sendErrorToServer(place, -1, "この端末のマスタにないかもしれない魔導書ID[%s]",
+                                                            entry["grimoire_id"].asString());
             continue;
         }
         HelperLayerModel* helper = (*master)->clone();

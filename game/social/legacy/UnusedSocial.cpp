@@ -55,8 +55,7 @@ std::optional<long> FriendListLayer::GeTelapsedTime(const std::string& text) {
 }
 
 HelperLayerModel* HelperLayerModel::create(const Dictionary& entry) {
-    const RefVector<HelperLayerModel> masters =
-        DaoMst::create()->getHelperLayerModelModelList({entry.getInt("grimoire_id")});
+    const RefVector<HelperLayerModel> masters = DaoMst::create()->getHelperLayerModelModelList({entry["grimoire_id"]});
     if (masters.empty()) return nullptr;
     HelperLayerModel* helper = masters.front()->clone();
     helper->addHelperUserData(entry);

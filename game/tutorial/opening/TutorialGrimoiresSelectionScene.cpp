@@ -74,7 +74,7 @@ RefVector<GrimoireModel> TutorialGrimoiresSelectionScene::retrieveGrimoires(cons
     for (const Value& entry : reply->getValues()) {
         if (models.size() == kCandidates || !entry.isDictionary()) break;
         const Dictionary& offered = entry.asDictionary();
-        Dictionary record = master ? master->getGrimoireData(offered.getInt("grimoire_id")) : Dictionary();
+        Dictionary record = master ? master->getGrimoireData(offered.getString("grimoire_id")) : Dictionary();
         // A grimoire that the master data does not know is no candidate.
         if (record.empty()) continue;
         for (const char* key : {"grimoire_id", "grimoire_level", "hp", "attack", "heal"}) {

@@ -90,8 +90,9 @@ RefVector<SwordModel> TutorialArmsSelectionScene::retrieveArms(const TransferDat
     const Value& offered = reply ? reply->getValue("arms") : Value();
     if (!master || !offered.isArray()) return candidates;
     for (const Value& id : offered.asArray()) {
-        const RefVector<DtoMstArms> rows = master->getArmsData(id.asInt());
-        // A sword that the master data does not know is no candidate.
+        const std::optional<int> armId = id.asWholeNumber();
+        const RefVector<DtoMstArms> rows = armId ? master->getArmsData(*armId) : RefVector<DtoMstArms>();
+        // A sword that the master data does not know is no candidate, nor is an id that is no number.
         if (!rows.empty()) candidates.push_back(candidateOf(*rows.front()));
     }
     if (candidates.size() >= 3) std::swap(candidates[1], candidates[2]);
