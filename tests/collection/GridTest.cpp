@@ -1,5 +1,6 @@
 #include "game/collection/evolution/GrimoireEvolutionDetailLayer.h"
 #include "game/collection/grids/MaterialPagingLayer.h"
+#include "game/collection/grids/PagingView.h"
 #include "game/collection/legacy/UnpagedGrids.h"
 #include "game/collection/records/MaterialModel.h"
 #include "tests/support/GameTest.h"
@@ -50,6 +51,21 @@ TEST_F(Grid, TellsTapsFromLongPressesAndDrags) {
 
     EXPECT_THAT(taps, ElementsAre(0, 2));
     EXPECT_THAT(presses, ElementsAre(3));
+}
+
+TEST_F(Grid, HoldsFiveColumnsWithinItsMargins) {
+    ThumbPagingLayer* grid = showGrid(20);
+    const auto* view = game.find<PagingView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getViewSize(), Size(629, 4 * 121 + 24));
+    const Rect shown = view->getWorldBoundingBox();
+    for (const int index : {0, 4, 15, 19}) {
+        const Rect tile = grid->getThumbnails(index)->getWorldBoundingBox();
+        EXPECT_FLOAT_EQ(tile.minX() - shown.minX(), 24 + index % 5 * 121.f) << index;
+        EXPECT_FLOAT_EQ(shown.maxY() - tile.minY(), 24 + (index / 5 + 1) * 121.f) << index;
+        EXPECT_EQ(tile.size, Size(106, 106)) << index;
+        EXPECT_EQ(tile.intersection(shown), tile) << index << " lies wholly inside";
+    }
 }
 
 TEST_F(Grid, TurnsPagesBySwipesAndArrowsWithinItsEnds) {

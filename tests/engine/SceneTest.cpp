@@ -145,6 +145,28 @@ TEST_F(Nodes, TurnClockwiseAndScaleAboutTheAnchor) {
     EXPECT_FALSE(layer->containsWorldPoint({330, 480}));
 }
 
+TEST_F(Nodes, ABoxHoldsTheNodeHoweverItIsTurnedOrMirrored) {
+    Node* node = stage->add(Node::create(), {100, 100});
+    node->setContentSize({40, 20});
+    node->setAnchorPoint(anchor::Center);
+    const struct {
+        float rotation, scaleX, scaleY;
+        Rect box;
+    } cases[] = {
+        {0, 1, 1, {80, 90, 40, 20}},    {180, 1, 1, {80, 90, 40, 20}}, {0, -1, 1, {80, 90, 40, 20}},
+        {0, 1, -1, {80, 90, 40, 20}},   {0, -2, -1, {60, 90, 80, 20}}, {90, 1, 1, {90, 80, 20, 40}},
+        {270, -1, 1, {90, 80, 20, 40}},
+    };
+    for (const auto& [rotation, scaleX, scaleY, box] : cases) {
+        node->setRotation(rotation);
+        node->setScale(scaleX, scaleY);
+        const Rect shown = node->getBoundingBox();
+        EXPECT_THAT(shown.origin, IsNear(box.origin.x, box.origin.y)) << rotation << " " << scaleX << " " << scaleY;
+        EXPECT_NEAR(shown.size.width, box.size.width, 1e-3);
+        EXPECT_NEAR(shown.size.height, box.size.height, 1e-3);
+    }
+}
+
 TEST_F(Nodes, OpacityCascadesOnlyWhenSwitched) {
     Node* child = stage->add(Node::create(), {});
     stage->setOpacity(51);

@@ -88,6 +88,21 @@ TEST_F(Startup, AGuestGetsAnAccountThatTheNextStartFindsAgain) {
     EXPECT_EQ(sent(game, "tutorial/create_user/"), 1u);
 }
 
+TEST_F(Startup, TheTitleIsWrittenInThePlayersLanguage) {
+    const auto look = [this](const std::string& language) {
+        Game& game = launch({.language = language});
+        game.waitFor(guestButton);
+        game.wait(2.5);
+        for (const char* name : {"Base/kana.png", "Base/Tile_Logo.png"}) {
+            EXPECT_TRUE(game.shows(picture(language + "/" + name))) << language << " " << name;
+        }
+        if (language != "ja") EXPECT_FALSE(game.shows(picture("ja/Base/kana.png"))) << language;
+        return "";
+    };
+    for (const char* language : {"en", "ko"}) liveAndKill([&] { return look(language); });
+    look("ja");
+}
+
 TEST_F(Startup, AGuestWhoseAccountCannotBeKeptDoesNotPlay) {
     std::filesystem::create_directory(files() / "U001.dat");
     Game& game = launch();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shop/gacha/GachaDescriptionLayout.h"
 #include "game/shop/gacha/ProfileAnimationNode.h"
 #include "tests/support/GameTest.h"
 
@@ -22,6 +23,23 @@ ViewInfoMonsterData* monster(int id, const char* name, double interval) {
                                                       {"skill_name", "Rebirth"},
                                                       {"group_skill_name", "Undying Blaze"},
                                                       {"animation_interval", std::to_string(interval)}});
+}
+
+TEST_F(LineUp, TheDescriptionHangsFromThePanelsTopAndThePeriodStandsAboveItsFoot) {
+    auto* panel = show(GachaDescriptionLayout::create());
+    ASSERT_NE(panel, nullptr);
+    panel->setPosition(120, 300);
+    panel->setDescriptionMessage("Three stars or better");
+    panel->setLimitedTimeOffer("Until the end of May");
+    const engine::Rect frame = game.find(picture("bgi_description.png"))->getWorldBoundingBox();
+    const engine::Rect description = game.find(text("Three stars or better"))->getWorldBoundingBox();
+    const engine::Rect period = game.find(text("Until the end of May"))->getWorldBoundingBox();
+    EXPECT_EQ(panel->getContentSize(), frame.size);
+    EXPECT_NEAR(description.maxY(), frame.maxY() - 10, 0.5);
+    EXPECT_NEAR(description.midX(), frame.midX(), 0.5);
+    EXPECT_EQ(description.size, engine::Size(510, 130));
+    EXPECT_NEAR(period.midY(), frame.minY() + 30, 0.5);
+    EXPECT_NEAR(period.midX(), frame.midX(), 0.5);
 }
 
 TEST(LineUpEntries, NeedEveryKey) {

@@ -11,6 +11,7 @@
 #include "game/ui/text/CCJSONConverter.h"
 #include "game/ui/text/DictionaryUtill.h"
 #include "game/ui/text/LocalizedString.h"
+#include "game/ui/widgets/BadgeSprite.h"
 #include "game/ui/widgets/RarityStarsLayer.h"
 #include "game/ui/widgets/SpriteUtil.h"
 #include "tests/support/GameTest.h"
@@ -133,6 +134,21 @@ TEST_F(Widget, StarsStandAroundTheirMiddleAndOnlyTheFirstIsGold) {
     EXPECT_EQ(starsOf(5), "gold64 ");
     EXPECT_EQ(starsOf(8), "gold43 57 71 85 ");
     EXPECT_EQ(starsOf(0) + starsOf(9), "");
+}
+
+TEST_F(Widget, ABadgeIsGreyedWithItsNumberOnlyWhileDisabled) {
+    BadgeSprite* badge = show(BadgeSprite::create("stateless/Base/ButtonFrame2Active.png"));
+    badge->setNumber(12);
+    badge->setString("new");
+    EXPECT_EQ(badge->getNumber(), 12);
+    Node* number = badge->getChildByTag(0);
+    EXPECT_EQ(textOf(number), "new");
+    for (const bool enabled : {false, true, false}) {
+        badge->setEnabled(enabled);
+        const Color3 tint = enabled ? Color3(255, 255, 255) : Color3(64, 64, 64);
+        EXPECT_EQ(badge->getColor(), tint) << enabled;
+        EXPECT_EQ(number->getColor(), tint) << enabled;
+    }
 }
 
 TEST_F(Widget, LabelsChooseTheirFontAndSizeByPlatformAndLanguage) {

@@ -40,6 +40,14 @@ TEST_F(Hud, TimeBarRunsDownWhileAFingerRests) {
         game.wait(2.5);
         game.screenshot("battle-cutting-" + side);
         EXPECT_NEAR(battle().getTimeBar()->getFillEnd().x, winCenter().x, winSize().width / 50);
+        // Across the whole width, at the top of the window.
+        for (const Node* bar : battle().getTimeBar()->getChildren()) {
+            const Rect box = bar->getWorldBoundingBox();
+            EXPECT_NEAR(box.minX(), 0, 0.5) << side;
+            EXPECT_NEAR(box.maxX(), winSize().width, 0.5) << side;
+            EXPECT_NEAR(box.maxY(), winSize().height, 0.5) << side;
+            EXPECT_GT(box.size.height, 0) << side;
+        }
         game.fingerUp({10, 10});
         waitForTurn(game);
         ASSERT_TRUE(game.rotate());
