@@ -47,9 +47,10 @@ TestBattleTitle* openLauncher(Game& game) {
     return game.waitFor<TestBattleTitle>();
 }
 
-/// Every request that a battle would send to the server about itself.
+/// Every request to the game server: a test battle may fetch files, but it tells the server nothing.
 size_t battleRequests(const server::Server& server) {
-    return server.requests("battle/").size() + server.requests("shop/healing/").size();
+    return std::ranges::count_if(server.requests(),
+                                 [](const auto& request) { return !request.path.starts_with("cdn/"); });
 }
 
 void slideTo(Game& game, const Query& slider, float value) {
@@ -121,6 +122,7 @@ TEST_F(DevTools, AStoryInATestBattleShowsOnceAndLetsTheBattleGoOn) {
 
 TEST_F(DevTools, ATestBattleThatIsLostOrGivenUpReturnsToTheLauncher) {
     openLauncher(game);
+    const size_t before = battleRequests(server());
     game.tap(text("test_stage5"));
     game.waitFor<BattleScene2>(60);
     EXPECT_EQ(battle().GetBattleModelPtr()->getFieldId(), 15);
@@ -144,7 +146,7 @@ TEST_F(DevTools, ATestBattleThatIsLostOrGivenUpReturnsToTheLauncher) {
     game.waitFor(ofType<GameOverScene2>());
     game.tap(dialogOk, 60);
     game.waitFor<TestBattleTitle>(30);
-    EXPECT_TRUE(server().requests("battle/").empty());
+    EXPECT_EQ(battleRequests(server()), before) << "a test battle tells the server nothing";
 }
 
 TEST_F(DevTools, WithoutTheBlockPatternsTheHubStays) {
