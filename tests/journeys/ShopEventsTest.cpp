@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/BattleScene.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
@@ -36,6 +38,24 @@ protected:
         editPlayer([cleared](server::World&, server::Player& player) {
             for (const int layer : cleared) player.progress.push_back({kTower, layer, true});
         });
+    }
+
+    /// With floors 5 and 4 cleared, sets out alone for the tower's floor 3, whose enemies are as `enemy` makes them.
+    Game& setOutInTheTower(const std::function<void(server::Json&)>& enemy) {
+        climbTower({5, 4});
+        server().publish([enemy](server::Master& master, server::Release&) {
+            for (server::Json& row : master.editTable("floor_enemies")) {
+                if (row["dungeon_id"].integer() == kTower) enemy(row);
+            }
+        });
+        Game& game = launchToMap();
+        game.tap(eventTab);
+        game.tap(banner(kTower));
+        game.tap(text("Ivy Floor"), {10});
+        game.tap(picture("Map/UnselectLabel.png"));
+        game.tap(picture("Button_StartDungeon.png"));
+        game.waitFor<BattleScene>(60);
+        return game;
     }
 
     void shootBothWays(Game& game, const std::string& name) {
@@ -130,19 +150,7 @@ TEST_F(ShopEvents, TheTowerOpensItsNextFloorAndCelebratesItsClear) {
 }
 
 TEST_F(ShopEvents, AWonTowerFloorOpensTheTowerOnItsClear) {
-    climbTower({5, 4});
-    server().publish([](server::Master& master, server::Release&) {
-        for (server::Json& enemy : master.editTable("floor_enemies")) {
-            if (enemy["dungeon_id"].integer() == kTower) enemy.set("hp", 1);
-        }
-    });
-    Game& game = launchToMap();
-    game.tap(eventTab);
-    game.tap(banner(kTower));
-    game.tap(text("Ivy Floor"), {10});
-    game.tap(picture("Map/UnselectLabel.png"));
-    game.tap(picture("Button_StartDungeon.png"));
-    game.waitFor<BattleScene>(60);
+    Game& game = setOutInTheTower([](server::Json& enemy) { enemy.set("hp", 1); });
     EXPECT_EQ(server().requests("battle/outbreak").back().parameters["dungeon_id"].text(), "192");
 
     cutUntilWon(game);
@@ -162,20 +170,8 @@ TEST_F(ShopEvents, AWonTowerFloorOpensTheTowerOnItsClear) {
 }
 
 TEST_F(ShopEvents, ALostTowerFloorLeadsBackToTheTower) {
-    climbTower({5, 4});
-    server().publish([](server::Master& master, server::Release&) {
-        for (server::Json& enemy : master.editTable("floor_enemies")) {
-            if (enemy["dungeon_id"].integer() != kTower) continue;
-            enemy.set("hp", 1'000'000).set("attack", 1'000'000).set("speed", 1);
-        }
-    });
-    Game& game = launchToMap();
-    game.tap(eventTab);
-    game.tap(banner(kTower));
-    game.tap(text("Ivy Floor"), {10});
-    game.tap(picture("Map/UnselectLabel.png"));
-    game.tap(picture("Button_StartDungeon.png"));
-    game.waitFor<BattleScene>(60);
+    Game& game = setOutInTheTower(
+        [](server::Json& enemy) { enemy.set("hp", 1'000'000).set("attack", 1'000'000).set("speed", 1); });
     passTurn(game);
     game.tap(picture("Button/No.png").in(ofClass("ContinueScene")), 60);
     game.tap(dialogYes);
