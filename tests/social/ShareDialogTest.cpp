@@ -61,4 +61,18 @@ TEST_F(ShareDialog, ALongFindStaysClearOfTheCloseButton) {
     }
 }
 
+TEST_F(ShareDialog, TheConnectDialogStandsOnTheShareDialogsBoardWithNarrowerWords) {
+    UserModel::getInstance()->setSns(Sns::Guest);
+    SnsConnectDialog* dialog = show(SnsConnectDialog::create({}, "Link your account"));
+    game.settle();
+    const Node* board = game.find(ofType<Scale9Sprite>().in(dialog));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->getWorldBoundingBox().size, Size(600, 500));
+    const Point close = game.find(picture("CloseNoticeButton.png").in(dialog))->getWorldBoundingBox().center();
+    EXPECT_NEAR(close.x, winCenter().x + 245, 0.5);
+    EXPECT_NEAR(close.y, winCenter().y + 195, 0.5);
+    // The words stand in 70 % by 50 % of 600 by 450.
+    EXPECT_EQ(game.find(tagged(1000).in(dialog))->getContentSize(), Size(420, 225));
+}
+
 }  // namespace

@@ -35,3 +35,13 @@ bool CrystalBuyDialog::init(const MenuCallback& buy, const MenuCallback& cancel)
     actionShowing(board, kBoardSize);
     return true;
 }
+
+void CrystalBuyDialog::initPosition() {
+    DialogLayer::initPosition();
+    if (!turned_ && messageLabel) messageLabel->setPosition(winCenter() + Point(0, kMessageAboveCentre));
+}
+
+void CrystalBuyDialog::orientationAnimation() {
+    turned_ = true;
+    initPosition();
+}

@@ -13,4 +13,11 @@ public:
     }
     using DialogLayer::init;
     bool init(const engine::MenuCallback& buy, const engine::MenuCallback& cancel);
+
+    /// The message stands 20 above the centre until the window first turns, and then where every dialog has it.
+    void initPosition() override;
+    void orientationAnimation() override;
+
+private:
+    bool turned_ = false;
 };

@@ -259,14 +259,15 @@ SnsConnectDialog* SnsConnectDialog::create(Callback<> closed, const std::string&
 
 SnsConnectDialog::SnsConnectDialog(Callback<> closed, std::string labelText)
     : BoastDialog(std::move(closed), std::move(labelText), kConnectOnly, "", "") {
-    size_ = {600, 450};
     buttonDrop_ = 225;
     // Its narrower words keep clear of the close button.
     labelTop_ = 200;
 }
 
 void SnsConnectDialog::setLabel(const std::string& text) {
-    auto* label = LabelFactory::create(text, 30, {size_.width * 0.7f, size_.height * 0.5f}, TextAlign::Center,
+    // On the same board as the share dialog, the words keep to a smaller area.
+    constexpr Size kWordsArea{600, 450};
+    auto* label = LabelFactory::create(text, 30, {kWordsArea.width * 0.7f, kWordsArea.height * 0.5f}, TextAlign::Center,
                                        VerticalAlign::Top);
     label->setAnchorPoint({0.5f, 1});
     label_ = contentLayer->add(label, middle() + Point(0, labelTop_), kLabelZ, kLabelTag);
