@@ -17,6 +17,7 @@ enum Depth { kBoardZ = 10, kPromptZ = 20, kCodeBoxZ = 30, kSendZ = 40 };
 constexpr Size kBoardSize{600, 300};
 constexpr Size kPromptBox{540, 50};
 constexpr Size kSendSize{200, 62};
+constexpr float kHiddenBackScale = 0.5f;
 constexpr size_t kLongestCode = 24;
 constexpr char kIdeographicSpace[] = "\u3000";
 
@@ -53,6 +54,10 @@ void SpecialFavorLayer::initialize() {
     codeBox_->setPlaceHolder(CCLocalizedString("MESSAGE_INPUT_EN"));
     addPinned(ButtonMenu::create("Button/Send.png", kSendSize, bind(this, &SpecialFavorLayer::sendButtonCallback)),
               kSendZ, fromCenter(0, -80), fromCenter(0, -130));
+    // A back button of its own that never shows: the headline's back button leaves the screen.
+    auto* back = addPinned(ButtonMenu::create("Button/ButtonBack.png", kSendSize, {}), kSendZ, fromBottom(-170, 50));
+    back->getButton()->setScale(kHiddenBackScale);
+    back->setVisible(false);
 }
 
 std::string SpecialFavorLayer::inputCheck(const std::string& code) {
