@@ -102,6 +102,14 @@ bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
     return findHandler(targeted_, delegate) != targeted_.end() || findHandler(standard_, delegate) != standard_.end();
 }
 
+std::vector<const TouchDelegate*> TouchDispatcher::swallowingDelegates() const {
+    std::vector<const TouchDelegate*> delegates;
+    for (const auto& handler : targeted_) {
+        if (handler->delegate && handler->swallows) delegates.push_back(handler->delegate);
+    }
+    return delegates;
+}
+
 bool TouchDispatcher::isClaimed(int touchId) const {
     return std::any_of(targeted_.begin(), targeted_.end(), [=](const auto& each) { return each->holds(touchId); });
 }

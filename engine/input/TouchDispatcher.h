@@ -50,6 +50,9 @@ public:
     void setPriority(const TouchDelegate* delegate, int priority);
     bool hasDelegate(const TouchDelegate* delegate) const;
 
+    /// The single-touch handlers that swallow what they claim, in the order in which a touch is offered to them.
+    std::vector<const TouchDelegate*> swallowingDelegates() const;
+
     /// Whether any single-touch handler holds the touch of that id.
     bool isClaimed(int touchId) const;
     /// Cancels the touch for every single-touch handler but this one.

@@ -4,6 +4,8 @@
 // that the roads to the screens cannot rot. With it, it runs every window in every language and writes the pictures
 // into the folder that the variable names, as "map-portrait-long-en.png".
 
+#include <fnmatch.h>
+
 #include "game/battle/flow/model/BattleModel.h"
 #include "game/battle/flow/overlays/BossBattleAnimationScene.h"
 #include "game/battle/flow/overlays/PlayerSkillScene.h"
@@ -79,6 +81,7 @@
 #include "server/player/Grimoires.h"
 #include "server/player/Swords.h"
 #include "server/tutorial/FirstRun.h"
+#include "tests/screens/LayoutCheck.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
 #include "tests/support/collection/Grids.h"
@@ -131,6 +134,57 @@ std::vector<Variant> variants() {
     return all;
 }
 
+/// A fault of the layout check that a screen may show: where, which, of what node, and why.
+struct Allowance {
+    /// A pattern for the picture's name without ".png", as "battle-*-landscape-short-*".
+    const char* picture;
+    layout::Fault fault;
+    /// A part of the finding's line, as a text or a class.
+    const char* node;
+    const char* reason;
+};
+
+using enum layout::Fault;
+
+/// What a screen shows because it is designed so.
+const Allowance kDesigned[] = {
+    {"dialog-sort-*", Covered, "by SortBaseDialog", "the order popup closes at any touch outside its board"},
+};
+
+/// Faults that are known and are being mended, each with the defect that it shows. The list is to become empty.
+const Allowance kBeingMended[] = {
+    {"battle-pause-options-*", Covered, "in BattleOptionLayer by engine::MenuItem",
+     "the full-size item that shields the options takes the Back button's touches"},
+    {"devtools-database-landscape-*", OutsideWindow, "in LocalDBWatchScene", "the list is cut off at the top"},
+    {"devtools-database-table-landscape-*", OutsideWindow, "in LocalDBTable", "the table is cut off at the top"},
+    {"devtools-scripts-landscape-*", OutsideWindow, "in ScriptCheck", "the list is cut off at the top"},
+    {"devtools-layouts-landscape-*", OutsideWindow, "in AnimationPlayerScene", "the list is cut off at the top"},
+    {"devtools-bitmap-fonts-*", Overlap, "in BattleResultBMFontCheck", "Mana is printed over Experience"},
+    {"village-harvest-landscape-*", OutsideWindow, "in TakeMaterialInfoLabel", "the note runs off the right edge"},
+    {"village-harvest-landscape-*", UnderTabBar, "in TakeMaterialInfoLabel", "the note lies under the Friends tab"},
+    {"tutorial-lesson-party-choice-portrait-*", OutsideWindow, "in TutorialGrimoirePartySelectLayer",
+     "the cost board stands in the lower left corner, half out of the window"},
+    {"tutorial-lesson-party-choice-portrait-*", UnderTabBar, "", "the grid is pushed down under the tab bar"},
+    {"tutorial-gacha-*-short-*", OutsideWindow, "in TutorialPremiumGachaScene",
+     "the summary is a picture of the long window, cut at both ends in the short one"},
+};
+
+bool allows(const Allowance& allowance, const std::string& picture, const layout::Finding& finding) {
+    return fnmatch(allowance.picture, picture.c_str(), 0) == 0 && allowance.fault == finding.fault &&
+           finding.what.find(allowance.node) != std::string::npos;
+}
+
+/// Fails the test, and goes on, for each fault of the running scene that no list allows.
+void expectTidyLayout(const std::string& picture) {
+    std::string faults;
+    for (const layout::Finding& finding : layout::findFaults()) {
+        const auto allowed = [&](const Allowance& allowance) { return allows(allowance, picture, finding); };
+        if (std::ranges::any_of(kDesigned, allowed) || std::ranges::any_of(kBeingMended, allowed)) continue;
+        faults += format("\n  %s: %s", layout::nameOf(finding.fault), finding.what);
+    }
+    if (!faults.empty()) ADD_FAILURE() << picture << " is not laid out cleanly:" << faults;
+}
+
 class Screens : public PlayerTest, public testing::WithParamInterface<Variant> {
 public:
     Launch options(bool emptyScene = false) const {
@@ -175,6 +229,7 @@ public:
         const char* folder = galleryFolder();
         game.screenshotAt(folder ? std::filesystem::path(folder) / name
                                  : packageFolder().parent_path().parent_path() / "screenshots" / "screens" / name);
+        expectTidyLayout(name.substr(0, name.size() - 4));
     }
 
     /// Leaves whatever is open, as a player would: the back key, and the Map tab if that is not enough. A back key on
