@@ -12,6 +12,7 @@
 #include "game/ui/labels/LabelFactory.h"
 #include "game/ui/labels/NodeUtil.h"
 #include "game/ui/text/LocalizedString.h"
+#include "game/ui/widgets/SpriteUtil.h"
 
 using namespace engine;
 
@@ -24,6 +25,8 @@ constexpr int kContainerZ = 1, kPauseContentZ = 20, kBackdropZ = -100, kDimmerZ 
 /// Where `replaceLayer` parks a covered layer.
 constexpr float kCoveredX = 9999;
 constexpr int kDialogTag = 100, kDialogZ = 99999, kErrorZ = 50;
+/// Around the title's 400 x 50 box.
+constexpr Size kTitlePlate{460, 72};
 
 /// The picture of the words on the menu's background, larger while pressed.
 Node* framedButton(const std::string& picture, float scaleX, float scaleY) {
@@ -70,6 +73,8 @@ void BattleOptionMenuScene::addTitle() {
     const std::string text = format("%s %3d/%3d", CCLocalizedString("MESSAGE_BATTLE_TOTAL_BATTLE"),
                                     battle().getWavesStarted(), battle().GetTotalBattleCount());
     title_ = container_->add(Node::create(), {}, kPauseContentZ);
+    // The count stands on a title strip of its own, which also hides the battle's words behind it.
+    title_->add(SpriteUtil::createScalableSprite(FrameType::ABorder, kTitlePlate), {0, 0}, -1);
     LabelFactory* label =
         title_->add(LabelFactory::create(text, 40, {400, 50}, TextAlign::Center, VerticalAlign::Center), {0, 0}, 1);
     if (RenderTexture* outline = NodeUtil::createStroke(label, 5, color::Black)) title_->addChild(outline, 0);
