@@ -56,6 +56,19 @@ TEST_F(Input, TouchesGoByPriorityThenLatestFirstThenToSets) {
     EXPECT_EQ(happened(), "first.down early.down first.up early.up");
 }
 
+TEST_F(Input, TheSwallowingHandlersAreListedInTheOrderATouchReachesThem) {
+    listen("multi")->setTouchEnabled(true);
+    Listener* passing = listen("passing", -10, false);
+    Listener* early = listen("early", 0, true);
+    Listener* late = listen("late", 0, true);
+    Listener* first = listen("first", -5, true);
+    EXPECT_EQ(touchDispatcher().swallowingDelegates(), (std::vector<const TouchDelegate*>{first, late, early}));
+
+    passing->setSwallowsTouches(true);
+    early->setTouchEnabled(false);
+    EXPECT_EQ(touchDispatcher().swallowingDelegates(), (std::vector<const TouchDelegate*>{passing, first, late}));
+}
+
 TEST_F(Input, ATouchKnowsItsPathInDesignPoints) {
     View::shared().setFrameSize({400, 480});
     Listener* listener = listen("a", 0, true);
