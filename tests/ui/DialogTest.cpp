@@ -65,6 +65,19 @@ TEST_F(Dialog, TheBackKeyClosesTheLatestByItsHarmlessButton) {
     EXPECT_FALSE(pressBack());
 }
 
+TEST_F(Dialog, ThreeButtonsWiderThanTheirSpacingNarrowToLeaveAGapBetweenThem) {
+    const ButtonPicture wide{"Button/OK.png", {180, 62}};
+    modal::showChoice(screen, "Three", {wide, wide, wide}, [](int) {});
+    game.step(30);
+    std::vector<Node*> buttons;
+    for (int tag = 10001; tag <= 10003; ++tag) buttons.push_back(game.waitFor(buttonTagged(tag)));
+    for (size_t left = 0; left + 1 < buttons.size(); ++left) {
+        const float gap = (centerOf(buttons[left + 1]).x - centerOf(buttons[left]).x) -
+                          (buttons[left]->getContentSize().width + buttons[left + 1]->getContentSize().width) / 2;
+        EXPECT_GE(gap, 10) << "between buttons " << left + 1 << " and " << left + 2;
+    }
+}
+
 TEST_F(Dialog, OnlyADialogOnTheStageTakesTheBackKey) {
     screen->showModalMessage("Below", note("below"));
     const Ref<DialogLayer> kept = screen->showModalMessage("Kept", note("kept"));

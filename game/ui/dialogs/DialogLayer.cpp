@@ -105,7 +105,12 @@ void DialogLayer::setTwoButtons(MenuCallback tapped, const ButtonPicture& second
 }
 
 void DialogLayer::setThreeButtons(MenuCallback tapped, const std::array<ButtonPicture, 3>& pictures) {
-    setButtonRow(tapped, {pictures.begin(), pictures.end()}, 175);
+    constexpr float kSpacing = 175, kGap = 10;
+    // Buttons wider than their spacing would overlap, and a tap on the seam would choose the wrong one; they narrow
+    // to leave a gap.
+    std::vector<ButtonPicture> row(pictures.begin(), pictures.end());
+    for (ButtonPicture& picture : row) picture.size.width = std::min(picture.size.width, kSpacing - kGap);
+    setButtonRow(tapped, row, kSpacing);
     setCloseButton(tapped);
 }
 
