@@ -81,8 +81,9 @@ def build_splash():
 
 def build_buttons():
     button("START", 360, 100, RED, radius=50, size=52).padded(14).glowing(GOLD, 7, 0.9).save("stateless/Button/Button_Start.png")
-    button("Google+", 310, 88, RED, "people").save("stateless/Button/Button_Googlelogin.png")
-    button("Facebook", 310, 88, BLUE, "people").save("stateless/Button/Button_Facebooklogin.png")
+    # The sign-in panels stack the two 80 points apart, so they are lower than that.
+    button("Google+", 310, 72, RED, "people").save("stateless/Button/Button_Googlelogin.png")
+    button("Facebook", 310, 72, BLUE, "people").save("stateless/Button/Button_Facebooklogin.png")
     # The word is the game's, in the player's language.
     guest = button(None, 280, 80, GREEN)
     paint_icon(guest, "person", 18 + 25, 40, 50)
