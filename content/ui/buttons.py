@@ -28,10 +28,11 @@ ARROWS = {"Left": "triangle_left", "Right": "triangle_right", "LastLeft": "doubl
 
 
 def build_frames():
-    # The middle third stretches, so the corners must end within a third of the height.
+    # The middle third stretches, so the corners must end within a third of the height. A clear rim keeps buttons
+    # that are set side by side at their full size from touching.
     for name, colour in (("ButtonBase", NIGHT.mixed(PURPLE, 0.4)), ("ButtonFrame", BLUE), ("ButtonFrame2", RED)):
         states = (f"stateless/Base/{name}{state}.png" for state in ("Active", "Selected", "NonActive"))
-        save_states(button(None, 54, 54, colour), *states)
+        save_states(button(None, 54, 54, colour).padded(3), *states)
 
 
 def build_words():
