@@ -142,7 +142,12 @@ def glow_picture(shape):
 
 def practice_picture():
     """The bar as the download's cutting game shows it: upright, pale enough to be tinted, and marked with the way through."""
-    bar = Picture(100, 200).solid(rect(3, 3, 94, 194, 14), SILVER, outline=3).fill(rect(14, 14, 72, 172, 8), rgba(WHITE, 0.7))
+    # Shaded from a bright top to a darker foot and rimmed, so that the tint gives a solid jewel and not a flat colour.
+    bar = Picture(100, 200)
+    bar.fill(rect(3, 3, 94, 194, 14), "#707070")
+    bar.fill(rect(7, 7, 86, 186, 11), linear("#ffffff", (0.5, "#dcdcdc"), "#9c9c9c"))
+    bar.fill(rect(14, 12, 72, 70, 8), linear("#ffffffb0", "#ffffff00"))
+    bar.fill(rect(11, 176, 78, 10, 5), "#80808090")
     dashes = union(rect(47, y, 6, 14, 3) for y in range(49, 150, 22))
     return bar.fill(dashes + polygon((50, 20), (66, 42), (34, 42)) + polygon((50, 180), (34, 158), (66, 158)), rgba(INK, 0.75))
 
