@@ -50,6 +50,7 @@
 #include "game/shop/gacha/PremiumGachaLayer.h"
 #include "game/shop/review/ReviewDialogLayer.h"
 #include "game/shop/spending/CrystalBuyDialog.h"
+#include "game/shop/spending/StaminaRecoveryDialogLayer.h"
 #include "game/social/accounts/BoastDialog.h"
 #include "game/social/friends/FriendSearchLayers.h"
 #include "game/social/helpers/SelectHelperLayer.h"
@@ -398,17 +399,27 @@ TEST_P(Screens, TheCommonDialogs) {
     game.back();
     waitForMap(game);
 
-    server().inject("map/helper", server::Fault::reply(ResultCode::StaminaShortage), 1);
-    tapFloor(game, 1, 1);
-    game.waitFor(ofType<DialogLayer>());
-    shoot(game, "dialog-stamina", 1);
-    backToMap(game);
-
     server().inject("map/helper", server::Fault::reply(ResultCode::BookshelfFull), 1);
     tapFloor(game, 1, 1);
     game.waitFor("Button/Reduce.png");
     shoot(game, "dialog-bookshelf-full", 1);
     backToMap(game);
+}
+
+// Too little stamina for the floor: the sortie offers to refill it.
+TEST_P(Screens, TheShortStamina) {
+    editPlayer([](server::World& world, server::Player& player) {
+        player.stamina = 0;
+        player.staminaTime = world.now;
+    });
+    Game& game = launchToMap(options());
+    tapFloor(game, 1, 1);
+    game.waitFor<SelectHelperLayer>();
+    game.tap(picture("Map/UnselectLabel.png"));
+    game.waitFor<PartySkillDialog>();
+    game.tap("Button_StartDungeon.png");
+    game.waitFor<StaminaRecoveryDialogLayer>();
+    shoot(game, "dialog-stamina", 1);
 }
 
 TEST_P(Screens, TheFirstRun) {
@@ -576,8 +587,8 @@ TEST_P(Screens, TheGrowth) {
     shoot(game, "evolution-detail", 1);
     game.tap(picture("Button/Yes.png").in(ofType<GrimoireEvolutionDetailLayer>()));
     game.waitFor<GrimoireEvolutionAnimationLayer>();
-    game.wait(1.2);
-    shoot(game, "evolution-fusion", 0.3);
+    // The fusion starts again when the window turns; each picture is taken where it comes to rest.
+    shoot(game, "evolution-fusion", 3.2);
     game.touch(winCenter());
     game.waitFor<MonsterDetailLayer>();
     game.waitUntilGone(ofType<GrimoireEvolutionAnimationLayer>());
