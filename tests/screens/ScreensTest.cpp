@@ -158,10 +158,6 @@ const Allowance kDesigned[] = {
 const Allowance kBeingMended[] = {
     {"battle-pause-options-*", Covered, "in BattleOptionLayer by engine::MenuItem",
      "the full-size item that shields the options takes the Back button's touches"},
-    {"devtools-database-landscape-*", OutsideWindow, "in LocalDBWatchScene", "the list is cut off at the top"},
-    {"devtools-database-table-landscape-*", OutsideWindow, "in LocalDBTable", "the table is cut off at the top"},
-    {"devtools-scripts-landscape-*", OutsideWindow, "in ScriptCheck", "the list is cut off at the top"},
-    {"devtools-layouts-landscape-*", OutsideWindow, "in AnimationPlayerScene", "the list is cut off at the top"},
     {"village-harvest-landscape-*", OutsideWindow, "in TakeMaterialInfoLabel", "the note runs off the right edge"},
     {"village-harvest-landscape-*", UnderTabBar, "in TakeMaterialInfoLabel", "the note lies under the Friends tab"},
     {"tutorial-lesson-party-choice-portrait-*", OutsideWindow, "in TutorialGrimoirePartySelectLayer",

@@ -161,5 +161,6 @@ void ScriptCheck::setLandscapeLayout() {
     buttonMenu_->setPosition({70, window.height - 60});
     menus_[1]->setPosition({330, 350});
     menus_[2]->setPosition({540, 350});
-    scrollView_->setPosition({window.width / 4, 50});
+    // The list stands as low as it must to keep its top row within a low window.
+    scrollView_->setPosition({window.width / 4, std::min(50.f, window.height - kViewSize.height)});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/app/Notifications.h"
 #include "game/data/network/LoadingLayer.h"
 
 using namespace engine;
@@ -42,7 +43,7 @@ bool LocalDBTable::init(const std::vector<std::string>& columns, const std::vect
     }
     content_->setContentSize({widest, y});
 
-    const Size view{winSize().width, winSize().height - kBottomMargin};
+    const Size view = viewSize();
     scrollView_ = ScrollView::create(view, content_);
     scrollView_->setDirection(ScrollDirection::Both);
     scrollView_->setBounceable(false);
@@ -50,9 +51,22 @@ bool LocalDBTable::init(const std::vector<std::string>& columns, const std::vect
     addChild(scrollView_, 0, kScrollViewTag);
     content_->setTag(kContentTag);
     setContentSize(view);
+    notifications().addObserver(notice::kOrientationChanged, bind(this, &LocalDBTable::followWindow));
     scheduleUpdate();
     LoadingLayer::hideLoadingLayer();
     return true;
+}
+
+Size LocalDBTable::viewSize() {
+    return {winSize().width, winSize().height - kBottomMargin};
+}
+
+void LocalDBTable::followWindow() {
+    // The top line stays in view.
+    const float fromTop = scrollView_->getContentOffset().y - scrollView_->minContainerOffset().y;
+    scrollView_->setViewSize(viewSize());
+    scrollView_->setContentOffset(
+        scrollView_->clampOffset({scrollView_->getContentOffset().x, scrollView_->minContainerOffset().y + fromTop}));
 }
 
 std::vector<LabelTTF*> LocalDBTable::addLine(const std::vector<std::string>& texts, float y) {

@@ -20,6 +20,10 @@ public:
     void update(float delta) override;
 
 private:
+    /// The window's width by its height less the room of the paging buttons below.
+    static engine::Size viewSize();
+    /// A turned window keeps the view within it.
+    void followWindow();
     /// Adds one line of labels at the height `y` and widens the columns to fit it.
     std::vector<engine::LabelTTF*> addLine(const std::vector<std::string>& texts, float y);
 

@@ -1,5 +1,6 @@
 #include "game/devtools/database/LocalDBWatchScene.h"
 
+#include "game/app/Notifications.h"
 #include "game/devtools/database/LocalDBTable.h"
 #include "game/devtools/database/LocalDatabase.h"
 #include "game/devtools/hub/TitleScene.h"
@@ -71,6 +72,12 @@ bool LocalDBWatchScene::init() {
     menu_->addChild(MenuItemLabel::create("back", kFont, kBackSize, bind(this, &LocalDBWatchScene::onBackTapped)));
     alignTableList();
     addChild(menu_);
+    // The list of tables stands anew in the middle of a turned window; a table's grid follows the window itself.
+    notifications().addObserver(notice::kOrientationChanged, bind(this, [this] {
+                                    if (table_) return;
+                                    menu_->setPosition(winCenter());
+                                    alignTableList();
+                                }));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/app/Notifications.h"
 #include "game/data/files/OVFileUtils.h"
 #include "game/devtools/hub/TitleScene.h"
 #include "game/ui/layout/CCBManager.h"
@@ -85,10 +86,11 @@ bool AnimationPlayerScene::init() {
     if (!Layer::init()) return false;
     folderList_ = createFolderLayer();
     show(folderList_);
-    Menu* back =
+    back_ =
         Menu::create(MenuItemLabel::create("back", kFont, kBackSize, bind(this, &AnimationPlayerScene::onBackTapped)));
-    back->setPosition(winCenter() + Point(winSize().width / 2 - 100, -winSize().height / 2 + 100));
-    addChild(back, kBackZ);
+    addChild(back_, kBackZ);
+    followWindow();
+    notifications().addObserver(notice::kOrientationChanged, bind(this, &AnimationPlayerScene::followWindow));
     showMessageBox(
         "カスタムクラスを使っている一部のアニメーションは再生できません。また、CCBILayerがメモリリークしているので、"
         "なんどもやってると落ちます。マジで。",
@@ -98,25 +100,42 @@ bool AnimationPlayerScene::init() {
 
 Node* AnimationPlayerScene::createList(const std::vector<std::string>& entries,
                                        void (AnimationPlayerScene::*tapped)(std::string)) {
-    const Size window = winSize();
     Menu* menu = Menu::create();
-    const float height = std::max(window.height - kListBottom, kRowHeight * static_cast<float>(entries.size()));
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string entry = entries[i];
-        MenuItemLabel* button = MenuItemLabel::create(lastPart(entry), kFont, kEntrySize,
-                                                      bind(this, [this, tapped, entry] { (this->*tapped)(entry); }));
-        button->setPosition({window.width / 2, height - kRowHeight * (static_cast<float>(i) + 0.5f)});
-        menu->addChild(button);
+    for (const std::string& entry : entries) {
+        menu->addChild(MenuItemLabel::create(lastPart(entry), kFont, kEntrySize,
+                                             bind(this, [this, tapped, entry] { (this->*tapped)(entry); })));
     }
     menu->setPosition({});
     Node* content = Node::create();
-    content->setContentSize({window.width, height});
     content->addChild(menu);
-    ScrollView* list = ScrollView::create({window.width, window.height - kListBottom}, content);
+    ScrollView* list = ScrollView::create({}, content);
     list->setDirection(ScrollDirection::Vertical);
+    placeList(list);
+    return list;
+}
+
+void AnimationPlayerScene::placeList(ScrollView* list) {
+    const Size window = winSize();
+    Node* content = list->getContainer();
+    Node* menu = content->getChildren().front();
+    const float height =
+        std::max(window.height - kListBottom, kRowHeight * static_cast<float>(menu->getChildren().size()));
+    float row = 0.5f;
+    for (const Ref<Node>& button : menu->getChildren()) {
+        button->setPosition({window.width / 2, height - kRowHeight * row});
+        ++row;
+    }
+    content->setContentSize({window.width, height});
+    list->setViewSize({window.width, window.height - kListBottom});
     list->setPosition({0, kListBottom});
     list->setContentOffset(list->minContainerOffset());
-    return list;
+}
+
+void AnimationPlayerScene::followWindow() {
+    back_->setPosition(winCenter() + Point(winSize().width / 2 - 100, -winSize().height / 2 + 100));
+    for (const Ref<Node>& list : {folderList_, fileList_, timelineList_}) {
+        if (list) placeList(static_cast<ScrollView*>(list.get()));
+    }
 }
 
 Node* AnimationPlayerScene::createFolderLayer() {

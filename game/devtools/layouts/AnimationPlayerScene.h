@@ -35,10 +35,15 @@ private:
     engine::Node* createSummaryLayer(const std::string& folder);
     engine::Node* createSeqSummaryLayer(const std::vector<std::string>& timelines);
     void show(engine::Ref<engine::Node>& list);
+    /// Fits a list to the window above the back button, its entries one to a row from the top.
+    void placeList(engine::ScrollView* list);
+    /// A turned window keeps the lists and the back button within it.
+    void followWindow();
     void onFolderTapped(std::string folder);
     void onCcbiSummaryTapped(std::string path);
     void onseqSummaryTapped(std::string timeline);
 
+    engine::Menu* back_ = nullptr;
     engine::Ref<engine::Node> folderList_;
     engine::Ref<engine::Node> fileList_;
     engine::Ref<engine::Node> timelineList_;
