@@ -108,8 +108,9 @@ def header_bar(colour):
 
 
 def build_header():
-    label("Rank", 19, GOLD).trimmed().save("stateless/Header/rank.png")
-    Picture(52, 36).put(icon("bolt", 32), 13).put(label("ST", 19, GOLD), 37).save("stateless/Header/stamina.png")
+    # The same in every language, so the rank and the stamina are told by their emblems and not by words.
+    icon("medal", 30).save("stateless/Header/rank.png")
+    Picture(52, 36).put(icon("bolt", 32), 26).save("stateless/Header/stamina.png")
     header_bar(BLUE).save("stateless/Header/expBar.png")
     header_bar(GREEN.mixed(NIGHT, 0.15)).save("stateless/Header/staminaBar.png")
     icon("crystal", 36).save("stateless/Header/ThumbnailChocolate.png")
