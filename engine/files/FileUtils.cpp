@@ -10,6 +10,7 @@
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/PropertyList.h"
+#include "engine/files/FileWriter.h"
 
 namespace engine {
 namespace {
@@ -27,15 +28,6 @@ bool isAbsolute(std::string_view path) {
 bool isFile(const std::string& path) {
     struct stat status;
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-bool writeAll(int file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file, bytes.data(), bytes.size());
-        if (written <= 0) return false;
-        bytes.remove_prefix(written);
-    }
-    return true;
 }
 
 }  // namespace
@@ -116,17 +108,8 @@ Value FileUtils::readPropertyList(const std::string& name) const {
 }
 
 bool FileUtils::write(const std::string& path, std::string_view bytes) const {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-
-    std::string temporary = path + ".XXXXXX";
-    const int file = mkstemp(temporary.data());
-    if (file < 0) return false;
-    // On the disk before it takes the old file's place, so that a lost power leaves one or the other.
-    const bool complete = writeAll(file, bytes) && fsync(file) == 0;
-    if (close(file) == 0 && complete && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    unlink(temporary.c_str());
-    return false;
+    FileWriter file(path);
+    return file.append(bytes) && file.commit();
 }
 
 FileUtils& fileUtils() {

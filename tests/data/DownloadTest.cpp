@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/app/platform/DeviceInfoUtility.h"
+#include "game/data/database/VersionCheck.h"
 #include "game/data/download/BackGroundDownloader.h"
 #include "game/data/download/DownloadInfo.h"
 #include "game/data/download/DownloadLayer.h"
@@ -50,11 +51,9 @@ protected:
     }
 
     /// Offers the list for both downloads.
-    static void offer(const std::string& list) {
-        DownloadModel::getInstance()->init({{"foreground", kRevision},
-                                            {"background", kRevision},
-                                            {"foreground_json", list},
-                                            {"background_json", list}});
+    static void offer(const std::string& list, const Value& revision = kRevision) {
+        DownloadModel::getInstance()->init(
+            {{"foreground", revision}, {"background", revision}, {"foreground_json", list}, {"background_json", list}});
     }
 
     /// The file names asked for so far.
@@ -71,8 +70,8 @@ protected:
 
 class Foreground : public Cdn {
 protected:
-    void showScreen(const std::string& list) {
-        offer(list);
+    void showScreen(const std::string& list, const Value& revision = kRevision) {
+        offer(list, revision);
         director().replaceScene(DownloadLayer::scene([this] { ++finished; }));
     }
     void expectRetryDialog(const char* key = "MESSAGE_DOWNLOAD_ERROR") {
@@ -80,11 +79,11 @@ protected:
         EXPECT_EQ(finished, 0);
         EXPECT_TRUE(DownloadModel::getInstance()->isDifferenceFore());
     }
-    void expectSuccess() {
+    void expectSuccess(int revision = kRevision) {
         game.waitUntil("the download to finish", [&] { return finished > 0; });
         game.wait(1);
         EXPECT_EQ(finished, 1);
-        EXPECT_EQ(DownloadModel::getFileVersion(), kRevision);
+        EXPECT_EQ(DownloadModel::getFileVersion(), revision);
     }
 
     Game& game = start();
@@ -110,12 +109,48 @@ TEST_F(Foreground, TypeAndNeedFollowTheTutorialAndWhatIsStored) {
     for (const auto& state : cases) {
         SCOPED_TRACE(format("step %d with revision %g", state.step, state.stored));
         model->setTutorialFlg(state.step);
-        model->setFileVersion(state.stored);
+        // In the form that earlier versions stored.
+        userDefaults().set("File.ver", state.stored);
         model->setIsTutorialDownloaded(false);
         model->setIsBulkDownloaded(state.bulk);
         EXPECT_EQ(model->isNeedDownload(), state.needed);
         EXPECT_EQ(model->getDownloadType(), state.type);
     }
+}
+
+TEST_F(Foreground, RevisionsAreStoredExactlyAndTheFloatsOfEarlierVersionsStillRead) {
+    // As earlier versions stored the revision, and as a tampered file may hold it.
+    const struct {
+        Value stored;
+        int read;
+    } cases[] = {
+        {120.0f, 120}, {121.5f, 121},         {16'777'216.0f, 16'777'216}, {-1.0f, -1},
+        {1e10, -1},    {2'147'483'648.0, -1}, {-2'147'483'649.0, -1},      {int64_t{1} << 40, -1},
+    };
+    for (const auto& [stored, read] : cases) {
+        userDefaults().set("File.ver", stored);
+        EXPECT_EQ(DownloadModel::getFileVersion(), read) << stored.asString();
+    }
+    for (const int revision : {16'777'217, INT_MAX}) {
+        DownloadModel::setFileVersion(revision);
+        EXPECT_EQ(DownloadModel::getFileVersion(), revision);
+        EXPECT_EQ(VersionCheck::parameters()["revisions"]["foreground"], std::to_string(revision));
+    }
+}
+
+TEST_F(Foreground, ARevisionThatNoIntHoldsIsRefusedAndTheLargestIsFetchedOnce) {
+    game.expectErrorReport("json パース失敗");
+    const std::string list = R"([[{"server": "Event", "file": ["e"]}]])";
+    for (const Value& revision : {Value(2'147'483'648.0), Value(int64_t{1} << 40), Value(-1e10)}) {
+        showScreen(list, revision);
+        expectRetryDialog();
+    }
+    EXPECT_THAT(fetched(), IsEmpty());
+
+    showScreen(list, INT_MAX);
+    expectSuccess(INT_MAX);
+    EXPECT_FALSE(DownloadModel::getInstance()->isNeedDownload());
+    EXPECT_THAT(fetched(), SizeIs(1));
 }
 
 TEST_F(Foreground, FetchesEachListedFileOnceAndSkipsTheRest) {
@@ -237,6 +272,33 @@ TEST_F(Foreground, WaitsForFreeSpace) {
     expectSuccess();
 }
 
+TEST_F(Foreground, AnArchiveWaitsForTheRoomThatItsEntriesClaim) {
+    writeZipClaiming(files() / "claims.zip", {{"a", 1'500'000'000}, {"b", 1'500'000'000}});
+    server().inject("cdn/Images/Battle/", serve(OVFileUtils::readAllText(files() / "claims.zip")));
+    game.host().device().limitFreeSpace(int64_t{2'500'000'000});
+    showScreen(R"([[{"server": "Battle", "file": ["claims.zip"]}]])");
+    expectRetryDialog("MESSAGE_DOWNLOAD_FAIL_FREESPACE");
+    EXPECT_FALSE(stored("DAT110/battle/a"));
+}
+
+TEST_F(Foreground, TheGaugeMovesWhileAnArchiveIsUnpacked) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < 1000; ++i) entries.emplace_back("e" + std::to_string(i), "entry");
+    server().inject("cdn/Images/Battle/", zipOf(entries));
+    showScreen(R"([[{"server": "Battle", "file": ["many.zip"]}]])");
+    std::set<std::string> shown;
+    game.waitUntil("the download to finish", [&] {
+        for (const std::string& text : game.texts()) {
+            if (text.ends_with('%')) shown.insert(text);
+        }
+        return finished > 0;
+    });
+    EXPECT_GE(shown.size(), 5u);
+    EXPECT_TRUE(shown.contains("100.0%"));
+    EXPECT_TRUE(stored("DAT110/battle/e999"));
+    EXPECT_FALSE(stored("DAT110/many.zip"));
+}
+
 TEST_F(Foreground, TheDeviceIdentifierIsStoredOnceAndSentAsStored) {
     const auto sentIds = [&] {
         game.settle();
@@ -284,6 +346,19 @@ TEST_F(Background, GoesByServerAndPriorityAndOnlyOnce) {
     EXPECT_TRUE(stored("DAT003/SWI101.png"));
 }
 
+TEST_F(Background, ARevisionThatNoIntHoldsIsRefusedAndAStoredOneIsForgotten) {
+    Game& game = start();
+    game.expectErrorReport("json パース失敗");
+    userDefaults().set("UpdatedRevision", 1e10);
+    EXPECT_EQ(DownloadInfo::create()->updatedRevision, DownloadInfo::kNone);
+
+    offer(kThreeFiles, int64_t{1} << 32);
+    downloader()->start();
+    game.wait(1);
+    EXPECT_THAT(fetched(), IsEmpty());
+    EXPECT_EQ(userDefaults().getDouble("UpdatedRevision"), 1e10);
+}
+
 TEST_F(Background, StoppingAndStartingSendsTheFileInFlightOnce) {
     Game& game = start();
     offer(kThreeFiles);
@@ -299,6 +374,20 @@ TEST_F(Background, StoppingAndStartingSendsTheFileInFlightOnce) {
         game.step();
     }
     EXPECT_THAT(fetched(), ElementsAre("a.png", "b.png", "c.png"));
+}
+
+TEST_F(Background, WaitsForFreeSpaceUntilTheNextStart) {
+    Game& game = start();
+    game.host().device().limitFreeSpace(10);
+    offer(kThreeFiles);
+    downloader()->start();
+    game.wait(2);
+    EXPECT_THAT(fetched(), ElementsAre("a.png"));
+    EXPECT_FALSE(stored("DAT090/a.png"));
+
+    game.host().device().limitFreeSpace(1 << 20);
+    runToTheEnd(game);
+    EXPECT_THAT(fetched(), ElementsAre("a.png", "a.png", "b.png", "c.png"));
 }
 
 TEST_F(Background, GivesUpOnAnUnusableFileUntilTheNextStart) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "game/data/files/OVFileUtils.h"
+#include "game/data/files/ZipUnpacker.h"
 #include "host/Files.h"
 #include "tests/data/Zip.h"
 #include "tests/support/Disk.h"
@@ -69,6 +71,66 @@ TEST_F(Files, UnpackingWritesEveryEntryAndDeletesTheArchive) {
     EXPECT_EQ(OVFileUtils::getFileSize(folder + "out/top..txt"), 3);
     EXPECT_THAT(OVFileUtils::getFiles(folder + "out"), ElementsAre("top..txt"));
     EXPECT_FALSE(exists(zip));
+}
+
+/// The most memory that the process held between the last call and this one, above what it held at the last call.
+int64_t peakGrowth() {
+    static int64_t resident = 0;
+    const auto readKilobytes = [](const char* field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field)) return int64_t{std::stol(line.substr(line.find(':') + 1))} * 1024;
+        }
+        return int64_t{-1};
+    };
+    const int64_t growth = readKilobytes("VmHWM") - resident;
+    // Resets the peak to what the process holds now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    resident = readKilobytes("VmRSS");
+    return growth;
+}
+
+TEST_F(Files, AnEntryGoesToItsFileInPiecesAndNeverWholeIntoMemory) {
+    constexpr int64_t kSize = int64_t{96} << 20;
+    writeZip(zip, {{"zeros", std::string(kSize, '\0')}}, true);
+    ASSERT_LT(OVFileUtils::getFileSize(zip), kSize / 100);
+
+    peakGrowth();
+    EXPECT_TRUE(OVFileUtils::unzipFileToDir(zip, folder + "out/"));
+    EXPECT_LT(peakGrowth(), kSize / 4);
+    EXPECT_EQ(OVFileUtils::getFileSize(folder + "out/zeros"), kSize);
+}
+
+TEST_F(Files, AnArchiveUnpacksInSlicesOfAboutTheWorkAskedFor) {
+    const std::string big(300'000, 'b');
+    std::vector<std::pair<std::string, std::string>> entries = {{"sub/", ""}, {"sub/big", big}};
+    for (int i = 0; i < 40; ++i) entries.emplace_back("f" + std::to_string(i), std::to_string(i));
+    writeZip(zip, entries, true);
+
+    ZipUnpacker unpacker(zip, folder + "out/");
+    ASSERT_TRUE(unpacker.unpackSome(100'000));
+    // The folder costs 16 KiB, and so does the start of the big entry; two blocks of 64 KiB use up the rest.
+    EXPECT_NEAR(unpacker.progress(), (1 + 131'072.0 / 300'000) / 42, 1e-9);
+    EXPECT_FALSE(exists(folder + "out/sub/big"));
+
+    std::vector<double> progress;
+    while (unpacker.unpackSome(100'000)) progress.push_back(unpacker.progress());
+    EXPECT_FALSE(unpacker.hasFailed());
+    EXPECT_GE(progress.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(unpacker.progress(), 1);
+    EXPECT_EQ(OVFileUtils::readAllText(folder + "out/sub/big"), big);
+    EXPECT_EQ(OVFileUtils::readAllText(folder + "out/f39"), "39");
+}
+
+TEST_F(Files, SizesAreCountedIn64Bits) {
+    writeZipClaiming(zip, {{"a", 1'500'000'000}, {"b", 1'500'000'000}, {"c", 1'500'000'000}});
+    EXPECT_EQ(OVFileUtils::getZipUnCompressSize(zip), 4'500'000'000);
+
+    const std::string sparse = folder + "sparse";
+    fileUtils().write(sparse, "");
+    std::filesystem::resize_file(sparse, 5'000'000'000);
+    EXPECT_EQ(OVFileUtils::getFileSize(sparse), 5'000'000'000);
 }
 
 TEST_F(Files, EntriesThatLeaveTheirFolderAreRefused) {

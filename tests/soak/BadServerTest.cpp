@@ -897,7 +897,7 @@ public:
             const size_t reports = reportCount();
             if (start.newRevision) {
                 // One more than the device has, so that the title fetches the foreground files again.
-                const int revision = static_cast<int>(DownloadModel::getFileVersion()) + 1;
+                const int revision = DownloadModel::getFileVersion() + 1;
                 server().publish([&](server::Master&, server::Release& release) {
                     release.foregroundRevision = std::max(release.foregroundRevision, revision);
                 });

@@ -34,7 +34,7 @@ constexpr MasterTable kTables[] = {
 
 Dictionary parameters() {
     const Dictionary revisions{
-        {"foreground", std::to_string(static_cast<int>(DownloadModel::getFileVersion()))},
+        {"foreground", std::to_string(DownloadModel::getFileVersion())},
         {"background", std::to_string(DownloadInfo::create()->updatedRevision)},
     };
     DaoMst* master = DaoMst::create();

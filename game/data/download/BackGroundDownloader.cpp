@@ -40,7 +40,9 @@ void BackGroundDownloader::initializeLocalData() {
 }
 
 void BackGroundDownloader::updateImageFiles() {
-    targetRevision_ = DownloadModel::getInstance()->getBackVersion();
+    const std::optional<int> target = DownloadModel::getInstance()->getBackVersion();
+    if (!target) return refuseList();
+    targetRevision_ = *target;
     info_ = DownloadInfo::create();
     if (info_->updatedRevision >= targetRevision_) return downloadSuccessFinishProc();
     if (info_->updatingRevision < targetRevision_) {
@@ -54,6 +56,10 @@ void BackGroundDownloader::updateImageFiles() {
 void BackGroundDownloader::parseVersionInfo() {
     const auto groups = CCJSONConverter::arrayFrom(DownloadModel::getInstance()->getBackVersionJson());
     if (groups) return updateFiles(*groups);
+    refuseList();
+}
+
+void BackGroundDownloader::refuseList() {
     stop();
     ErrorReportWrapper::create()->sendErrorToServer("BackGroundDownloader::parseVersionInfo", -1, "json パース失敗！");
 }
@@ -96,8 +102,15 @@ void BackGroundDownloader::completeDownload(const HttpResponse& response) {
 }
 
 void BackGroundDownloader::writeDownloadData(const DownloadFileModel& file) {
-    const bool usable = file.writeData() && file.install();
-    scheduler().handOff(bind(this, usable ? &BackGroundDownloader::finishFile : &BackGroundDownloader::retryFile));
+    scheduler().handOff(bind(this, store(file)));
+}
+
+BackGroundDownloader::Step BackGroundDownloader::store(const DownloadFileModel& file) {
+    if (!file.hasFreeSpace()) return &BackGroundDownloader::waitForFreeSpace;
+    if (!file.writeData()) return &BackGroundDownloader::retryFile;
+    // Now that an archive is on the device, this asks for the room to unpack it.
+    if (!file.hasFreeSpace()) return &BackGroundDownloader::waitForFreeSpace;
+    return file.install() ? &BackGroundDownloader::finishFile : &BackGroundDownloader::retryFile;
 }
 
 void BackGroundDownloader::finishFile() {
@@ -111,6 +124,12 @@ void BackGroundDownloader::retryFile() {
     inFlight_ = false;
     if (queue_.front().takeRetry()) return startDownload();
     logDebug("retry count over! %s", queue_.front().url);
+    stop();
+}
+
+void BackGroundDownloader::waitForFreeSpace() {
+    inFlight_ = false;
+    logDebug("no room for %s", queue_.front().url);
     stop();
 }
 

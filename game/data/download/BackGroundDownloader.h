@@ -28,6 +28,7 @@ private:
     void initializeLocalData();
     void updateImageFiles();
     void parseVersionInfo();
+    void refuseList();
     void updateFiles(const engine::Array& groups);
     bool isDownloadFileTarget(const AssetFile& file) const;
     void writeBackGroundVersion(const AssetFile& file);
@@ -36,8 +37,13 @@ private:
     void completeDownload(const engine::HttpResponse& response);
     /// Runs on a thread of its own.
     void writeDownloadData(const DownloadFileModel& file);
+    /// What the rendering thread does next.
+    using Step = void (BackGroundDownloader::*)();
+    static Step store(const DownloadFileModel& file);
     void finishFile();
     void retryFile();
+    /// Fetching again cannot help; the next start tries the same file.
+    void waitForFreeSpace();
     void downloadSuccessFinishProc();
 
     engine::Ref<DownloadInfo> info_;

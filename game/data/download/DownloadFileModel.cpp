@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/PropertyList.h"
+#include "game/app/platform/DeviceInfoUtility.h"
 #include "game/data/files/OVFileUtils.h"
 
 namespace {
@@ -16,6 +17,15 @@ bool DownloadFileModel::takeRetry() {
     if (retries_ == kMaxRetries) return false;
     ++retries_;
     return true;
+}
+
+bool DownloadFileModel::hasFreeSpace() const {
+    int64_t need = getDataSize() - OVFileUtils::getFileSize(localPath);
+    if (OVFileUtils::isZipFile(localPath) && engine::fileUtils().exists(localPath)) {
+        const int64_t unpacked = OVFileUtils::getZipUnCompressSize(localPath);
+        need = unpacked > 0 ? unpacked : 2 * need;
+    }
+    return need < DeviceInfoUtility::getDeviceFreeSpace();
 }
 
 bool DownloadFileModel::writeData() const {

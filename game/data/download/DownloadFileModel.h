@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/data/files/AssetFile.h"
@@ -17,15 +18,18 @@ public:
 
     void setFileData(std::string bytes) { data_ = std::move(bytes); }
     const std::string& getData() const { return data_; }
-    int getDataSize() const { return static_cast<int>(data_.size()); }
+    int64_t getDataSize() const { return static_cast<int64_t>(data_.size()); }
 
+    /// Whether the device has room for the bytes or, once an archive is stored, for unpacking it.
+    bool hasFreeSpace() const;
     /// Stores the bytes at the local path. On failure `errno` tells why.
     bool writeData() const;
+    /// Whether the stored file can be used: it exists, and a picture decodes, an archive opens and a list reads.
+    bool fileCheck() const;
     /// Checks the stored file and unpacks it. False, with the file deleted, when it is unusable.
     bool install() const;
 
 private:
-    bool fileCheck() const;
     bool afterDownloadProc() const;
 
     int retries_ = 0;

@@ -1,5 +1,7 @@
 #include "game/data/download/DownloadInfo.h"
 
+#include "game/data/files/IntPart.h"
+
 using namespace engine;
 
 namespace {
@@ -7,16 +9,21 @@ namespace {
 constexpr char kUpdatedKey[] = "UpdatedRevision";
 constexpr char kUpdatingKey[] = "UpdatingRevision";
 
+/// A stored value that no int holds was not written by the game, and counts as absent.
+int readInt(const char* key, int fallback) {
+    return intPartOf(userDefaults().getDouble(key, fallback)).value_or(fallback);
+}
+
 }  // namespace
 
 bool DownloadInfo::init() {
-    updatedRevision = userDefaults().getInt(kUpdatedKey, kNone);
-    updatingRevision = updatedRevision != kNone ? updatedRevision : userDefaults().getInt(kUpdatingKey, kNone);
+    updatedRevision = readInt(kUpdatedKey, kNone);
+    updatingRevision = updatedRevision != kNone ? updatedRevision : readInt(kUpdatingKey, kNone);
     if (updatingRevision == kNone) {
         reset();
         return true;
     }
-    for (size_t i = 0; i < kKindKeys.size(); ++i) perKind_[i] = userDefaults().getInt(kKindKeys[i]);
+    for (size_t i = 0; i < kKindKeys.size(); ++i) perKind_[i] = readInt(kKindKeys[i], 0);
     return true;
 }
 

@@ -146,7 +146,7 @@ void DownloadLayer::progressDownload() {
     gauge_->setVisible(true);
     if (animation_) animation_->setVisible(true);
 
-    const float percent = 100.0f * downloader_->getFinishedCount() / downloader_->getTotalCount();
+    const auto percent = static_cast<float>(100 * downloader_->getProgress());
     bar_->setPercentage(percent);
     percent_->setString(format("%.1f%%", percent));
 }

@@ -1,5 +1,6 @@
 #include "game/data/download/DownloadModel.h"
 
+#include "game/data/files/IntPart.h"
 #include "game/ui/text/CCJSONConverter.h"
 
 using namespace engine;
@@ -9,7 +10,7 @@ namespace {
 constexpr char kFileVersionKey[] = "File.ver";
 constexpr char kTutorialDownloadedKey[] = "isTutorialDownloaded";
 constexpr char kBulkDownloadedKey[] = "isBulkDownloaded";
-constexpr float kNoFileVersion = -1;
+constexpr int kNoFileVersion = -1;
 
 constexpr int kTutorialDone = 0;
 /// The tutorial's last step, which is its own download.
@@ -29,8 +30,8 @@ DownloadModel* DownloadModel::getInstance() {
 
 void DownloadModel::init(const Dictionary& revisions) {
     if (revisions.empty()) return;
-    foreVersion_ = revisions.getInt("foreground");
-    backVersion_ = revisions.getInt("background");
+    foreVersion_ = intPartOf(revisions.getDouble("foreground"));
+    backVersion_ = intPartOf(revisions.getDouble("background"));
     foreJson_ = revisions.getString("foreground_json");
     backJson_ = revisions.getString("background_json");
 }
@@ -67,11 +68,11 @@ bool DownloadModel::isNeedDownload() {
     }
 }
 
-float DownloadModel::getFileVersion() {
-    return userDefaults().getFloat(kFileVersionKey, kNoFileVersion);
+int DownloadModel::getFileVersion() {
+    return intPartOf(userDefaults().getDouble(kFileVersionKey, kNoFileVersion)).value_or(kNoFileVersion);
 }
 
-void DownloadModel::setFileVersion(float revision) {
+void DownloadModel::setFileVersion(int revision) {
     store(kFileVersionKey, revision);
 }
 
@@ -80,7 +81,7 @@ bool DownloadModel::isFirstDownload() const {
 }
 
 bool DownloadModel::isDifferenceFore() const {
-    return static_cast<int>(getFileVersion()) < foreVersion_;
+    return !foreVersion_ || getFileVersion() < *foreVersion_;
 }
 
 bool DownloadModel::isTutorialDownloaded() const {

@@ -24,8 +24,9 @@ public:
     /// Takes the "revisions" of the version check. An empty dictionary changes nothing.
     void init(const engine::Dictionary& revisions);
 
-    int getForeVersion() const { return foreVersion_; }
-    int getBackVersion() const { return backVersion_; }
+    /// Nothing when the server sent a revision that no int holds; the downloads refuse it as they do a broken list.
+    std::optional<int> getForeVersion() const { return foreVersion_; }
+    std::optional<int> getBackVersion() const { return backVersion_; }
 
     std::optional<engine::Array> getForeVersionJson() const;
     const std::string& getBackVersionJson() const { return backJson_; }
@@ -43,11 +44,12 @@ public:
     int getDownloadType() const;
     bool isNeedDownload();
 
-    /// The foreground revision that is completely on the device; -1 before the first download.
-    static float getFileVersion();
-    static void setFileVersion(float revision);
+    /// The foreground revision that is completely on the device; -1 before the first download, and for a stored value
+    /// that is no revision. Earlier versions stored it as a float, which still reads.
+    static int getFileVersion();
+    static void setFileVersion(int revision);
     bool isFirstDownload() const;
-    /// Whether the server has a newer foreground revision.
+    /// Whether the server has a newer foreground revision, or one that the download will refuse.
     bool isDifferenceFore() const;
 
     bool isTutorialDownloaded() const;
@@ -62,7 +64,7 @@ private:
     std::string backJson_;
     std::string tutorialJson_;
     std::string includeJson_;
-    int foreVersion_ = 0;
-    int backVersion_ = 0;
+    std::optional<int> foreVersion_ = 0;
+    std::optional<int> backVersion_ = 0;
     int tutorialFlg_ = 0;
 };

@@ -1,14 +1,17 @@
 #include "game/data/download/Downloader.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "game/app/ErrorReportWrapper.h"
 #include "game/app/Settings.h"
-#include "game/app/platform/DeviceInfoUtility.h"
 #include "game/data/download/DownloadModel.h"
 #include "game/data/download/FileList.h"
 #include "game/data/files/OVFileUtils.h"
+#include "game/data/files/ZipUnpacker.h"
 #include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
@@ -18,6 +21,8 @@ namespace {
 constexpr char kTutorialList[] = "Version/Foreground/Android/Tutorial.json";
 constexpr int kConnectTimeout = 60;
 constexpr int kReadTimeout = 180;
+/// What one frame unpacks of an archive: about a megabyte, or 64 small entries (`ZipUnpacker::kEntryWork`).
+constexpr int64_t kSliceWork = int64_t{1} << 20;
 
 }  // namespace
 
@@ -32,11 +37,11 @@ bool Downloader::init(Callback<> success, FailureCallback failure, Callback<> pr
     return true;
 }
 
-float Downloader::readFileVersion() {
+int Downloader::readFileVersion() {
     return DownloadModel::getFileVersion();
 }
 
-void Downloader::writeFileVersion(float revision) {
+void Downloader::writeFileVersion(int revision) {
     DownloadModel::setFileVersion(revision);
 }
 
@@ -64,8 +69,10 @@ void Downloader::receiveTutorialList(const HttpResponse& response) {
 
 void Downloader::updateImageFiles() {
     listsReady_ = true;
-    targetRevision_ = DownloadModel::getInstance()->getForeVersion();
-    if (targetRevision_ <= std::max(static_cast<int>(readFileVersion()), 0)) return success_();
+    const std::optional<int> target = DownloadModel::getInstance()->getForeVersion();
+    if (!target) return refuseList();
+    targetRevision_ = *target;
+    if (targetRevision_ <= std::max(readFileVersion(), 0)) return success_();
     parseVersionInfo();
 }
 
@@ -74,7 +81,10 @@ void Downloader::parseVersionInfo() {
     const std::optional<Array> groups =
         model->getDownloadType() == DownloadType::Difference ? model->getForeVersionJson() : model->getIncludeJson();
     if (groups) return updateFiles(*groups);
+    refuseList();
+}
 
+void Downloader::refuseList() {
     // The retry has to fetch the lists again, not find an empty queue and call that a success.
     listsReady_ = false;
     fail(Failure::UnreadableList);
@@ -108,7 +118,7 @@ void Downloader::completeDownload(const HttpResponse& response) {
 }
 
 void Downloader::store(DownloadFileModel& file) {
-    if (!freeSpaceCheck(file)) return fail(Failure::NoFreeSpace);
+    if (!file.hasFreeSpace()) return fail(Failure::NoFreeSpace);
     if (!file.writeData()) {
         const int reason = errno;
         ErrorReportWrapper::create()->sendErrorToServer("Downloader::writeData", reason,
@@ -117,18 +127,56 @@ void Downloader::store(DownloadFileModel& file) {
         return retryOrFail(Failure::UnusableFile);
     }
     // Now that an archive is on the device, this asks for the room to unpack it.
-    if (!freeSpaceCheck(file)) return fail(Failure::NoFreeSpace);
-    if (!file.install()) return retryOrFail(Failure::UnusableFile);
-    finishFile();
+    if (!file.hasFreeSpace()) return fail(Failure::NoFreeSpace);
+    if (!file.fileCheck()) return discard(file);
+    const std::optional<std::string> folder = file.unpackFolder();
+    if (!folder) return finishFile();
+    unpacker_ = std::make_unique<ZipUnpacker>(file.localPath, *folder);
+    scheduler().schedule(bind(this, &Downloader::installSlice));
+    installSlice(0);
 }
 
-bool Downloader::freeSpaceCheck(const DownloadFileModel& file) {
-    int64_t need = file.getDataSize() - OVFileUtils::getFileSize(file.localPath);
-    if (OVFileUtils::isZipFile(file.localPath) && fileUtils().exists(file.localPath)) {
-        const int unpacked = OVFileUtils::getZipUnCompressSize(file.localPath);
-        need = unpacked > 0 ? unpacked : 2 * need;
+void Downloader::installSlice(float /*seconds*/) {
+    if (unpacker_) {
+        if (unpacker_->unpackSome(kSliceWork)) return progress_();
+        const bool unpacked = !unpacker_->hasFailed();
+        std::vector<std::string> files = unpacker_->unpackedFiles();
+        unpacker_.reset();
+        // The archive has served its purpose, or was unusable.
+        std::remove(queue_.front().localPath.c_str());
+        if (!unpacked) return installed(false);
+        syncing_ = syncLater(std::move(files));
     }
-    return need < DeviceInfoUtility::getDeviceFreeSpace();
+    if (syncing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) installed(syncing_.get());
+}
+
+std::future<bool> Downloader::syncLater(std::vector<std::string> files) {
+    // Putting many files on the disk can take long; the screen goes on meanwhile.
+    auto sync =
+        std::make_shared<std::packaged_task<bool()>>([files = std::move(files)] { return FileWriter::sync(files); });
+    std::future<bool> synced = sync->get_future();
+    try {
+        std::thread([sync, work = BackgroundWork()] { (*sync)(); }).detach();
+    } catch (const std::system_error&) {
+        (*sync)();
+    }
+    return synced;
+}
+
+void Downloader::installed(bool usable) {
+    scheduler().unschedule(bind(this, &Downloader::installSlice));
+    usable ? finishFile() : retryOrFail(Failure::UnusableFile);
+}
+
+void Downloader::discard(const DownloadFileModel& file) {
+    std::remove(file.localPath.c_str());
+    retryOrFail(Failure::UnusableFile);
+}
+
+double Downloader::getProgress() const {
+    if (total_ == 0) return 1;
+    const double unpacking = unpacker_ ? unpacker_->progress() : 0;
+    return (getFinishedCount() + unpacking) / total_;
 }
 
 void Downloader::finishFile() {
@@ -143,7 +191,7 @@ void Downloader::recordRevision() const {
     const int type = model->getDownloadType();
     if (type != DownloadType::Difference) model->setIsTutorialDownloaded(true);
     if (type == DownloadType::Bulk) model->setIsBulkDownloaded(true);
-    writeFileVersion(static_cast<float>(targetRevision_));
+    writeFileVersion(targetRevision_);
 }
 
 void Downloader::retryOrFail(Failure cause) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <future>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "game/data/download/DownloadFileModel.h"
+#include "game/data/files/ZipUnpacker.h"
 
 /// Fetches the files of the foreground revision one after another, stores and unpacks them, and records the revision.
 /// After a failure it waits, with the failed file at the front, until `startDownload` is called again.
@@ -29,23 +33,31 @@ public:
     int getTotalCount() const { return total_; }
     /// The files stored or skipped so far.
     int getFinishedCount() const { return total_ - static_cast<int>(queue_.size()); }
+    /// From 0 to 1: the files finished, and the share of an archive that is being unpacked.
+    double getProgress() const;
     Failure getFailure() const { return failureState_; }
     /// The file in flight or awaiting a retry; null when there is none.
     const DownloadFileModel* getCurrentDownloadFileModel() const { return queue_.empty() ? nullptr : &queue_.front(); }
 
-    static float readFileVersion();
-    static void writeFileVersion(float revision);
+    static int readFileVersion();
+    static void writeFileVersion(int revision);
 
 private:
     static void get(const std::string& url, engine::HttpCallback answer);
     void receiveTutorialList(const engine::HttpResponse& response);
     void updateImageFiles();
     void parseVersionInfo();
+    void refuseList();
     void updateFiles(const engine::Array& groups);
 
     void completeDownload(const engine::HttpResponse& response);
     void store(DownloadFileModel& file);
-    static bool freeSpaceCheck(const DownloadFileModel& file);
+    /// Unpacks the archive at the front a slice per frame, so that the screen goes on and its gauge moves, and then
+    /// waits for its files to be on the disk.
+    void installSlice(float seconds);
+    static std::future<bool> syncLater(std::vector<std::string> files);
+    void installed(bool usable);
+    void discard(const DownloadFileModel& file);
     void finishFile();
     void recordRevision() const;
     void retryOrFail(Failure cause);
@@ -56,6 +68,9 @@ private:
     engine::Callback<> progress_;
 
     std::deque<DownloadFileModel> queue_;
+    /// While the front file is being unpacked, and then put on the disk.
+    std::unique_ptr<ZipUnpacker> unpacker_;
+    std::future<bool> syncing_;
     int targetRevision_ = 0;
     int total_ = 0;
     bool listsReady_ = false;

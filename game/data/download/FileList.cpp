@@ -1,5 +1,7 @@
 #include "game/data/download/FileList.h"
 
+#include "game/data/files/IntPart.h"
+
 using namespace engine;
 
 namespace {
@@ -52,7 +54,9 @@ const Server* findServer(const std::string& name) {
 
 int getPriority(const Value& entry) {
     const Value& priority = entry["priority"];
-    return priority.isNumber() ? std::clamp(priority.asInt(), kFirstPriority, kLastPriority) : kDefaultPriority;
+    if (!priority.isNumber()) return kDefaultPriority;
+    // Clamped before it is narrowed, so that no size of number wraps into the range.
+    return intPartOf(std::clamp<double>(priority.asDouble(), kFirstPriority, kLastPriority)).value_or(kFirstPriority);
 }
 
 Items readItems(const Array& groups) {
@@ -64,7 +68,10 @@ Items readItems(const Array& groups) {
             if (!server) continue;
             for (const Value& item : entry["file"].asArray()) {
                 if (server->listsIds ? !item.isNumber() : !item.isString()) continue;
-                const std::string file = server->listsIds ? std::to_string(item.asInt()) : item.asString();
+                // An id that no int holds names no file; wrapped, it would name another.
+                const std::optional<int> id = server->listsIds ? intPartOf(item.asDouble()) : std::nullopt;
+                if (server->listsIds && !id) continue;
+                const std::string file = server->listsIds ? std::to_string(*id) : item.asString();
                 if (listed.emplace(server, file).second) items.push_back({server, file, getPriority(entry)});
             }
         }

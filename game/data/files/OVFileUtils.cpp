@@ -10,34 +10,18 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "game/data/files/ZipUnpacker.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kMaxEntryName = 512;
 constexpr size_t kUnpackBlock = size_t{16} * 1024;
 
 using Archive = std::unique_ptr<void, decltype(&unzClose)>;
 
 Archive openArchive(const std::string& path) {
-    return Archive(unzOpen(path.c_str()), unzClose);
-}
-
-/// Calls `visit(name, unpacked size)` with the archive standing on each entry. False when a visit or a step fails.
-template <class Visit>
-bool forEachEntry(unzFile archive, Visit visit) {
-    unz_global_info global;
-    if (unzGetGlobalInfo(archive, &global) != UNZ_OK) return false;
-    for (uLong index = 0; index < global.number_entry; ++index) {
-        if (index > 0 && unzGoToNextFile(archive) != UNZ_OK) return false;
-        char name[kMaxEntryName];
-        unz_file_info info;
-        if (unzGetCurrentFileInfo(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
-        if (info.size_filename > sizeof name) return false;
-        if (!visit(std::string(name, info.size_filename), info.uncompressed_size)) return false;
-    }
-    return true;
+    return Archive(unzOpen64(path.c_str()), unzClose);
 }
 
 std::optional<std::string> readCurrentEntry(unzFile archive) {
@@ -49,21 +33,6 @@ std::optional<std::string> readCurrentEntry(unzFile archive) {
     const bool checksumMatches = unzCloseCurrentFile(archive) == UNZ_OK;
     if (count < 0 || !checksumMatches) return std::nullopt;
     return bytes;
-}
-
-bool unpack(const std::string& zipPath, const std::string& folder) {
-    if (!OVFileUtils::createDirectory(folder)) return false;
-    const Archive archive = openArchive(zipPath);
-    return archive && forEachEntry(archive.get(), [&](const std::string& name, uLong) {
-               if (!OVFileUtils::isContainedPath(name)) return false;
-               if (name.ends_with('/')) return OVFileUtils::createDirectory(folder + name);
-               const auto bytes = readCurrentEntry(archive.get());
-               return bytes && engine::fileUtils().write(folder + name, *bytes);
-           });
-}
-
-int clampToInt(uintmax_t size) {
-    return static_cast<int>(std::min<uintmax_t>(size, INT_MAX));
 }
 
 }  // namespace
@@ -82,10 +51,10 @@ bool OVFileUtils::createDirectories(const std::string& path) {
     return true;
 }
 
-int OVFileUtils::getFileSize(const std::string& path) {
+int64_t OVFileUtils::getFileSize(const std::string& path) {
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
-    return error ? 0 : clampToInt(size);
+    return error ? 0 : static_cast<int64_t>(std::min<uintmax_t>(size, INT64_MAX));
 }
 
 std::vector<std::string> OVFileUtils::getFiles(const std::string& folder) {
@@ -102,7 +71,7 @@ std::string OVFileUtils::readAllText(const std::string& path) {
 }
 
 bool OVFileUtils::unzipFileToDir(const std::string& zipPath, const std::string& folder) {
-    const bool unpacked = unpack(zipPath, folder);
+    const bool unpacked = ZipUnpacker(zipPath, folder).unpackAll();
     std::remove(zipPath.c_str());
     return unpacked;
 }
@@ -114,15 +83,19 @@ std::optional<std::string> OVFileUtils::readZipEntry(const std::string& zipPath,
     return readCurrentEntry(archive.get());
 }
 
-int OVFileUtils::getZipUnCompressSize(const std::string& zipPath) {
+int64_t OVFileUtils::getZipUnCompressSize(const std::string& zipPath) {
     const Archive archive = openArchive(zipPath);
-    if (!archive) return 0;
-    uintmax_t total = 0;
-    forEachEntry(archive.get(), [&](const std::string&, uLong size) {
-        total += size;
-        return true;
-    });
-    return clampToInt(total);
+    unz_global_info64 global;
+    if (!archive || unzGetGlobalInfo64(archive.get(), &global) != UNZ_OK) return 0;
+    // An archive may declare sizes whose sum no 64 bits hold; such a sum stands at the largest.
+    uint64_t total = 0;
+    for (ZPOS64_T index = 0; index < global.number_entry; ++index) {
+        unz_file_info64 info;
+        if (index > 0 && unzGoToNextFile(archive.get()) != UNZ_OK) break;
+        if (unzGetCurrentFileInfo64(archive.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) break;
+        total = info.uncompressed_size > INT64_MAX - total ? INT64_MAX : total + info.uncompressed_size;
+    }
+    return static_cast<int64_t>(total);
 }
 
 std::string OVFileUtils::pathCombine(const std::string& a, const std::string& b) {

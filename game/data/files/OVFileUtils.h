@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ public:
     static bool createDirectories(const std::string& path);
 
     /// In bytes; 0 for a file that cannot be opened.
-    static int getFileSize(const std::string& path);
+    static int64_t getFileSize(const std::string& path);
     /// The names of the regular files directly in the folder.
     static std::vector<std::string> getFiles(const std::string& folder);
 
@@ -24,12 +25,12 @@ public:
     static std::string readAllText(const std::string& path);
 
     /// Unpacks into `folder` (ending in "/") and deletes the archive in every case. False when an entry is damaged,
-    /// cannot be written or would land outside the folder.
+    /// cannot be written or would land outside the folder. `ZipUnpacker` does the same in slices.
     static bool unzipFileToDir(const std::string& zipPath, const std::string& folder);
     /// The bytes of one entry; nothing when it is missing or damaged.
     static std::optional<std::string> readZipEntry(const std::string& zipPath, const std::string& name);
-    /// The unpacked size of all entries; 0 for an archive that cannot be opened.
-    static int getZipUnCompressSize(const std::string& zipPath);
+    /// The unpacked size of all entries, as the archive declares them; 0 for an archive that cannot be opened.
+    static int64_t getZipUnCompressSize(const std::string& zipPath);
 
     static std::string pathCombine(const std::string& a, const std::string& b);
     static std::string pathCombine(const std::vector<std::string>& parts);

@@ -77,7 +77,7 @@ void DownloadDebugScene::goIncDownload() {
     start(0, false, -1, kAllFiles);
 }
 
-void DownloadDebugScene::start(int tutorialFlag, bool tutorialDownloaded, float fileVersion, Kind kind) {
+void DownloadDebugScene::start(int tutorialFlag, bool tutorialDownloaded, int fileVersion, Kind kind) {
     start_ = Clock::now();
     DownloadModel* model = DownloadModel::getInstance();
     model->setTutorialFlg(tutorialFlag);

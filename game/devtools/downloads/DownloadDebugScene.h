@@ -40,7 +40,7 @@ private:
     void onBackTapped(engine::MenuItem* item);
     void layOut();
 
-    void start(int tutorialFlag, bool tutorialDownloaded, float fileVersion, Kind kind);
+    void start(int tutorialFlag, bool tutorialDownloaded, int fileVersion, Kind kind);
     void downloadConfirmVersion();
     void downloadStart(TransferDataModel* reply);
     void downloadfinish();
