@@ -363,6 +363,12 @@ TEST_F(Background, StoppingAndStartingSendsTheFileInFlightOnce) {
     Game& game = start();
     offer(kThreeFiles);
     downloader()->start();
+    // Stopped while the list is read, it asks for nothing; the server has the first request before its answer comes.
+    downloader()->stop();
+    game.wait(1);
+    EXPECT_THAT(fetched(), IsEmpty());
+    downloader()->start();
+    game.waitUntil("the first request", [&] { return !fetched().empty(); });
     downloader()->stop();
     game.wait(2);
     EXPECT_THAT(fetched(), ElementsAre("a.png"));

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "game/data/files/OVFileUtils.h"
 #include "game/data/files/ZipUnpacker.h"
 #include "host/Files.h"
 #include "tests/data/Zip.h"
 #include "tests/support/Disk.h"
+#include "tests/support/Memory.h"
 
 namespace {
 
@@ -73,31 +73,14 @@ TEST_F(Files, UnpackingWritesEveryEntryAndDeletesTheArchive) {
     EXPECT_FALSE(exists(zip));
 }
 
-/// The most memory that the process held between the last call and this one, above what it held at the last call.
-int64_t peakGrowth() {
-    static int64_t resident = 0;
-    const auto readKilobytes = [](const char* field) {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with(field)) return int64_t{std::stol(line.substr(line.find(':') + 1))} * 1024;
-        }
-        return int64_t{-1};
-    };
-    const int64_t growth = readKilobytes("VmHWM") - resident;
-    // Resets the peak to what the process holds now.
-    std::ofstream("/proc/self/clear_refs") << "5";
-    resident = readKilobytes("VmRSS");
-    return growth;
-}
-
 TEST_F(Files, AnEntryGoesToItsFileInPiecesAndNeverWholeIntoMemory) {
     constexpr int64_t kSize = int64_t{96} << 20;
     writeZip(zip, {{"zeros", std::string(kSize, '\0')}}, true);
     ASSERT_LT(OVFileUtils::getFileSize(zip), kSize / 100);
 
-    peakGrowth();
+    support::peakMemoryGrowth();
     EXPECT_TRUE(OVFileUtils::unzipFileToDir(zip, folder + "out/"));
-    EXPECT_LT(peakGrowth(), kSize / 4);
+    EXPECT_LT(support::peakMemoryGrowth(), kSize / 4);
     EXPECT_EQ(OVFileUtils::getFileSize(folder + "out/zeros"), kSize);
 }
 

@@ -2,6 +2,7 @@
 
 #include <minizip/zip.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -30,5 +31,19 @@ inline void writeZipClaiming(const std::string& path, const std::vector<std::pai
         zipWriteInFileInZip(archive, "x", 1);
         zipCloseFileInZipRaw64(archive, claimed, crc32(0, reinterpret_cast<const Bytef*>("x"), 1));
     }
+    zipClose(archive, nullptr);
+}
+
+/// Writes a deflated archive of one entry of `size` zeros, a few kilobytes a gigabyte, without holding them.
+inline void writeZipOfZeros(const std::string& path, const std::string& name, int64_t size) {
+    const std::string block(size_t{1} << 20, '\0');
+    zipFile archive = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    constexpr int kZip64 = 1;
+    zipOpenNewFileInZip64(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED,
+                          size >= 0xffffffff ? kZip64 : 0);
+    for (int64_t left = size; left > 0; left -= static_cast<int64_t>(block.size())) {
+        zipWriteInFileInZip(archive, block.data(), static_cast<unsigned>(std::min<int64_t>(left, block.size())));
+    }
+    zipCloseFileInZip(archive);
     zipClose(archive, nullptr);
 }

@@ -29,6 +29,8 @@ BackGroundDownloader* BackGroundDownloader::getInstance() {
 
 void BackGroundDownloader::start() {
     stopped_ = false;
+    // A list being read goes on, and then to its first file.
+    if (reading_.valid()) return;
     if (!queue_.empty()) return startDownload();
     running_ = true;
     initializeLocalData();
@@ -54,25 +56,34 @@ void BackGroundDownloader::updateImageFiles() {
 }
 
 void BackGroundDownloader::parseVersionInfo() {
-    const auto groups = CCJSONConverter::arrayFrom(DownloadModel::getInstance()->getBackVersionJson());
-    if (groups) return updateFiles(*groups);
-    refuseList();
+    // A long list takes a while to read and check against the resume database; the game goes on meanwhile. Nothing
+    // else uses the database until the list has been read.
+    reading_ = inBackground([text = DownloadModel::getInstance()->getBackVersionJson(), resume = resume_.get(),
+                             revision = info_->updatingRevision] {
+        FileList::Read list = FileList::readBackground(text);
+        std::erase_if(list.files, [&](const AssetFile& file) {
+            return resume && !resume->isDownloadTarget(resumeRecord(file, revision));
+        });
+        return list;
+    });
+    scheduler().schedule(bind(this, &BackGroundDownloader::listRead));
+}
+
+void BackGroundDownloader::listRead(float /*seconds*/) {
+    if (!isReady(reading_)) return;
+    scheduler().unschedule(bind(this, &BackGroundDownloader::listRead));
+    FileList::Read list = reading_.get();
+    if (list.unreadable) {
+        CCJSONConverter::reportWrongFormat(*list.unreadable);
+        return refuseList();
+    }
+    for (AssetFile& file : list.files) queue_.emplace_back(std::move(file));
+    startDownload();
 }
 
 void BackGroundDownloader::refuseList() {
     stop();
     ErrorReportWrapper::create()->sendErrorToServer("BackGroundDownloader::parseVersionInfo", -1, "json パース失敗！");
-}
-
-void BackGroundDownloader::updateFiles(const Array& groups) {
-    for (AssetFile& file : FileList::readBackground(groups)) {
-        if (isDownloadFileTarget(file)) queue_.emplace_back(std::move(file));
-    }
-    startDownload();
-}
-
-bool BackGroundDownloader::isDownloadFileTarget(const AssetFile& file) const {
-    return !resume_ || resume_->isDownloadTarget(resumeRecord(file, info_->updatingRevision));
 }
 
 void BackGroundDownloader::writeBackGroundVersion(const AssetFile& file) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <future>
 
 #include "engine/Engine.h"
 #include "game/data/download/DownloadFileModel.h"
+#include "game/data/download/FileList.h"
 
 class DownloadDao;
 class DownloadInfo;
@@ -28,9 +30,8 @@ private:
     void initializeLocalData();
     void updateImageFiles();
     void parseVersionInfo();
+    void listRead(float seconds);
     void refuseList();
-    void updateFiles(const engine::Array& groups);
-    bool isDownloadFileTarget(const AssetFile& file) const;
     void writeBackGroundVersion(const AssetFile& file);
 
     void startDownload();
@@ -51,6 +52,8 @@ private:
     engine::Ref<DownloadDao> resume_;
     int targetRevision_ = 0;
     std::deque<DownloadFileModel> queue_;
+    /// While the list is being read: the files that are still to be fetched.
+    std::future<FileList::Read> reading_;
     /// The front file is being transferred or stored.
     bool inFlight_ = false;
     bool stopped_ = false;

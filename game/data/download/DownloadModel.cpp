@@ -52,6 +52,11 @@ std::optional<Array> DownloadModel::createForeIncludeTutorialString() const {
     return groups;
 }
 
+std::vector<std::string> DownloadModel::getForegroundListTexts() const {
+    if (getDownloadType() == DownloadType::Difference) return {foreJson_};
+    return {foreJson_, tutorialJson_};
+}
+
 int DownloadModel::getDownloadType() const {
     if (tutorialFlg_ > kTutorialDone && tutorialFlg_ < kTutorialDownloadStep) return DownloadType::Bulk;
     const bool pastLessons = tutorialFlg_ == kTutorialDone || tutorialFlg_ == kTutorialDownloadStep;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -34,6 +35,8 @@ public:
     std::optional<engine::Array> getIncludeJson() const { return createForeIncludeTutorialString(); }
     /// The groups of the foreground list followed by those of the tutorial list.
     std::optional<engine::Array> createForeIncludeTutorialString() const;
+    /// The texts of the lists that a foreground download of this type reads, in order, for reading on another thread.
+    std::vector<std::string> getForegroundListTexts() const;
     void setForeJson(std::string text) { foreJson_ = std::move(text); }
     void setTutorialJson(std::string text) { tutorialJson_ = std::move(text); }
     void setIncludeJson(std::string text) { includeJson_ = std::move(text); }

@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
-#include <thread>
 
 #include "game/app/ErrorReportWrapper.h"
 #include "game/app/Settings.h"
@@ -12,6 +10,7 @@
 #include "game/data/download/FileList.h"
 #include "game/data/files/OVFileUtils.h"
 #include "game/data/files/ZipUnpacker.h"
+#include "game/ui/text/CCJSONConverter.h"
 #include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
@@ -77,10 +76,18 @@ void Downloader::updateImageFiles() {
 }
 
 void Downloader::parseVersionInfo() {
-    const DownloadModel* model = DownloadModel::getInstance();
-    const std::optional<Array> groups =
-        model->getDownloadType() == DownloadType::Difference ? model->getForeVersionJson() : model->getIncludeJson();
-    if (groups) return updateFiles(*groups);
+    // A long list takes a while to read; the screen goes on meanwhile.
+    reading_ = inBackground(
+        [texts = DownloadModel::getInstance()->getForegroundListTexts()] { return FileList::readForeground(texts); });
+    scheduler().schedule(bind(this, &Downloader::listRead));
+}
+
+void Downloader::listRead(float /*seconds*/) {
+    if (!isReady(reading_)) return;
+    scheduler().unschedule(bind(this, &Downloader::listRead));
+    FileList::Read list = reading_.get();
+    if (!list.unreadable) return updateFiles(std::move(list.files));
+    CCJSONConverter::reportWrongFormat(*list.unreadable);
     refuseList();
 }
 
@@ -91,9 +98,9 @@ void Downloader::refuseList() {
     ErrorReportWrapper::create()->sendErrorToServer("Downloader::parseVersionInfo", -1, "json パース失敗！");
 }
 
-void Downloader::updateFiles(const Array& groups) {
+void Downloader::updateFiles(std::vector<AssetFile> files) {
     queue_.clear();
-    for (AssetFile& file : FileList::readForeground(groups)) queue_.emplace_back(std::move(file));
+    for (AssetFile& file : files) queue_.emplace_back(std::move(file));
     total_ = static_cast<int>(queue_.size());
     startDownload();
 }
@@ -145,22 +152,10 @@ void Downloader::installSlice(float /*seconds*/) {
         // The archive has served its purpose, or was unusable.
         std::remove(queue_.front().localPath.c_str());
         if (!unpacked) return installed(false);
-        syncing_ = syncLater(std::move(files));
+        // Putting many files on the disk can take long; the screen goes on meanwhile.
+        syncing_ = inBackground([files = std::move(files)] { return FileWriter::sync(files); });
     }
-    if (syncing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) installed(syncing_.get());
-}
-
-std::future<bool> Downloader::syncLater(std::vector<std::string> files) {
-    // Putting many files on the disk can take long; the screen goes on meanwhile.
-    auto sync =
-        std::make_shared<std::packaged_task<bool()>>([files = std::move(files)] { return FileWriter::sync(files); });
-    std::future<bool> synced = sync->get_future();
-    try {
-        std::thread([sync, work = BackgroundWork()] { (*sync)(); }).detach();
-    } catch (const std::system_error&) {
-        (*sync)();
-    }
-    return synced;
+    if (isReady(syncing_)) installed(syncing_.get());
 }
 
 void Downloader::installed(bool usable) {

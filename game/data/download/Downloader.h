@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "game/data/download/DownloadFileModel.h"
+#include "game/data/download/FileList.h"
 #include "game/data/files/ZipUnpacker.h"
 
 /// Fetches the files of the foreground revision one after another, stores and unpacks them, and records the revision.
@@ -47,15 +48,15 @@ private:
     void receiveTutorialList(const engine::HttpResponse& response);
     void updateImageFiles();
     void parseVersionInfo();
+    void listRead(float seconds);
     void refuseList();
-    void updateFiles(const engine::Array& groups);
+    void updateFiles(std::vector<AssetFile> files);
 
     void completeDownload(const engine::HttpResponse& response);
     void store(DownloadFileModel& file);
     /// Unpacks the archive at the front a slice per frame, so that the screen goes on and its gauge moves, and then
     /// waits for its files to be on the disk.
     void installSlice(float seconds);
-    static std::future<bool> syncLater(std::vector<std::string> files);
     void installed(bool usable);
     void discard(const DownloadFileModel& file);
     void finishFile();
@@ -71,6 +72,8 @@ private:
     /// While the front file is being unpacked, and then put on the disk.
     std::unique_ptr<ZipUnpacker> unpacker_;
     std::future<bool> syncing_;
+    /// While the file lists are being read.
+    std::future<FileList::Read> reading_;
     int targetRevision_ = 0;
     int total_ = 0;
     bool listsReady_ = false;

@@ -1,6 +1,7 @@
 #include "game/data/download/FileList.h"
 
 #include "game/data/files/IntPart.h"
+#include "game/ui/text/CCJSONConverter.h"
 
 using namespace engine;
 
@@ -103,4 +104,20 @@ std::vector<AssetFile> FileList::readBackground(const Array& groups) {
         return std::tie(a.server, a.priority) < std::tie(b.server, b.priority);
     });
     return filesOf(items, &Server::background);
+}
+
+FileList::Read FileList::readForeground(const std::vector<std::string>& texts) {
+    Array groups;
+    for (const std::string& text : texts) {
+        std::optional<Array> list = CCJSONConverter::quietArrayFrom(text);
+        if (!list) return {{}, text};
+        std::move(list->begin(), list->end(), std::back_inserter(groups));
+    }
+    return {readForeground(groups), std::nullopt};
+}
+
+FileList::Read FileList::readBackground(const std::string& text) {
+    const std::optional<Array> groups = CCJSONConverter::quietArrayFrom(text);
+    if (!groups) return {{}, text};
+    return {readBackground(*groups), std::nullopt};
 }

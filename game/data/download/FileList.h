@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,16 @@ namespace FileList {
 
 /// Every file, in the order of the list.
 std::vector<AssetFile> readForeground(const engine::Array& groups);
+
+/// The files of lists in JSON, the groups of each after those of the one before, read on any thread: a long list takes
+/// a while.
+struct Read {
+    std::vector<AssetFile> files;
+    /// The text of a list that is no JSON array, which leaves `files` empty.
+    std::optional<std::string> unreadable;
+};
+Read readForeground(const std::vector<std::string>& texts);
+Read readBackground(const std::string& text);
 /// The files of the servers that are fetched in the background: server by server, each by ascending priority.
 std::vector<AssetFile> readBackground(const engine::Array& groups);
 
