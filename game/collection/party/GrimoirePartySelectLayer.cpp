@@ -84,6 +84,8 @@ void GrimoirePartySelectLayer::showList(int partyCost) {
     setCountTitle(CCLocalizedString("MESSAGE_ALL_ITEMS"));
     setCount(static_cast<int>(grid_->getBookModels().size()), userModel->getBookshelf_size());
     LoadingLayer::hideLoadingLayer();
+    // Opened before its list, the screen was laid out without a grid; the buttons stand by the grid's height.
+    if (isRunning()) initPosition();
 }
 
 // ---- Marks
