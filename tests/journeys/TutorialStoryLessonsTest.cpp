@@ -265,6 +265,11 @@ TEST_F(TutorialStoryLessons, TheKilnGivesWhatTheSwordNeedsAndTheSwordIsPoweredUp
     game.settle();
     EXPECT_TRUE(game.shows(ofType<TutorialPowerupSwordLayer>()));
     game.tap(picture("Button/Yes.png"));
+    game.settle();
+    // While the heroine speaks of it, the screen shows the sword as it now is, with nothing left to answer.
+    EXPECT_TRUE(game.shows(text("Lv. 2 / Max Lv. 3").in(ofType<TutorialPowerupSwordLayer>())));
+    EXPECT_FALSE(game.shows(picture("Button/Yes.png")));
+    EXPECT_FALSE(game.shows(picture("Button/No.png")));
     readOn(game);
     game.waitUntilGone(ofType<TutorialPowerupSwordLayer>().evenIfHidden());
     game.waitUntilGone(ofType<TutorialSwordListLayer>().evenIfHidden());

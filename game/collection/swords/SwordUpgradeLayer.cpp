@@ -66,7 +66,14 @@ void SwordUpgradeLayer::repositReplacedLayer() {
 }
 
 void SwordUpgradeLayer::setLayers() {
-    GAISupport::GAIWrapper::sendView(getAnalyticsView());
+    if (root) {
+        // Built again for the sword as it is now: the parts go with the old root.
+        root->removeFromParent();
+        messageLabel = nullptr;
+        buttonMenu = nullptr;
+    } else {
+        GAISupport::GAIWrapper::sendView(getAnalyticsView());
+    }
     root = add(Node::create(), {}, kRootZ);
 
     swordBlock = root->add(Node::create(), {});

@@ -37,7 +37,7 @@ public:
 
 protected:
     void setSwordModel(SwordModel* shown);
-    /// The sword block, the requirements, the message and the buttons.
+    /// The sword block, the requirements, the message and the buttons; a second call builds them anew.
     virtual void setLayers();
     virtual void setLvLabel(ThumbImageLayer* thumb, const SwordModel* shown) = 0;
     /// A tile for each requirement; one that is not met greys out and lowers the can flag.

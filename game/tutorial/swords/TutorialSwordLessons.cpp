@@ -1,6 +1,7 @@
 #include "game/tutorial/swords/TutorialSwordLessons.h"
 
 #include "game/collection/sorting/Comparers.h"
+#include "game/data/database/DaoHolderArms.h"
 #include "game/data/network/ResultCode.h"
 #include "game/script/player/ScriptPlayer.h"
 #include "game/script/player/ScriptPlayerManager.h"
@@ -216,8 +217,14 @@ void TutorialSwordInformationDialog::onOverTheLimit(Node*) {
 // ---- The powerup
 
 void TutorialPowerupSwordLayer::setButtom() {
-    if (!isCanPowerUp()) return PowerupSwordLayer::setButtom();
     if (buttonMenu) buttonMenu->removeFromParent();
+    buttonMenu = nullptr;
+    yesButton = noButton = nullptr;
+    if (poweredUp_) {
+        buttonMenu = root->add(Menu::create(), {});
+        return;
+    }
+    if (!isCanPowerUp()) return PowerupSwordLayer::setButtom();
     buttonMenu = root->add(Menu::create(), {});
     const auto addButton = [this](const char* picture, int tag, Point place) {
         auto* button = CCMenuItemSpriteWithTapSE::createLocalized(
@@ -251,10 +258,25 @@ void TutorialPowerupSwordLayer::recvPowerUp(int code, TransferDataModel* reply) 
     if (FingerPointerSprite* finger = finger_) finger->removeFromParent();
     finger_ = nullptr;
     PowerupSwordLayer::recvPowerUp(code, reply);
+    showPoweredUpSword();
     // Without a script there is nothing more to say.
     ScriptPlayer* player = swordLesson::storyPlayer(this);
     if (!player) return scriptControl();
     lesson::resume(player);
+}
+
+void TutorialPowerupSwordLayer::showPoweredUpSword() {
+    DaoHolderArms* owned = DaoHolderArms::create();
+    const DaoHolderArms::List rows = owned ? owned->getHolderArms({}, sword->seq) : DaoHolderArms::List();
+    // A reply that the local tables could not follow leaves the sword as it was, under the base's error dialog.
+    if (rows.empty() || rows.front()->level == sword->level) return;
+    poweredUp_ = true;
+    setSwordModel(rows.front()->convSwordModel());
+    setMaterialsArray();
+    can = true;
+    initPowerUpMaterialsInHolder();
+    setLayers();
+    initPosition();
 }
 
 void TutorialPowerupSwordLayer::closeDitailLayer() {

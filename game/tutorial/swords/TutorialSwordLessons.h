@@ -108,6 +108,8 @@ protected:
     void recvPowerUp(int code, TransferDataModel* reply) override;
     void closeDitailLayer() override;
     void scriptControl();
+    /// The screen stays while the script speaks of the powerup: it shows the sword as the reply has left it.
+    void showPoweredUpSword();
 
     engine::Weak<FingerPointerSprite> finger_;
     engine::MenuItem* yesButton = nullptr;
@@ -115,4 +117,6 @@ protected:
 
 private:
     bool leaving_ = false;
+    /// Once the powerup is done, nothing is left to answer.
+    bool poweredUp_ = false;
 };
