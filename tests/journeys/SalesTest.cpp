@@ -263,6 +263,31 @@ TEST_F(Sales, UpToTenGrimoiresGoForTheirLevelsButMembersAndLockedOnesStay) {
     expectInStep(game);
 }
 
+TEST_F(Sales, TheGrimoireSaleFitsTheShortWindowBothWays) {
+    Game& game = launchToMap({.size = {768, 1024}});
+    openSheetItem(game, Tab::Grimoire, "MenuMana.png");
+    auto* screen = game.waitFor<GrimoireReduceManaLayer>();
+    game.settle();
+    const Query onScreen = ofType<GrimoireReduceManaLayer>();
+    const auto boxOf = [&](const Query& query) { return game.waitFor(query.in(onScreen))->getWorldBoundingBox(); };
+    const Query summary = picture("stateless/Grimoire/GuidWindow.png");
+
+    // Upright: the buttons above the tabs, the summary clear of the first row's "Member" headers.
+    EXPECT_TRUE(standsClearOfTheTabs(picture("Button/Reset.png").in(onScreen)));
+    EXPECT_TRUE(standsClearOfTheTabs(picture("Button/Action.png").in(onScreen)));
+    const engine::Rect member = boxOf(text("Member"));
+    EXPECT_GE(boxOf(summary).minY(), member.maxY() + 4);
+    EXPECT_FALSE(boxOf(summary).intersects(boxOf(text("Hold for details."))));
+
+    // Turned: the summary between the sort button and the count, over neither.
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
+    const engine::Rect turned = boxOf(summary);
+    EXPECT_FALSE(
+        turned.intersects({screen->getSortButtonBestPotisionToWorld(), ZQCommonLayer::getSortButtonBestSize()}));
+    EXPECT_FALSE(turned.intersects(boxOf(textWith("Owned"))));
+}
+
 TEST_F(Sales, AnEmptyLocalBoxIsFilledFromTheServerFirst) {
     Game& game = launchToMap();
     ASSERT_TRUE(DaoHolderGrimoires::create()->deleteHolderGrimoire());

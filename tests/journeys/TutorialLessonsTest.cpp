@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "game/data/download/DownloadLayer.h"
-#include "game/home/shell/TabMenuItemLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/tutorial/lessons/TutorialGrimoirePartyFormationLayer.h"
 #include "game/tutorial/lessons/TutorialGrimoirePartySelectLayer.h"
@@ -20,16 +19,6 @@
 namespace {
 
 using namespace support;
-
-/// Whether the node shows whole in the window, clear of the tab menu's buttons.
-bool standsClear(const Query& query) {
-    const engine::Node* node = query.all().empty() ? nullptr : query.all().back();
-    if (!node) return false;
-    const engine::Rect box = node->getWorldBoundingBox();
-    if (engine::Rect({}, engine::winSize()).intersection(box) != box) return false;
-    return std::ranges::none_of(ofType<engine::MenuItem>().in(ofType<TabMenuItemLayer>()).all(),
-                                [&](const engine::Node* tab) { return tab->getWorldBoundingBox().intersects(box); });
-}
 
 /// A player who has won the first battle with the first starter: the party and the powerup lie ahead.
 class TutorialLessons : public PlayerTest {
@@ -86,7 +75,7 @@ TEST_F(TutorialLessons, ThePartyAndThePowerupAreTaughtOnTheirOwnScreens) {
     ASSERT_TRUE(choice->getFingerPointer());
     // Opened upright, the choice is laid out for its grid: the answers stand below it, above the tabs.
     for (const char* button : {"Button/Reset.png", "Button/Action.png"}) {
-        EXPECT_TRUE(standsClear(picture(button).in(ofType<TutorialGrimoirePartySelectLayer>()))) << button;
+        EXPECT_TRUE(standsClearOfTheTabs(picture(button).in(ofType<TutorialGrimoirePartySelectLayer>()))) << button;
     }
     // The member in the slot is ticked; no other grimoire can take its place.
     auto* other = static_cast<ThumbImageLayer*>(game.find(tileAt<TutorialGrimoirePartySelectLayer>(7)));

@@ -31,6 +31,8 @@ constexpr int kDisconnectedZ = 10000;
 constexpr Color3 kTotalColor{100, 200, 100};
 constexpr Color3 kCountColor{230, 150, 100};
 constexpr Color3 kMemberColor{255, 255, 0};
+/// Between the turned summary and its neighbours.
+constexpr float kSummaryMargin = 10;
 
 std::string serials(const RefVector<GrimoireModel>& grimoires) {
     std::string text;
@@ -76,7 +78,7 @@ void GrimoireReduceManaLayer::initialize() {
 
 void GrimoireReduceManaLayer::setLabels() {
     summary_ = add(Node::create(), {}, kPartsZ);
-    summary_->add(Sprite::create("stateless/Grimoire/GuidWindow.png"), {-50, 35});
+    summaryWindow_ = summary_->add(Sprite::create("stateless/Grimoire/GuidWindow.png"), {-50, 35});
     const auto addText = [this](const std::string& text, Point anchorPoint, Point place, Color3 colour) {
         LabelTTF* label = LabelFactory::create(text, 27, {}, TextAlign::Left);
         label->setAnchorPoint(anchorPoint);
@@ -350,12 +352,16 @@ void GrimoireReduceManaLayer::layOut(float scale, Point description, Point summa
 }
 
 // Upright, the description, the summary and the grid stand one below the other under the title row, and the buttons
-// below them. Turned, the summary moves up beside the sort button and the grid's arrows to its sides.
+// below them, clear of the tabs even where the window is short. Turned, the summary moves up between the sort button
+// and the count, and the grid's arrows to its sides.
 void GrimoireReduceManaLayer::setPortraitLayout() {
+    // The tabs' buttons rise 104 points; the buttons keep a little air above them.
+    constexpr float kLowestButtons = 148;
     const Size window = winSize();
     const float gridHeight = grid_ ? grid_->getPagingHeight() : 0;
-    const float gridTop = window.height - 360;
-    layOut(1, {20, window.height - 230}, {winCenter().x + 50, gridTop + 25}, gridTop - gridHeight - 40, 200);
+    const float gridTop = window.height - 372;
+    layOut(1, {20, window.height - 230}, {winCenter().x + 50, gridTop + 35},
+           std::max(gridTop - gridHeight - 40, kLowestButtons), 300);
     if (!grid_) return;
     grid_->setPosition(0, gridTop - gridHeight);
     grid_->setPortraitLayout();
@@ -366,6 +372,7 @@ void GrimoireReduceManaLayer::setLandscapeLayout() {
     constexpr float kScale = 0.92f, kGridBottom = 120;
     const Size window = winSize();
     layOut(kScale, {130, window.height - 155}, {winCenter().x + 218, window.height - 126}, 45, 276);
+    placeSummaryBesideTheTitle();
     if (!grid_) return;
     grid_->setPagingScale(kScale);
     grid_->setPosition((window.width - grid_->getPagingWidth() * kScale) / 2, kGridBottom);
@@ -373,6 +380,16 @@ void GrimoireReduceManaLayer::setLandscapeLayout() {
     grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
     grid_->setPagingPositionInWorldSpace(
         {(window.width + grid_->getThumbListWidth() * kScale) / 2, window.height - 170});
+}
+
+void GrimoireReduceManaLayer::placeSummaryBesideTheTitle() {
+    const float left = getSortButtonBestPotisionToWorld().x + getSortButtonBestSize().width;
+    const float right = countFrame ? countFrame->getWorldBoundingBox().minX() : winSize().width;
+    const Rect box = summaryWindow_->getBoundingBox();
+    // The short window leaves less between the two than the summary's turned scale needs.
+    const float scale = std::min(summary_->getScale(), (right - left - 2 * kSummaryMargin) / box.size.width);
+    summary_->setScale(scale);
+    summary_->setPositionX((left + right) / 2 - box.midX() * scale);
 }
 
 void GrimoireReduceManaLayer::keyBackClicked() {

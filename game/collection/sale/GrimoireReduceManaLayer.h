@@ -55,6 +55,8 @@ protected:
     void setScreenEnabled(bool enabled);
     GrimoireModel* recordAt(int index) const;
     void layOut(float scale, engine::Point description, engine::Point summary, float buttonsY, float buttonsX);
+    /// Turned: centres the summary between the sort button and the count, and shrinks it if they stand too close.
+    void placeSummaryBesideTheTitle();
 
     engine::RefVector<GrimoireModel> owned_;
     /// In the order of choosing.
@@ -64,6 +66,7 @@ protected:
     ThumbPagingLayer* grid_ = nullptr;
     engine::Node* description_ = nullptr;
     engine::Node* summary_ = nullptr;
+    engine::Node* summaryWindow_ = nullptr;
     engine::LabelTTF* totalLabel_ = nullptr;
     engine::LabelTTF* countLabel_ = nullptr;
     engine::Menu* buttons_ = nullptr;

@@ -30,6 +30,22 @@ void clearMainRoad(server::World& world, server::Player& player, int scenarioId)
     }
 }
 
+bool standsClearOfTheTabs(const Query& query) {
+    const std::vector<Node*> matches = query.all();
+    if (matches.empty()) return false;
+    // A button's picture stands for the whole button.
+    Node* node = matches.back();
+    if (auto* button = node->findAncestor<MenuItem>()) node = button;
+    const Rect box = node->getWorldBoundingBox();
+    if (Rect({}, winSize()).intersection(box) != box) return false;
+    for (int tab = 0; tab < Tab::Count; ++tab) {
+        for (const Node* shown : tabButton(tab).all()) {
+            if (shown->getWorldBoundingBox().intersects(box)) return false;
+        }
+    }
+    return true;
+}
+
 Query tabButton(int tab) {
     constexpr const char* kNames[Tab::Count] = {"Map", "Grimoire", "Gacha", "Shop", "Friend", "Home", "Menu"};
     const std::string stem = std::string("TabMenu") + kNames[tab];

@@ -14,6 +14,8 @@ void clearMainRoad(server::World& world, server::Player& player, int scenarioId)
 
 /// The button of a `Tab`, lit or not.
 Query tabButton(int tab);
+/// Whether the frontmost match shows whole in the window, clear of the tabs' buttons.
+bool standsClearOfTheTabs(const Query& query);
 /// The button of a floor that is in view.
 Query floorButton(int dungeonId, int layerId);
 
