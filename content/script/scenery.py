@@ -41,6 +41,6 @@ def build_fall():
 
 
 def build_window():
-    panel(120, 120, radius=18, opacity=0.94).save(f"{SHARED}/Assets/Dialog/dialog_box.png")
+    panel(120, 120, radius=18, opacity=1).save(f"{SHARED}/Assets/Dialog/dialog_box.png")
     icon("triangle_up", 40, GOLD).save(f"{SHARED}/Assets/Dialog/dialog_arrow.png")
     band(900, 120).save(f"{SHARED}/Assets/Dialog/title_band.png")

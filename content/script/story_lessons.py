@@ -100,13 +100,16 @@ def build_evolution_lesson():
             "Tap Grimoire, then choose Evolution.",
             "'마도서'를 누르고 '진화'를 골라 줘.", "點一下「魔導書」，再選擇「進化」。"),
         call(),
-        window_at("TOP"),
-        # Said while every grimoire is still greyed; the call lights the one to choose.
+        # Below the grid, whose rows stand at the top in either orientation: said while every grimoire is still
+        # greyed; the call lights the one to choose.
+        window_at("BOTTOM"),
         say("calm", "この中で進化できるのはピリヒヨよ。明るくなったら、指の先のピリヒヨをタップしてね。",
             "Of these, Sparkchick can evolve. When it lights up, tap it under the finger.",
             "이 중에서 진화할 수 있는 건 찌릿병아리야. 밝아지면 손가락이 가리키는 찌릿병아리를 눌러 줘.",
             "這裡面能進化的是電光雛。等它亮起來，就點一下手指指著的電光雛吧。"),
         call(),
+        # Above the confirmation, whose answers stand low.
+        window_at("TOP"),
         say("wink", "進化には、決まった魔導書を合成するの。今回のマナは私が払っておくわね。",
             "Evolving fuses in the grimoires it asks for. I'll cover the mana this time.",
             "진화에는 정해진 마도서를 합성해. 이번 마나는 내가 내 줄게.",
