@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/collection/detail/MonsterDetailLayer.h"
+#include "game/collection/evolution/GrimoireEvolutionLayer.h"
 #include "game/collection/expansion/BookExpansionDialogLayer.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/collection/list/GrimoireDictionaryLayer.h"
@@ -8,6 +9,7 @@
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
 #include "game/collection/powerup/GrimoirePowerupLayer.h"
 #include "game/collection/powerup/PowerupRules.h"
+#include "game/collection/sale/MaterialSellShop.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/player/UserModel.h"
 #include "game/shop/store/ShopLayer.h"
@@ -49,6 +51,17 @@ std::map<int, Owned> serverGrimoires(const server::Player& player) {
                                grimoire.favorite};
     }
     return owned;
+}
+
+/// Whether the node shows whole in the window, below the title row and clear of every tile of the screen's grid.
+template <class Screen>
+bool standsClearOfTheTitleAndTheTiles(Game& game, const Query& query) {
+    const engine::Rect box = game.waitFor(query.in(ofType<Screen>()))->getWorldBoundingBox();
+    const engine::Rect title =
+        game.waitFor(picture("stateless/Grimoire/TitleFrameLarge.png").in(ofType<Screen>()))->getWorldBoundingBox();
+    if (engine::Rect({}, engine::winSize()).intersection(box) != box || box.intersects(title)) return false;
+    return std::ranges::none_of(ofType<ThumbImageLayer>().in(ofType<Screen>()).all(),
+                                [&](const engine::Node* tile) { return tile->getWorldBoundingBox().intersects(box); });
 }
 
 /// Taps through so many level-up windows: through each one's title, then its board.
@@ -462,6 +475,26 @@ TEST_F(Collection, TheBoxGrowsOnceForItsPriceAndNotBeyondItsLargest) {
     game.waitUntilGone(ofType<BookExpansionDialogLayer>());
     EXPECT_EQ(UserModel::getInstance()->getChoco(), player().crystals);
     EXPECT_EQ(player().crystals, 5);
+}
+
+TEST_F(Collection, TheHintsOfTheListsShowWholeUnderTheTitleOfAShortWindow) {
+    editPlayer([](server::World& world, server::Player& player) {
+        player.spotsEmptyAt = {{1, world.now}};
+        player.materials = {{1, 3}, {2, 10}};
+    });
+    Game& game = launchToMap({.size = {768, 1024}});
+    openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
+    game.waitFor<GrimoireEvolutionLayer>();
+    game.settle();
+    EXPECT_TRUE(standsClearOfTheTitleAndTheTiles<GrimoireEvolutionLayer>(
+        game, text("Hold for details. Swipe to turn the page.")));
+    game.back();
+    waitForMap(game);
+
+    openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
+    game.waitFor<MaterialSellShop>();
+    game.settle();
+    EXPECT_TRUE(standsClearOfTheTitleAndTheTiles<MaterialSellShop>(game, textWith("material to sell it")));
 }
 
 }  // namespace

@@ -242,11 +242,14 @@ bool GrimoireEvolutionLayer::applyEvolution(GrimoireModel* evolved, const std::v
 // ---- Layout
 
 void GrimoireEvolutionLayer::setPortraitLayout() {
-    const Size window = winSize();
+    // As far under the top as 280 / 960 of the height above the centre puts it in the long window; in the short one
+    // that proportion would put it behind the title row.
+    constexpr float kDescriptionDrop = 237, kGapAboveTiles = 6;
     description_->setVisible(true);
-    description_->setPosition(winCenter().x, winCenter().y + window.height / 960 * 280);
+    description_->setPosition(winCenter().x, winSize().height - kDescriptionDrop);
     if (!grid_) return;
-    grid_->centreUnderTitle(getSortButtonBestPotisionToWorld());
+    grid_->centreUnderTitle(getSortButtonBestPotisionToWorld(),
+                            description_->getWorldBoundingBox().minY() - kGapAboveTiles);
 }
 
 void GrimoireEvolutionLayer::setLandscapeLayout() {

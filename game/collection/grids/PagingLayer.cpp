@@ -16,6 +16,7 @@ constexpr float kPageLabelWidth = 200;
 constexpr float kPortraitButtonRow = 17.2f + 65.6f;
 /// What a collection screen's title row and sort button take at the window's top.
 constexpr float kPortraitTitleRow = 330, kPortraitButtons = 110, kLandscapeTitleRow = 145;
+constexpr float kTileHeaderReach = 12;
 
 /// In landscape: where the grid starts, how far the arrows are from the middle, and the room that they add.
 struct SideBySide {
@@ -183,9 +184,14 @@ void PagingLayer::setSortMenuItemPositionInWorldSpace(Point point) {
     placeSortButton();
 }
 
-void PagingLayer::centreUnderTitle(Point sortButton) {
+void PagingLayer::centreUnderTitle(Point sortButton, std::optional<float> tilesBelow) {
     setPosition(0, (std::trunc(winSize().height - kPortraitTitleRow) - getPagingHeight()) / 2 + kPortraitButtons);
     setPortraitLayout();
+    if (const ThumbImageLayer* first = grid_->getThumbnails(0); first && tilesBelow) {
+        // The headers of the tiles stand a little above their tops.
+        const float reach = first->getWorldBoundingBox().maxY() + kTileHeaderReach - *tilesBelow;
+        if (reach > 0) setPositionY(getPositionY() - reach);
+    }
     setSortMenuItemPositionInWorldSpace(sortButton);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/collection/grids/PagingView.h"
 #include "game/ui/dialogs/SortOrders.h"
 
@@ -67,7 +69,9 @@ public:
 
     /// Centre the grid in the room that a collection screen leaves it, with the sort button at `sortButton` in the
     /// window: upright between the title row and the button row, turned below the title row and `lift` points higher.
-    void centreUnderTitle(engine::Point sortButton);
+    /// Where the screen shows a line of its own under the title, `tilesBelow` is the window height that the tiles keep
+    /// under: the grid moves down as far as the room between the title and the tabs needs it to.
+    void centreUnderTitle(engine::Point sortButton, std::optional<float> tilesBelow = {});
     void centreUnderTurnedTitle(engine::Point sortButton, float lift = 0);
     /// Turned, the page counter stands at the title row above the tiles' right edge.
     void putCounterAtTurnedTitle();

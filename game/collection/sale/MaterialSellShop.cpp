@@ -135,7 +135,9 @@ void MaterialSellShop::setPortraitLayout() {
     // Below the title row, which the description would otherwise touch.
     layOut({winCenter().x, window.height - 255}, 0);
     grid_->setSortMenuSize(getSortButtonBestSize());
-    grid_->centreUnderTitle(getSortButtonBestPotisionToWorld());
+    constexpr float kGapAboveTiles = 6;
+    grid_->centreUnderTitle(getSortButtonBestPotisionToWorld(),
+                            description_->getWorldBoundingBox().minY() - kGapAboveTiles);
 }
 
 void MaterialSellShop::setLandscapeLayout() {
