@@ -89,6 +89,12 @@ TEST_F(HomeScreens, AHarvestIsSentOnLeavingAndSurvivesARestart) {
         EXPECT_EQ(game.count(ofType<TakeMaterialInfoLabel>()), 1) << "the others wait their turn";
         game.wait(0.7);
         EXPECT_EQ(game.count(ofType<TakeMaterialInfoLabel>()), 2);
+        // The lines of the harvest stand clear of the tabs, upright and turned.
+        for (int turn = 0; turn < 2; ++turn) {
+            EXPECT_TRUE(standsClearOfTheTabs(ofType<TakeMaterialInfoLabel>())) << turn;
+            game.rotate();
+            game.step(2);
+        }
         shootBothWays(game, "village");
         game.waitUntilGone(ofType<TakeMaterialInfoLabel>());
 

@@ -238,6 +238,7 @@ void VillageLayer::deleteLabel(const Value& label) {
 }
 
 void VillageLayer::placeLabels() {
-    const float x = winSize().width - TakeMaterialInfoLabel::kSize.width / 2 - byOrientation(0, 100);
+    // Off the window's edge, which a short window's pillar borders, and turned clear of the tabs down the right side.
+    const float x = winSize().width - TakeMaterialInfoLabel::kSize.width / 2 - byOrientation(10, 116);
     for (Node* label : shownLabels_) label->setPosition(x, kLabelY);
 }
