@@ -440,14 +440,22 @@ TEST_P(Screens, TheFirstRun) {
     readOn(game, 60);
     auto* carousel = game.waitFor<GrimoiresPagerSelectorLayer>();
     game.waitUntil("the starters are shown", [&] { return carousel->getPageCount() == 3; });
-    shoot(game, "tutorial-starters", 1);
+    // Between two shines, when the portrait stands alone.
+    const auto shineAtRest = [&] {
+        const auto shines = tagged(GrimoiresPagerSelectorLayer::kShineTag).in(ofType<GrimoiresPagerSelectorLayer>());
+        return std::ranges::all_of(shines.evenIfHidden().all(), [](engine::Node* node) {
+            auto* shine = dynamic_cast<engine::Sprite*>(node);
+            return !shine || shine->getOpacity() == 0;
+        });
+    };
+    shoot(game, "tutorial-starters", 1, shineAtRest);
     game.tap(tagged(GrimoiresPagerSelectorLayer::kPortraitTag).where("in front", [](engine::Node* node) {
         const engine::Size window = engine::winSize();
         const float middle = window.width * (window.width > window.height ? 0.75f : 0.5f);
         return std::abs(node->getWorldBoundingBox().midX() - middle) < 40;
     }));
     game.waitFor<BookDetailLayerTutorial>();
-    shoot(game, "tutorial-starter-detail", 1);
+    shoot(game, "tutorial-starter-detail", 2.5);  // once the portrait has faded in
     game.touch(winCenter());
     game.waitFor(dialogYes);
     shoot(game, "tutorial-starter-question");
@@ -878,7 +886,8 @@ TEST_P(Screens, TheDeveloperTools) {
          }) {
         game.tap(text(screen.button).in(ofClass("TitleScene")));
         game.waitFor(ofClass(screen.kind));
-        shoot(game, std::string("devtools-") + screen.name, 1);
+        // The monster detail's portrait fades in over two seconds.
+        shoot(game, std::string("devtools-") + screen.name, screen.name == std::string("monsters") ? 2.5 : 1);
         // The tips viewer opens with a tip.
         if (game.shows(dialogOk)) game.tap(dialogOk);
         game.tap(text(screen.back));
