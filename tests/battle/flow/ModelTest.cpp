@@ -66,6 +66,9 @@ TEST_F(Model, ReadsAnEnemyOfTheReply) {
     EXPECT_EQ(plain->currentHp, 80);
     EXPECT_EQ(Point(plain->centerX, plain->centerY), Point(192, 300));
     EXPECT_THAT((std::vector{plain->dropGrimoire, plain->dropRare, plain->dropSwordId}), ElementsAre(-1, 0, -1));
+    const auto odd = monster({{"drop_grimoire_id", "1 OR 1=1"}, {"drop_grimoire_rare", "3"}, {"drop_arm_id", "104"}});
+    EXPECT_THAT((std::vector{odd->dropGrimoire, odd->dropRare, odd->dropSwordId}), ElementsAre(-1, 0, 104))
+        << "an id that is no number drops nothing";
 
     std::set<int> fast, slow;
     for (int i = 0; i < 60; ++i) {

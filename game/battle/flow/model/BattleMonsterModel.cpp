@@ -51,8 +51,9 @@ void describe(auto& monster, auto& form) {
     form.field("isUsedFirstSkill", monster.isUsedFirstSkill);
 }
 
+/// Nothing drops for an id that is empty or no number.
 int dropId(const Value& id) {
-    return id.asString().empty() ? BattleMonsterModel::kNoDrop : id.asInt();
+    return id.asWholeNumber().value_or(BattleMonsterModel::kNoDrop);
 }
 
 }  // namespace
