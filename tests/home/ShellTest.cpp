@@ -50,6 +50,35 @@ TEST_F(Header, FollowsTheStamina) {
     EXPECT_EQ(widthOf("staminaBar.png"), 0);
 }
 
+TEST_F(Header, LinesUpInOneRowOnItsSide) {
+    user.setUser_name("Wren");
+    // Where each box begins, and the name frame.
+    const struct {
+        int width;
+        float name, stamina, chocolate, mana;
+    } cases[] = {
+        {1136, 130, 358, 716, 926},
+        {960, 110, 296, 542, 752},
+    };
+    for (const auto& [width, name, stamina, chocolate, mana] : cases) {
+        game.resize({width, 640});
+        game.step();
+        const Size window = winSize();
+        const auto box = [&](const char* icon) { return game.find(picture(icon))->getWorldBoundingBox(); };
+        const float row = window.height - 22.5f;
+        SCOPED_TRACE(width);
+        EXPECT_NEAR(box("Header/rank.png").minX(), 15, 0.01);
+        EXPECT_NEAR(box("Header/stamina.png").minX(), stamina + 15, 0.01);
+        EXPECT_NEAR(box("Header/ThumbnailChocolate.png").midX(), chocolate + 32.5, 0.01);
+        EXPECT_NEAR(box("Header/ThumbnailMana.png").midX(), mana + 32.5, 0.01);
+        for (const char* icon :
+             {"Header/rank.png", "Header/stamina.png", "ThumbnailChocolate.png", "ThumbnailMana.png"}) {
+            EXPECT_NEAR(box(icon).midY(), row, 0.01) << icon;
+        }
+        EXPECT_NEAR(game.find(text("Wren"))->getWorldBoundingBox().minX(), name + 10, 0.01);
+    }
+}
+
 TEST_F(Header, ARankUpFillsTheBarFirstAndSurvivesALayout) {
     header.rankup(5, 30, 120);
     game.wait(0.9);
