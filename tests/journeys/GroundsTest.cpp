@@ -2,6 +2,7 @@
 #include "game/battle/grounds/BattleGroundBase.h"
 #include "game/battle/grounds/BattleGroundManager.h"
 #include "game/battle/grounds/legacy/BattleGround.h"
+#include "game/data/files/DirectoryPath.h"
 #include "game/ui/graphics/GraphicManager.h"
 #include "tests/support/battle/Battles.h"
 
@@ -59,7 +60,66 @@ protected:
     }
 
     static std::vector<uint32_t> look() { return sample(grounds().GetGroundRenderTexture()->newImage()); }
+
+    /// Builds the area's grounds again from this configuration in place of the packaged one.
+    static void configure(int area, int element, const std::string& config) {
+        const std::string file = DirectoryPath::getBattleGroundDirPath() + format("bg%02d/config.cnf", area - 1);
+        ASSERT_TRUE(fileUtils().write(file, config));
+        swapGrounds(area, element);
+    }
 };
+
+TEST_F(Grounds, TheBossLightTravelsAndTheDungeonsGlowBandFollowsIt) {
+    startBattle(game, onField(11));
+    configure(BattleGroundManager::Dungeon, 1,
+              "#Begin BOSS\nPLIGHT_COLOR:200,100,50\nPLIGHT_INTENSITY:2\nPLIGHT_Z_MAX:2400\nPLIGHT_Z_MIN:-1000\n"
+              "PLIGHT_SPEED:150\n#End\n");
+    grounds().ChangeGroundTo(BattleGroundManager::kBossGround);
+    // Before the light moves, each copy of the glow shows its own strip of the texture.
+    for (const auto& piece : road()) {
+        if (piece.roadGroup == 1) EXPECT_EQ(piece.drawable.uvOffset, glm::vec4(0, 0.2f * piece.copyIndex, 1, 0.2f));
+        EXPECT_NEAR(piece.drawable.plightCol.r, 400 / 255.f, 1e-5);
+        EXPECT_NEAR(piece.drawable.plightCol.g, 200 / 255.f, 1e-5);
+        EXPECT_NEAR(piece.drawable.plightCol.b, 100 / 255.f, 1e-5);
+    }
+    // From 2000 by 150 a step; past 2400 it starts again at -1000. The band is (940.8 - z) / 3763.2 - 0.55,
+    // kept within -0.45 and 0.55.
+    const struct { float z, band; } steps[] = {{2150, -0.45f}, {2300, -0.45f}, {-1000, -0.034268f}, {-850, -0.074128f}};
+    for (const auto& [z, band] : steps) {
+        grounds().GetCurrent()->Update();
+        for (const auto& piece : road()) {
+            SCOPED_TRACE(format("z %g, group %d, copy %d", z, piece.roadGroup, piece.copyIndex));
+            if (piece.roadGroup == 0) {
+                EXPECT_EQ(piece.drawable.plightPos, glm::vec3(winSize().width / 2, winSize().height / 2, z));
+            } else {
+                EXPECT_NEAR(piece.drawable.uvOffset.y, band - 0.2f * (piece.copyIndex + 1.5f), 1e-5);
+                EXPECT_EQ(piece.drawable.uvOffset.x, 0);
+                EXPECT_EQ(piece.drawable.uvOffset.w, 0.2f);
+            }
+        }
+    }
+}
+
+TEST_F(Grounds, SkiesDriftAtTheirOwnSpeedsAndANegativeOneWraps) {
+    startBattle(game, onField(21));
+    const std::string config = "#Begin NORMAL\nSKY_SCROLL_1:-0.4\nSKY_SCROLL_2:0.25\nSKY_SCROLL_3:0\n#End\n";
+    // What the first three skies show after each of three steps: the kept offset of the first goes back into 0..1
+    // whenever it falls below 0, and each step adds its speed to the kept offset.
+    const std::array<std::array<float, 3>, 3> shown{{{-0.4f, 0.25f, 0}, {0.2f, 0.5f, 0}, {-0.2f, 0.75f, 0}}};
+    for (const int area : {BattleGroundManager::Forest, BattleGroundManager::Highland}) {
+        configure(area, 2, config);
+        for (const auto& step : shown) {
+            grounds().GetCurrent()->Update();
+            const auto& skies = grounds().GetCurrent()->getList(List::Sky);
+            ASSERT_EQ(skies.size(), area == BattleGroundManager::Forest ? 3u : 4u);
+            for (size_t sky = 0; sky < step.size(); ++sky) {
+                EXPECT_NEAR(skies[sky].drawable.uvOffset.x, step[sky], 1e-5) << area << " sky " << sky;
+                EXPECT_EQ(skies[sky].drawable.uvOffset.y, 0) << area << " sky " << sky;
+            }
+            if (skies.size() > 3) EXPECT_EQ(skies[3].drawable.uvOffset.x, 0) << "the fourth sky stands still";
+        }
+    }
+}
 
 TEST_F(Grounds, EveryAreaAndItsBossIsAPlaceThatTheElementColours) {
     startBattle(game, onField(23));
