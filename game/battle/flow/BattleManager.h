@@ -76,7 +76,8 @@ public:
     SystemFlags& flags() { return flags_; }
     const SystemFlags& flags() const { return flags_; }
     bool isPortrait() const { return flags_.has(SystemFlag::Portrait); }
-    /// For an overlay, under which no sub-step runs: lays the battle out at once, unless it has that orientation.
+    /// For an overlay, under which no sub-step runs: lays the battle out at once, unless it has that orientation. An
+    /// overlay is laid out as it enters too, and a sub-step then would move the enemies' phase on under their cut-in.
     void turnTo(SystemFlag orientation);
     void SystemFlagUpdate();
     void ClearGameSystemFlag() { flags_.clearRequests(); }
