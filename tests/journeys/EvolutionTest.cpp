@@ -6,6 +6,8 @@
 #include "game/collection/evolution/GrimoireEvolutionLayer.h"
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/data/database/DaoHolderGrimoires.h"
+#include "game/data/network/ErrorDialogLayer.h"
+#include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/ui/dialogs/DialogLayer.h"
 #include "server/player/Grimoires.h"
@@ -132,6 +134,23 @@ TEST_F(Evolution, ALostAnswerToTheChoiceKeepsTheListAndTheNextTapOpensIt) {
     game.waitFor(ofType<GrimoireEvolutionDetailLayer>());
     EXPECT_TRUE(server().requests(kEvolve).empty());
     EXPECT_EQ(localGrimoires(), serverGrimoires());
+}
+
+TEST_F(Evolution, AChoiceWhoseFormIsNoNumberShowsNothingOfAnotherGrimoire) {
+    editPlayer([&](server::World& world, server::Player& player) {
+        player.findGrimoire(7)->level = 10;
+        server::giveGrimoire(world.master, player, 401);
+        player.mana = 800;
+    });
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
+    server::Json entries = server::Json::array();
+    entries.push(server::Json::object({{"type", "evolution"}, {"grimoire_id", "102 OR 1=1"}, {"grimoire_level", "1"}}));
+    server().inject("grimoire/evolution_info/", Fault::reply(0, entries), 1);
+    game.tap(tileWith(picture("GT101.png")).containing(text("Lv.MAX")));
+    game.waitFor(text(ErrorDialogLayer::createErrorMessage(ResultCode::ServerError)));
+    EXPECT_FALSE(game.shows(ofType<GrimoireEvolutionDetailLayer>()));
+    EXPECT_TRUE(server().requests(kEvolve).empty());
 }
 
 TEST_F(Evolution, OneManaTooFewAllowsOnlyOk) {

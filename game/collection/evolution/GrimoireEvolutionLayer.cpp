@@ -169,15 +169,18 @@ void GrimoireEvolutionLayer::successGetGrimoireData(TransferDataModel* reply) {
     }
     Ref<GrimoireModel> result;
     RefVector<GrimoireModel> materials;
+    bool resultIsKnown = false;
     for (const Value& entry : reply->getValues()) {
         GrimoireModel* grimoire = GrimoireModel::createWidthData(entry.asDictionary());
         if (entry["type"].asString() == "evolution") {
             result = grimoire;
+            // Its skill comes from the master data, which an id that is no number would take from another.
+            resultIsKnown = entry["grimoire_id"].asWholeNumber().has_value();
         } else {
             materials.push_back(grimoire);
         }
     }
-    if (!result) {
+    if (!result || !resultIsKnown) {
         showModalError(ResultCode::ServerError, bind(this, &GrimoireEvolutionLayer::forgetOpening));
         return;
     }
