@@ -468,6 +468,17 @@ TEST_F(Social, ARefusedSortieLeavesTheChoiceOpen) {
         EXPECT_EQ(screen->getOutbreakParameters().empty(), !kept);
     }
 
+    // An answer without the order of the blocks is reported, and starts no battle that could shoot nothing.
+    game.expectErrorReport("SelectHelperLayer::retrieveBlockOrderModel");
+    server().inject("battle/outbreak", Fault::reshaped(server::Json::object({{"monsters", server::Json::array()}})), 1);
+    setOut(game, noHelperRow);
+    game.waitFor(errorDialog(ResultCode::Fatal));
+    EXPECT_FALSE(game.find<BattleScene>());
+    EXPECT_TRUE(screen->getOutbreakParameters().empty());
+    game.tap(dialogOk);
+    game.waitUntilGone(errorDialog(ResultCode::Fatal));
+    EXPECT_TRUE(screen->isVisible());
+
     // Parties that leave the device while the review is open leave the sortie's answer with no one to set out.
     game.tap(noHelperRow);
     game.waitFor(reviewStartButton);

@@ -516,6 +516,10 @@ void SelectHelperLayer::buildBattle(TransferDataModel* reply) {
     }
     battleModel_ =
         sortie::createModel(*reply, *floor_, std::move(members), sword, "SelectHelperLayer::retrieveBlockOrderModel");
+    if (!battleModel_) {
+        parameters_ = {};
+        return showFailDialog(ResultCode::Fatal);
+    }
     battleModel_->setFieldId(fieldId_);
     battleModel_->setDungeonName(dungeonName_);
     floor_->setIsNew(false);

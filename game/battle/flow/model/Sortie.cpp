@@ -79,12 +79,13 @@ std::vector<BattleModel::Wave> waves(const Array& monsters) {
 
 BlockOrderModel* retrieveBlockOrderModel(const TransferDataModel& reply, int dungeonId, int layerId,
                                          const std::string& place) {
-    if (!reply.getDetail().isDictionary()) {
+    // Without an order the board would shoot nothing, and the battle could not be fought.
+    const Value& orders = reply.getValue("block_patterns");
+    if (!orders.isDictionary() || orders.asDictionary().empty()) {
         ErrorReportWrapper::create()->sendErrorToServer(place, -1, "Jsonの形が変わった？");
         return nullptr;
     }
-    return BlockOrderModel::create(dungeonId, layerId, reply.getValue("block_patterns").asDictionary(),
-                                   BlockPatternModel::createFromMaster());
+    return BlockOrderModel::create(dungeonId, layerId, orders.asDictionary(), BlockPatternModel::createFromMaster());
 }
 
 void setGroupSkill(BattleModel& model) {
@@ -139,6 +140,9 @@ void setDungeonColor(BattleModel& model, const DungeonFloorModel* floor) {
 
 BattleModel* createModel(const TransferDataModel& reply, const DungeonFloorModel& floor, BattleModel::Party members,
                          SwordModel* sword, const std::string& place) {
+    BlockOrderModel* blockOrder =
+        retrieveBlockOrderModel(reply, floor.getDungeonId(), floor.getDungeonLayerID(), place);
+    if (!blockOrder) return nullptr;
     BattleModel* model = BattleModel::create();
     model->initWithData(std::move(members), waves(reply.getValue("monsters").asArray()));
     model->setDungeonId(floor.getDungeonId());
@@ -147,7 +151,7 @@ BattleModel* createModel(const TransferDataModel& reply, const DungeonFloorModel
     model->setRankExp(floor.getRankExp());
     model->setBGM(musicOf(floor));
     model->swordModel = sword;
-    model->blockOrderModel = retrieveBlockOrderModel(reply, floor.getDungeonId(), floor.getDungeonLayerID(), place);
+    model->blockOrderModel = blockOrder;
     setGroupSkill(*model);
     setDungeonColor(*model, &floor);
     return model;

@@ -30,7 +30,7 @@ BattleModel::Party trainedMembers(const PartyModel& party);
 
 /// Turns a list of waves in play order, each a list of enemy dictionaries, into records with the boss first.
 std::vector<BattleModel::Wave> waves(const engine::Array& monsters);
-/// Null, and reported as coming from `place`, when the reply holds no dictionary.
+/// Null, and reported as coming from `place`, when the reply holds no "block_patterns" with an order in it.
 BlockOrderModel* retrieveBlockOrderModel(const TransferDataModel& reply, int dungeonId, int layerId,
                                          const std::string& place);
 
@@ -41,7 +41,8 @@ void setGroupSkill(BattleModel& model, const BattleGrimoireModel& member);
 void setDungeonColor(BattleModel& model, const DungeonFloorModel* floor = nullptr);
 
 /// A battle on a floor of the map or of an event, complete but for its field, its dungeon's name, its helper's record
-/// and its story. `members` ends with the helper's leader, if there is one.
+/// and its story. `members` ends with the helper's leader, if there is one. Null when the reply holds no block order:
+/// no battle can be fought without one.
 BattleModel* createModel(const TransferDataModel& reply, const DungeonFloorModel& floor, BattleModel::Party members,
                          SwordModel* sword, const std::string& place);
 
