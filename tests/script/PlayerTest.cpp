@@ -188,6 +188,18 @@ TEST_F(Scripts, TextIsTypedByWholeCharactersAndAddedTo) {
     EXPECT_EQ(waitForLine(game), "本をFolia");
 }
 
+TEST_F(Scripts, TheSpeakersThumbnailShowsInTheThumbnailWindowAlone) {
+    play({step("root", "thumb"), step("dialog", "in"),
+          step("dialog", "thumbnail", "Scenario/Demo_Shared/Assets/Heroine/Thumb_W.png"),
+          step("dialog", "text", "With"), command("break"), step("root", "nothumb"), step("dialog", "in"),
+          step("dialog", "text", "Without"), command("break")});
+    EXPECT_EQ(waitForLine(game), "With");
+    EXPECT_TRUE(game.shows("Thumb_W.png"));
+    game.touch(winCenter());
+    EXPECT_EQ(waitForLine(game), "Without");
+    EXPECT_FALSE(game.shows("Thumb_W.png"));
+}
+
 TEST_F(Scripts, ARotationFinishesTheScenesStepsButNotThePlayersOwn) {
     play({step("dialog", "in"), step("dialog", "speed", "STEP"), step("dialog", "text", "A long line"), trace("a"),
           command("delay", "1"), trace("b"), step("sound", "music_fadeout", "SLOW"), trace("c"), command("atonce"),
@@ -277,17 +289,25 @@ TEST_F(Scripts, SoundFollowsTheSettingsAndGivesTheMusicBack) {
     EXPECT_EQ(audio().getEffectsVolume(), 1);
 }
 
-TEST_F(Scripts, ANameIsKeptWhileItsPlayerLivesAndFreeAfterwards) {
+TEST_F(Scripts, ANameIsKeptWhileItsPlayerPlaysAndFreeOnceItHasEndedOrGone) {
     ScriptPlayerManager* players = ScriptPlayerManager::getInstance();
     players->registerScriptPlayer("lesson", player);
     players->registerScriptPlayer("lesson", ScriptPlayer::create());
     EXPECT_EQ(players->getScriptPlayer("lesson"), player.get());
 
-    std::exchange(player, nullptr)->end();
+    // A lesson that starts again registers its new player while its ended one is still held.
+    player->end();
     game.step(2);
-    ScriptPlayer* next = ScriptPlayer::create();
+    Ref<ScriptPlayer> next = ScriptPlayer::create();
     players->registerScriptPlayer("lesson", next);
-    EXPECT_EQ(players->getScriptPlayer("lesson"), next);
+    EXPECT_EQ(players->getScriptPlayer("lesson"), next.get());
+
+    // Destroyed, it leaves the name free.
+    next = nullptr;
+    game.step(2);
+    ScriptPlayer* last = ScriptPlayer::create();
+    players->registerScriptPlayer("lesson", last);
+    EXPECT_EQ(players->getScriptPlayer("lesson"), last);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "game/script/player/ScriptPlayerManager.h"
 
+using namespace engine;
+
 ScriptPlayerManager* ScriptPlayerManager::getInstance() {
     static ScriptPlayerManager instance;
     return &instance;
 }
 
 bool ScriptPlayerManager::registerScriptPlayer(const std::string& name, ScriptPlayer* player) {
-    if (!players_[name]) players_[name] = player;
+    // A lesson that starts again registers its new player while the ended one may still be held somewhere.
+    Weak<ScriptPlayer>& entry = players_[name];
+    if (!entry || entry->hasEnded()) entry = player;
     return true;
 }
 

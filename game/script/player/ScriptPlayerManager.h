@@ -11,7 +11,7 @@ class ScriptPlayerManager {
 public:
     static ScriptPlayerManager* getInstance();
 
-    /// A living player of that name keeps its place. Always true.
+    /// A player of that name that lives and has not ended keeps its place. Always true.
     bool registerScriptPlayer(const std::string& name, ScriptPlayer* player);
     /// Never null: a free name is given a new player, without a scene or a script.
     ScriptPlayer* getScriptPlayer(const std::string& name);
