@@ -137,29 +137,47 @@ TEST_F(TutorialStoryLessons, TheFirstFloorGivesAStarterSwordOfTheChoosing) {
     game.screenshot("tutorial_starter_sword_landscape");
     carousel->setSelectedIndex(1, false);
     game.settle();
-    // The first request fails, and the second answer lacks the sword's bonuses: each time one dialog, nothing stored,
-    // and the choice is asked for again, for the same sword.
+    // The first request fails, and the second answer cannot be stored: each time one dialog, nothing stored, and the
+    // choice is asked for again, for the same sword.
     server().inject("tutorial/choice_arm/", Fault::drop(), 1);
     game.tap(sword);
     game.tap(dialogYes);
-    server().inject("tutorial/choice_arm/",
-                    Fault::reply(0, server::Json::object({{"SEQ", 9999}, {"arm_id", "104"}, {"level", 1}})), 1);
-    game.tap(dialogOk);
     game.waitFor(dialogOk);
+    game.expectErrorReport("TutorialArmsSelectionScene::onCompleteForDeterminingArm");
+    localDatabase("CREATE TRIGGER full BEFORE INSERT ON tblHolderArms BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const size_t stored = DaoHolderArms::create()->getHolderArms().size();
+    game.tap(dialogOk);
+    game.waitFor(textWith(std::to_string(ResultCode::Fatal)).in(ofClass("ErrorDialogLayer")), 30);
     EXPECT_EQ(ofType<DialogLayer>().all().size(), 1u);
-    const auto partial = DaoHolderArms::create()->getHolderArms();
-    EXPECT_TRUE(std::ranges::none_of(partial, [](const auto& row) { return row->SEQ == 9999; }));
+    EXPECT_EQ(DaoHolderArms::create()->getHolderArms().size(), stored);
+    localDatabase("DROP TRIGGER full");
+
+    // The third answer brings only two of the six bonuses: the others are none.
+    const server::Player chosen = player();
+    const auto given = std::ranges::find_if(chosen.swords, [](const auto& owned) { return owned.swordId == 104; });
+    ASSERT_NE(given, chosen.swords.end());
+    const int seq = given->seq;
+    server().inject(
+        "tutorial/choice_arm/",
+        Fault::reshaped(server::Json::object(
+            {{"SEQ", seq}, {"arm_id", "104"}, {"level", 1}, {"adjusts", server::Json::array({"1.5", "2"})}})),
+        1);
     game.tap(dialogOk);
     readOn(game);
     game.waitUntilGone(ofType<TutorialArmsSelectionScene>().evenIfHidden());
+    const auto rows = DaoHolderArms::create()->getHolderArms();
+    const auto row = std::ranges::find_if(rows, [&](const auto& each) { return each->SEQ == seq; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ((*row)->arm_id, 104);
+    EXPECT_EQ(std::vector({(*row)->red_adjust, (*row)->blue_adjust, (*row)->green_adjust, (*row)->yellow_adjust,
+                           (*row)->purple_adjust, (*row)->hp_adjust}),
+              std::vector<float>({1.5f, 2, 0, 0, 0, 0}));
 
     const auto requests = server().requests("tutorial/choice_arm/");
     ASSERT_EQ(requests.size(), 3u);
     for (const auto& request : requests) EXPECT_EQ(request.parameters["arm_id"].text(), "104");
     const server::Player after = player();
     EXPECT_EQ(std::ranges::count_if(after.swords, [](const auto& owned) { return owned.swordId == 104; }), 1);
-    const auto owned = DaoHolderArms::create()->getHolderArms();
-    EXPECT_TRUE(std::ranges::any_of(owned, [](const auto& row) { return row->arm_id == 104; }));
     expectHomeScene(game);
     EXPECT_THAT(seenStories(), testing::Contains(storyOf(server::storyLessons::armsSelection)));
 }

@@ -1,5 +1,6 @@
 #include "game/tutorial/swords/TutorialArmsSelectionScene.h"
 
+#include "game/app/ErrorReportWrapper.h"
 #include "game/collection/records/SwordModel.h"
 #include "game/data/database/DaoHolderArms.h"
 #include "game/data/database/DaoMst.h"
@@ -17,6 +18,8 @@ using namespace engine;
 namespace {
 
 enum Depth { kCarouselZ = 100, kTitleZ = 200, kScriptZ = 9999, kConfirmZ = 99999 };
+
+constexpr char kStorePlace[] = "TutorialArmsSelectionScene::onCompleteForDeterminingArm";
 
 /// The six bonuses of a sword, in the order of the reply's "adjusts".
 constexpr float DtoHolderArms::*kAdjusts[] = {&DtoHolderArms::red_adjust,    &DtoHolderArms::blue_adjust,
@@ -131,8 +134,12 @@ void TutorialArmsSelectionScene::onCompleteForDeterminingArm(int code, TransferD
     // The server keeps the choice, so asking again for the same sword answers the same one.
     if (code != ResultCode::Success) return sendRequestForDeterminingArm();
     DtoHolderArms* row = retriveSelectedArm(reply);
-    DaoHolderArms* owned = DaoHolderArms::create();
+    DaoHolderArms* owned = row ? DaoHolderArms::create() : nullptr;
     if (!row || !owned || !owned->transaction([&] { return owned->insertNewHolderArm(row); })) {
+        ErrorReportWrapper::create()->sendErrorToServer(kStorePlace, -1, "%s",
+                                                        !row    ? "the reply names no sword"
+                                                        : owned ? owned->getLastErrMsg()
+                                                                : "no table");
         showModalError(ResultCode::Fatal, bind(this, &TutorialArmsSelectionScene::sendRequestForDeterminingArm));
         return;
     }
@@ -142,12 +149,9 @@ void TutorialArmsSelectionScene::onCompleteForDeterminingArm(int code, TransferD
 }
 
 DtoHolderArms* TutorialArmsSelectionScene::retriveSelectedArm(const TransferDataModel* reply) {
-    if (!reply) return nullptr;
-    const Value& adjusts = reply->getValue("adjusts");
-    if (reply->getValue("SEQ").isNull() || reply->getValue("arm_id").isNull() || !adjusts.isArray() ||
-        adjusts.asArray().size() != std::size(kAdjusts)) {
-        return nullptr;
-    }
+    // Without its serial and kind the sword cannot be stored; any other value it lacks reads as 0.
+    if (!reply || reply->getValue("SEQ").isNull() || reply->getValue("arm_id").isNull()) return nullptr;
+    const Array& adjusts = reply->getValue("adjusts").asArray();
     DtoHolderArms* row = DtoHolderArms::create();
     row->SEQ = reply->getValue("SEQ").asInt();
     row->arm_id = reply->getValue("arm_id").asInt();
@@ -155,7 +159,7 @@ DtoHolderArms* TutorialArmsSelectionScene::retriveSelectedArm(const TransferData
     row->limit_level = reply->getValue("limit_level").asInt();
     row->favorite = reply->getValue("is_favorite").asInt();
     for (std::size_t index = 0; index < std::size(kAdjusts); ++index) {
-        row->*kAdjusts[index] = adjusts.asArray()[index].asFloat();
+        row->*kAdjusts[index] = adjusts[index].asFloat();
     }
     return row;
 }
