@@ -1,9 +1,11 @@
 #include "game/tutorial/battle/TutorialBattleControlLayer.h"
 
 #include "game/battle/flow/BattleManager.h"
+#include "game/script/layout/CCBHandlerNode.h"
 #include "game/script/layout/CCBManager.h"
 
 using namespace engine;
+using SPlayer::CCBHandlerNode;
 
 namespace {
 
@@ -11,10 +13,17 @@ constexpr int kOKMarkZ = 500;
 
 }  // namespace
 
+CCBHandlerNode* TutorialBattleControlLayer::addMarker(const char* file, const char* removingTimeline, Point at,
+                                                      int zOrder) {
+    // The reader has reported a file that it cannot read; an empty marker would never end, and so never leave.
+    CCBHandlerNode* node = SPlayer::CCBManager::sharedManager()->createNodeWithHandler(file);
+    if (!node->getNode()) return nullptr;
+    if (removingTimeline) node->isAutoRemoveOnFinish(true, removingTimeline);
+    battle().getBattleLayer()->addChild(node, zOrder);
+    node->setPosition(at);
+    return node;
+}
+
 void TutorialBattleControlLayer::showOKMark() {
-    auto* mark =
-        SPlayer::CCBManager::sharedManager()->createNodeWithHandler("view/BattleTutorial/Tutorial_OKMark.ccbi");
-    if (!mark) return;
-    mark->isAutoRemoveOnFinish(true, SPlayer::CCBHandlerNode::kDefaultTimeline);
-    battle().getBattleLayer()->addChild(mark, kOKMarkZ);
+    addMarker("view/BattleTutorial/Tutorial_OKMark.ccbi", CCBHandlerNode::kDefaultTimeline, {}, kOKMarkZ);
 }

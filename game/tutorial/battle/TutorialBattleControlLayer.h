@@ -2,6 +2,10 @@
 
 #include "game/ui/screens/CCAndroidLayer.h"
 
+namespace SPlayer {
+class CCBHandlerNode;
+}
+
 /// Whoever watches a lesson's control layer: the tutorial battle.
 class TutorialBattleControlLayerDelegator {
 public:
@@ -20,6 +24,11 @@ public:
     void showOKMark();
 
 protected:
+    /// A marker layout on the battle at `at`, which removes itself at the end of `removingTimeline` when one is named.
+    /// Null when the file cannot be read, which the reader reports: the lesson goes on without it.
+    static SPlayer::CCBHandlerNode* addMarker(const char* file, const char* removingTimeline, engine::Point at,
+                                              int zOrder);
+
     void succeeded() {
         if (delegator_) delegator_->OnSucceeded();
     }

@@ -3,7 +3,6 @@
 #include "game/battle/board/BlockManager.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/script/layout/CCBHandlerNode.h"
-#include "game/script/layout/CCBManager.h"
 #include "game/tutorial/battle/LessonBoard.h"
 #include "game/ui/layout/CCBILayer.h"
 #include "game/ui/layout/CCBManager.h"
@@ -19,14 +18,6 @@ enum Depth { kFrameZ = 400, kMarkerZ = 500 };
 constexpr float kLineBelowFrame = 150;
 constexpr int kTouchLineBelowHold = 5;
 
-CCBHandlerNode* addToBattle(const char* file, const char* removingTimeline, Point at, int zOrder) {
-    CCBHandlerNode* node = SPlayer::CCBManager::sharedManager()->createNodeWithHandler(file);
-    if (removingTimeline) node->isAutoRemoveOnFinish(true, removingTimeline);
-    battle().getBattleLayer()->addChild(node, zOrder);
-    node->setPosition(at);
-    return node;
-}
-
 }  // namespace
 
 void CCBITimer::showSeconds(float seconds) {
@@ -37,7 +28,7 @@ void CCBITimer::showSeconds(float seconds) {
 
 bool TutorialBattleHoldLayer::init() {
     if (!TutorialBattleControlLayer::init()) return false;
-    frame_ = addToBattle("view/BattleTutorial/Tutorial_HoldFrame.ccbi", "END", {}, kFrameZ);
+    frame_ = addMarker("view/BattleTutorial/Tutorial_HoldFrame.ccbi", "END", {}, kFrameZ);
     computeLines();
     return true;
 }
@@ -70,7 +61,7 @@ std::string TutorialBattleHoldLayer::getTimerText() const {
 
 void TutorialBattleHoldLayer::showTouchTarget() {
     CCBManager::getInstance()->addLoader("CCLocalizedSprite", CCLocalizedSpriteLoader::loader());
-    target_ = addToBattle("view/BattleTutorial/Tutorial_TouchTarget.ccbi", "END", winSize().at(0.2f, 0.3f), kMarkerZ);
+    target_ = addMarker("view/BattleTutorial/Tutorial_TouchTarget.ccbi", "END", winSize().at(0.2f, 0.3f), kMarkerZ);
     play(target_, "IN");
     targetState_ = Target::Shown;
 }
@@ -127,11 +118,14 @@ void TutorialBattleHoldLayer::update(float dt) {
                 frameState_ = Frame::Holding;
                 if (!countdown_) {
                     CCBManager::getInstance()->addLoader("CCBITimer", CCBILayerLoader<CCBITimer>::loader());
-                    countdown_ = addToBattle("view/BattleTutorial/Tutorial_Timer.ccbi", nullptr,
-                                             winSize().at(0.5f, 0.8f), kMarkerZ);
+                    countdown_ = addMarker("view/BattleTutorial/Tutorial_Timer.ccbi", nullptr, winSize().at(0.5f, 0.8f),
+                                           kMarkerZ);
+                }
+                // The countdown shows the time left before the frame takes its share, so that it starts at 3:00.
+                if (auto* timer = countdown_ ? dynamic_cast<CCBITimer*>(countdown_->getNode()) : nullptr) {
+                    timer->showSeconds(remaining_);
                 }
                 remaining_ -= dt;
-                if (auto* timer = dynamic_cast<CCBITimer*>(countdown_->getNode())) timer->showSeconds(remaining_);
                 if (remaining_ <= 0) {
                     done_ = true;
                     play(frame_, "END");

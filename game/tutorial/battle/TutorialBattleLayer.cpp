@@ -189,9 +189,11 @@ void TutorialBattleLayer::removeLayout() {
 void TutorialBattleLayer::CloseCcbi() {
     if (std::exchange(modal_, false)) resume();
     if (typeRelease_) {
-        // The layout asked to go, but it is in the middle of its own callback.
+        // The layout asked to go from its own callback, and has paused itself: the overlay removes it a moment later.
         layoutIndex_ = kNoLayout;
-        if (Node* closing = std::exchange(layout_, nullptr)) closing->runAction(removeSelf());
+        if (Node* closing = std::exchange(layout_, nullptr)) {
+            runAction(call([kept = Ref<Node>(closing)](Node*) { kept->removeFromParent(); }));
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/script/layout/CCBHandlerNode.h"
-#include "game/script/layout/CCBManager.h"
 #include "game/tutorial/battle/LessonBoard.h"
 #include "game/ui/graphics/CCMotionStreak2.h"
 #include "game/ui/layout/CCBManager.h"
@@ -29,8 +28,7 @@ const std::vector<Point> kThreeCuts{{-415, -110}, {-447, 15},  {-394, 79}, {-332
 
 int brokenBlocks() {
     const auto& counts = playerManager().getComboData().count;
-    const int cut = std::accumulate(counts.begin(), counts.end(), 0);
-    return std::max(cut, battle().GetBreakBlockCount());
+    return std::accumulate(counts.begin(), counts.end(), 0);
 }
 
 }  // namespace
@@ -81,7 +79,7 @@ void TutorialBattleSlashLayer::update(float) {
         case BattleState::Shoot: {
             removeLine();
             const float height = lessonBoard::firstBlockHeight();
-            if (touchLine_ < height && !target_) showTouchTarget();
+            if (touchLine_ < height && !targetShown_) showTouchTarget();
             if (touchLine_ > height) endTouchTarget();
             judged_ = false;
             break;
@@ -194,16 +192,13 @@ void TutorialBattleSlashLayer::removeArrow() {
 
 void TutorialBattleSlashLayer::showTouchTarget() {
     CCBManager::getInstance()->addLoader("CCLocalizedSprite", CCLocalizedSpriteLoader::loader());
-    auto* target =
-        SPlayer::CCBManager::sharedManager()->createNodeWithHandler("view/BattleTutorial/Tutorial_TouchTarget.ccbi");
-    target->isAutoRemoveOnFinish(true, "END");
-    battle().getBattleLayer()->addChild(target, kTargetZ);
-    target->setPosition(winSize().at(0.2f, 0.3f));
-    target->playTimeline("IN");
-    target_ = target;
+    target_ = addMarker("view/BattleTutorial/Tutorial_TouchTarget.ccbi", "END", winSize().at(0.2f, 0.3f), kTargetZ);
+    targetShown_ = true;
+    if (target_) target_->playTimeline("IN");
 }
 
 void TutorialBattleSlashLayer::endTouchTarget() {
-    if (auto* target = dynamic_cast<SPlayer::CCBHandlerNode*>(target_)) target->playTimeline("END");
+    if (target_) target_->playTimeline("END");
     target_ = nullptr;
+    targetShown_ = false;
 }

@@ -42,7 +42,9 @@ private:
     size_t traceIndex_ = 0;
     engine::Point origin_;
     int touchLine_ = 0;
-    engine::Node* target_ = nullptr;
+    SPlayer::CCBHandlerNode* target_ = nullptr;
+    /// Also when its layout could not be read, so that it is not asked for again at every frame.
+    bool targetShown_ = false;
     engine::Sprite* arrowHead_ = nullptr;
     CCMotionStreak2* arrowTail_ = nullptr;
     float arrowProgress_ = 0;

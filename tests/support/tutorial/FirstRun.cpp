@@ -1,6 +1,6 @@
 #include "tests/support/tutorial/FirstRun.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/battle/board/selector/SelectBlockUI4.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
@@ -10,6 +10,7 @@
 #include "game/shop/gacha/BaseGachaLayer.h"
 #include "game/shop/gacha/PremiumGachaLayer.h"
 #include "game/tutorial/battle/LessonBoard.h"
+#include "game/tutorial/battle/TutorialBattleHoldLayer.h"
 #include "game/tutorial/battle/TutorialBattleLayer.h"
 #include "game/tutorial/battle/TutorialBattleScene.h"
 #include "game/tutorial/battle/TutorialBattleSlashLayer.h"
@@ -158,8 +159,21 @@ void learnToCut(Game& game, TutorialBattleScene* scene, bool letGoTooSoon) {
     const float high = std::min(20.0f, (engine::winSize().height / 1.5f - 150) / lessonBoard::kPointsPerUnit + 2);
     game.waitUntil(
         "the blocks rise", [high] { return lessonBoard::firstBlockHeight() > high; }, 5);
+    // The countdown shows the whole three seconds first, and runs down to none, never below.
+    std::vector<std::string> countdown;
     holdUntil(
-        game, [&] { return game.shows(lessonOverlay); }, 10);
+        game,
+        [&] {
+            const auto timers = ofType<CCBITimer>().all();
+            const engine::LabelTTF* label = timers.empty() ? nullptr : static_cast<CCBITimer*>(timers[0])->m_pTimerText;
+            if (label && (countdown.empty() || countdown.back() != label->getString()))
+                countdown.push_back(label->getString());
+            return game.shows(lessonOverlay);
+        },
+        10);
+    ASSERT_GT(countdown.size(), 2u);
+    EXPECT_EQ(countdown.front(), "3:00");
+    EXPECT_THAT(countdown, testing::Each(testing::Not(testing::HasSubstr("-"))));
     readLesson(game);
     EXPECT_EQ(scene->getCurrentTutorialType(), TutorialBattleScene::kHoldPassed);
     EXPECT_FALSE(scene->getControlLayer());
