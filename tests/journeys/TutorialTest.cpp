@@ -11,12 +11,15 @@
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/files/ImageStore.h"
+#include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/map/MapLayer.h"
 #include "game/home/shell/TabMenuItemLayer.h"
+#include "game/script/layout/CCBHandlerNode.h"
 #include "game/script/story/StoryHandler.h"
 #include "game/shop/gacha/PremiumGachaLayer.h"
 #include "game/tutorial/battle/LessonBoard.h"
+#include "game/tutorial/battle/LessonLayoutNodes.h"
 #include "game/tutorial/battle/TutorialBattleLayer.h"
 #include "game/tutorial/battle/TutorialBattleLayerDelegator.h"
 #include "game/tutorial/battle/TutorialBattleScene.h"
@@ -256,6 +259,35 @@ TEST_F(Tutorial, ANameThatTheFormRefusesIsNeverSent) {
     EXPECT_EQ(flag(), server::firstRun::naming);
 }
 
+TEST_F(Tutorial, TheNameFormKeepsItsButtonsAboveTheMiddleAndTakesTheNameAgainAfterARefusal) {
+    Game& game = launchToTutorial();
+    game.waitFor<TutorialScene>(60);
+    readOn(game, 60);
+    const Query back = picture("Button/ButtonBack.png").in(ofType<TutorialScene>());
+    for (const float above : {50.f, 60.f}) {
+        game.settle();
+        const engine::Point next = centerOf(game.find(nextButton));
+        EXPECT_NEAR(next.x, engine::winCenter().x + 170, 1);
+        EXPECT_NEAR(next.y, engine::winCenter().y + above, 1);
+        // The way back is there, and closed.
+        ASSERT_FALSE(back.evenIfHidden().all().empty());
+        EXPECT_FALSE(game.shows(back));
+        ASSERT_TRUE(game.rotate());
+    }
+
+    server().inject("tutorial/create_name/", server::Fault::reply(ResultCode::Fatal), 1);
+    game.type(nameBox, "Mira");
+    game.tap(nextButton);
+    const Query refusal = textWith(std::to_string(ResultCode::Fatal)).in(ofClass("ErrorDialogLayer"));
+    game.waitFor(refusal);
+    game.tap(dialogOk);
+    game.waitUntilGone(refusal);
+    EXPECT_TRUE(game.shows(nameBox));
+    game.tap(nextButton);
+    game.waitFor<TutorialSnsLoginScene>();
+    EXPECT_EQ(server().requests("tutorial/create_name/").size(), 2u);
+}
+
 TEST_F(Tutorial, KilledAtEachStepItGoesOnFromThere) {
     liveAndKill([&] {
         Game& game = launchToTutorial();
@@ -367,6 +399,68 @@ TEST_F(TutorialBattle, TeachesEveryLessonByDoingThemUpToTheTutorialMap) {
     EXPECT_EQ(server().requests("battle/save_win").size(), 1u);
 }
 
+TEST_F(TutorialBattle, TheSortieNamesTheFirstPartyAndNeedsTheFloorsRow) {
+    editPlayer([](server::World&, server::Player& player) { player.selectedParty = 2; });
+    Game& game = launchToTutorial();
+    game.waitFor<TutorialContactScene>(60);
+    // The master data has lost the tutorial's floor: the battle would have no field and give no rank experience.
+    game.expectErrorReport("TutorialContactScene::successOutbreak");
+    localDatabase("DELETE FROM mst_dungeons_layers WHERE dungeon_id = 0 AND dungeon_layer_id = 0");
+    readOn(game, 60);
+    readOn(game, 60);
+    game.waitFor(localized("MESSAGE_FAIL_CONECTION"), 60);
+    EXPECT_FALSE(game.find<TutorialBattleScene>());
+    const auto sorties = server().requests("battle/outbreak");
+    ASSERT_EQ(sorties.size(), 1u);
+    EXPECT_EQ(sorties[0].parameters["SEQ"].text(), "1");
+    game.tap(dialogOk);
+    game.waitFor(localized("MESSAGE_FAIL_CONECTION"), 60);
+    EXPECT_EQ(server().requests("battle/outbreak").size(), 2u);
+    EXPECT_FALSE(game.find<TutorialBattleScene>());
+}
+
+TEST_F(TutorialBattle, TheHoldAndCutLessonsGoOnWithoutTheirMarkers) {
+    Game& game = launchToTutorial();
+    game.waitFor<TutorialContactScene>(60);
+    const std::string broken = engine::fileUtils().getWritablePath() + "broken/";
+    for (const char* file :
+         {"view/BattleTutorial/Tutorial_HoldFrame.ccbi", "view/BattleTutorial/Tutorial_TouchTarget.ccbi",
+          "view/BattleTutorial/Tutorial_OKMark.ccbi"}) {
+        engine::fileUtils().write(broken + file, "?");
+        game.expectMissing(file);
+        game.expectErrorReport(file);
+    }
+    std::vector<std::string> paths = engine::fileUtils().getSearchPaths();
+    paths.insert(paths.begin(), broken);
+    engine::fileUtils().setSearchPaths(paths);
+
+    battleScene = enterTheTutorialBattle(game);
+    learnToCut(game, battleScene, false);
+    // No empty marker waits on the battle, below the question, for an end that it has no timeline to reach.
+    int empty = 0;
+    const std::function<void(const engine::Node*)> count = [&](const engine::Node* node) {
+        const auto* marker = dynamic_cast<const SPlayer::CCBHandlerNode*>(node);
+        if (marker && !marker->getNode()) ++empty;
+        for (const engine::Node* child : node->getChildren()) count(child);
+    };
+    count(battle().getBattleLayer());
+    EXPECT_EQ(empty, 0);
+}
+
+TEST_F(TutorialBattle, TheContactsHooksForATalkWindowAskForThePlayersState) {
+    Game& game = launchToTutorial();
+    auto* contact = game.waitFor<TutorialContactScene>(60);
+    const size_t asked = server().requests("user/get_user_info/").size();
+    contact->nextScene(1);
+    contact->failGetUserInfo();
+    game.waitFor(localized("MESSAGE_FAIL_CONECTION"));
+    EXPECT_EQ(server().requests("user/get_user_info/").size(), asked);
+    game.tap(dialogOk);
+    game.waitFor<TutorialBattleScene>(60);
+    EXPECT_EQ(server().requests("user/get_user_info/").size(), asked + 1);
+    EXPECT_EQ(server().requests("battle/outbreak").size(), 1u);
+}
+
 TEST_F(TutorialBattle, TeachesEveryLessonOnAWindowTurnedOnItsSide) {
     // A battle keeps the orientation that it starts in.
     Game& game = launchToTutorial();
@@ -430,11 +524,15 @@ class TutorialOverlay : public BattleTest, public TutorialBattleLayerDelegator {
 protected:
     void OnCloseTutorial() override { ++closed; }
 
-    /// A story whose script makes these calls, one after another, and nothing else.
-    StoryHandler* storyCalling(const std::vector<std::string>& calls) {
+    /// A story whose script makes these calls, one after another, and then waits so many seconds.
+    StoryHandler* storyCalling(const std::vector<std::string>& calls, int thenWait = 0) {
         engine::Array steps;
         for (const std::string& call : calls) {
             steps.push_back(engine::Dictionary{{"target", "player"}, {"type", "call"}, {"value", call}});
+        }
+        if (thenWait) {
+            steps.push_back(
+                engine::Dictionary{{"target", "player"}, {"type", "delay"}, {"value", std::to_string(thenWait)}});
         }
         const std::string script = "Scenario/script/TestCalls.plist";
         const std::filesystem::path file = game.files() / script;
@@ -466,6 +564,16 @@ TEST_F(TutorialOverlay, CallsThatItCannotFollowLetTheScriptGoOnToItsEnd) {
     game.settle();
     EXPECT_FALSE(game.shows(lessonOverlay));
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(TutorialOverlay, ALayoutOfTheReleaseTypeLeavesWhenItCloses) {
+    startBattle(game);
+    engine::director().pushScene(
+        TutorialBattleLayer::scene(storyCalling({"CCBI, POINTER_SHOOT, Modal, TypeRelease"}, 30), this));
+    game.waitFor(ofType<TutorialBattleCCBLayer>());
+    // Its timeline runs out, it closes, and the script goes on while it is gone.
+    game.waitUntilGone(ofType<TutorialBattleCCBLayer>().evenIfHidden(), 10);
+    EXPECT_EQ(closed, 0);
 }
 
 TEST_F(TutorialOverlay, AStoryWithoutAScriptEndsAtOnce) {

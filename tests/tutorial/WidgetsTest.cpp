@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "game/data/player/UserModel.h"
+#include "game/script/elements/SPDialog.h"
+#include "game/script/player/ScriptPlayer.h"
+#include "game/tutorial/lessons/LessonScript.h"
 #include "game/tutorial/opening/TutorialOpeningScnene.h"
 #include "game/tutorial/opening/TutorialScene.h"
 #include "game/tutorial/widgets/FingerPointerSprite.h"
@@ -55,14 +60,37 @@ TEST_F(TalkWindow, ReportsEachPageTurnedAndTheCountWhenItCloses) {
     }
 }
 
-TEST_F(TalkWindow, HidesTheFingerOnTheLastPage) {
-    TalkWindowLayer* window = show(TalkWindowLayer::create({}, {"One", "Two"}, 320, 300));
-    EXPECT_TRUE(game.shows(picture("stateless/Tutorial/FingerPointer1.png").in(ofType<TalkWindowLayer>())) ||
-                game.shows(ofType<engine::Sprite>().in(window)));
-    const int before = game.count(ofType<engine::Sprite>().in(window));
+/// The file name of the picture that a sprite shows.
+std::string pictureName(const engine::Node* node) {
+    return std::filesystem::path(pictureOf(node)).filename().string();
+}
+
+TEST_F(TalkWindow, AnimatesItsFingerUntilTheLastPage) {
+    const Query finger =
+        ofType<engine::Sprite>().in(ofType<TalkWindowLayer>()).where("the finger", [](engine::Node* node) {
+            return pictureName(node).starts_with("FingerPointer");
+        });
+    show(TalkWindowLayer::create({}, {"One", "Two", "Three"}, 320, 300));
+    ASSERT_TRUE(game.shows(finger));
+    // Six frames of 0.093 s each, with no sixth picture among them, and round again.
+    std::vector<std::string> frames{pictureName(game.find(finger))};
+    for (int step = 0; step < 30 && frames.size() < 7; ++step) {
+        game.step();
+        const std::string shown = pictureName(game.find(finger));
+        if (shown != frames.back()) frames.push_back(shown);
+    }
+    EXPECT_THAT(frames,
+                ElementsAre("FingerPointer1.png", "FingerPointer2.png", "FingerPointer3.png", "FingerPointer4.png",
+                            "FingerPointer5.png", "FingerPointer7.png", "FingerPointer1.png"));
+
     game.touch(engine::winCenter());
     game.step();
-    EXPECT_EQ(game.count(ofType<engine::Sprite>().in(window)), before - 1);
+    EXPECT_TRUE(game.shows(text("Two")));
+    EXPECT_TRUE(game.shows(finger));
+    game.touch(engine::winCenter());
+    game.step();
+    EXPECT_TRUE(game.shows(text("Three")));
+    EXPECT_FALSE(game.shows(finger));
 }
 
 using Finger = StageTest;
@@ -101,6 +129,28 @@ TEST_F(Opening, OpensTheSceneOfTheFlagAndStaysEmptyForAnyOther) {
     UserModel::getInstance()->setTutorial_flg("1");
     show(TutorialOpeningScnene::scene());
     game.waitFor<TutorialScene>(5);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace support;
+using LessonScripts = StageTest;
+
+TEST_F(LessonScripts, BuildTheirTalkForTheWindowAsItIsTurned) {
+    for (const auto& [script, turned] :
+         {std::pair{"Scenario/script/Demo_Tutorial_5.plist", false}, {"Scenario/script/Demo_Tutorial_6.plist", true}}) {
+        if (turned) ASSERT_TRUE(game.rotate());
+        ScriptPlayer* player = show(lesson::setUpPlayer(script));
+        game.step();
+        EXPECT_EQ(player->getOrientation(), turned ? DEVICE_ORIENTATION::Landscape : DEVICE_ORIENTATION::Portrait);
+        // The talk window spans the window's width, not the other orientation's.
+        const auto windows = ofType<SPlayer::SPDialog>().evenIfHidden().in(player).all();
+        ASSERT_FALSE(windows.empty()) << script;
+        const engine::Rect box = windows.front()->getParent()->getWorldBoundingBox();
+        EXPECT_LE(box.size.width, engine::winSize().width + 1) << script;
+    }
 }
 
 }  // namespace

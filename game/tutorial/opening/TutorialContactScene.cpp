@@ -1,5 +1,6 @@
 #include "game/tutorial/opening/TutorialContactScene.h"
 
+#include "game/app/ErrorReportWrapper.h"
 #include "game/app/platform/DeviceScreenUtil.h"
 #include "game/battle/board/patterns/BlockOrderModel.h"
 #include "game/battle/flow/model/BattleModel.h"
@@ -25,7 +26,7 @@ using namespace engine;
 
 namespace {
 
-enum Depth { kBackgroundZ = 0, kFrameZ = 10, kHeadlineZ = 20, kScriptZ = 9999, kFailureZ = 99999 };
+enum Depth { kBackgroundZ = 0, kFrameZ = 10, kHeadlineZ = 20, kScriptZ = 9999 };
 
 constexpr float kFrameScale = 0.42f;
 constexpr char kPlace[] = "TutorialContactScene::successOutbreak";
@@ -87,9 +88,11 @@ ScriptPlayer* TutorialContactScene::playScript(const char* path) {
 void TutorialContactScene::scriptCallback() {
     // The first call comes after the lesson's opening lines; the player waits, paused, until the battle replaces it.
     playScript("Scenario/script/Demo_Tutorial_1.plist")
-        ->addEventCallback(SP_PLAYER_EVENT::Call, bind(this, [this](const Value&) {
-                               if (!std::exchange(sortieStarted_, true)) serverAccessForGetUserInfo();
-                           }));
+        ->addEventCallback(SP_PLAYER_EVENT::Call, bind(this, [this](const Value&) { startSortie(); }));
+}
+
+void TutorialContactScene::startSortie() {
+    if (!std::exchange(sortieStarted_, true)) serverAccessForGetUserInfo();
 }
 
 void TutorialContactScene::serverAccessForGetUserInfo() {
@@ -114,8 +117,7 @@ void TutorialContactScene::successGetUserInfo(int code, TransferDataModel* reply
 void TutorialContactScene::sendOutbreak() {
     LoadingLayer::showLoading(this);
     removeChildByTag(modal::Options{}.tag);
-    const int party = std::max(UserModel::getInstance()->getSelectedParty(), 1);
-    NetworkManager::send(sortie::kRequestPath, sortie::parameters(kDungeonId, kLayerId, party),
+    NetworkManager::send(sortie::kRequestPath, sortie::parameters(kDungeonId, kLayerId, kPartySeq),
                          bind(this, &TutorialContactScene::successOutbreak),
                          bind(this, &TutorialContactScene::failOutbreak));
 }
@@ -141,6 +143,15 @@ BattleModel* TutorialContactScene::createBattleModel(const TransferDataModel& re
     if (index >= parties.size() || parties[index]->getGrimoires().empty()) return nullptr;
     const PartyModel& party = *parties[index];
 
+    BlockOrderModel* blockOrder = sortie::retrieveBlockOrderModel(reply, kDungeonId, kLayerId, kPlace);
+    if (!blockOrder) return nullptr;
+    // The field and the rank experience are the floor's; a battle without them would be fought nowhere, for nothing.
+    const DtoMstDungeonsLayer* floor = DaoMst::create()->getDungeonLayerData(kDungeonId, kLayerId);
+    if (!floor) {
+        ErrorReportWrapper::create()->sendErrorToServer(kPlace, -1, "no master row of the tutorial's floor");
+        return nullptr;
+    }
+
     BattleModel* model = BattleModel::create();
     model->initWithData(sortie::members(party), sortie::waves(reply.getValue("monsters").asArray()));
     model->setDungeonId(kDungeonId);
@@ -148,11 +159,9 @@ BattleModel* TutorialContactScene::createBattleModel(const TransferDataModel& re
     model->setDungeonName(CCLocalizedString("WORD_TUTORIAL"));
     model->setLayerName(CCLocalizedString("WORD_TUTORIAL_DUNGEON"));
     model->swordModel = party.getArms();
-    model->blockOrderModel = sortie::retrieveBlockOrderModel(reply, kDungeonId, kLayerId, kPlace);
-    if (const DtoMstDungeonsLayer* floor = DaoMst::create()->getDungeonLayerData(kDungeonId, kLayerId)) {
-        model->setFieldId(floor->img_path);
-        model->setRankExp(floor->rank_exp);
-    }
+    model->blockOrderModel = blockOrder;
+    model->setFieldId(floor->img_path);
+    model->setRankExp(floor->rank_exp);
     sortie::setGroupSkill(*model);
     sortie::setDungeonColor(*model);
     return model;

@@ -31,6 +31,9 @@ constexpr uint8_t kFrameOpacity = 210;
 constexpr float kRowIndent = 0.08f;
 constexpr float kBoxWidth = 525;
 constexpr Size kNextSize{200, 62};
+constexpr float kBackScale = 0.5f;
+/// Of each button from the frame's middle.
+constexpr float kButtonsApart = 170;
 constexpr float kSlideSeconds = 0.3f;
 
 }  // namespace
@@ -73,6 +76,10 @@ void TutorialScene::setLayer() {
     nextMenu_ = frame_->add(
         ButtonMenu::create("Button/ButtonNext.png", kNextSize, bind(this, &TutorialScene::nextButtonCallback)), {},
         kButtonZ);
+    // The way back from the name has always been closed; its button stays, hidden.
+    backMenu_ = frame_->add(ButtonMenu::create("Button/ButtonBack.png", kNextSize, {}), {}, kButtonZ);
+    backMenu_->setScale(kBackScale);
+    backMenu_->setVisible(false);
 
     if (!UserModel::getCanInvitation()) {
         for (Node* node : {static_cast<Node*>(invitationBox_), static_cast<Node*>(invitationTitle_),
@@ -109,8 +116,9 @@ void TutorialScene::layOut() {
     invitationTitle_->setPosition({left, y});
     invitationBox_->setPosition({left, (y -= 50) - 27});
     invitationInfo_->setPosition({left, y -= 35 + 54});
-    // Under the frame in portrait, where the invitation note leaves no room for it.
-    nextMenu_->setPosition({frame.width / 2 + 170, byOrientation(-45.f, 60.f)});
+    const Point middle{frame.width / 2, frame.height / 2};
+    nextMenu_->setPosition(middle + Point(kButtonsApart, byOrientation(50.f, 60.f)));
+    backMenu_->setPosition(middle + Point(-kButtonsApart, 50));
 }
 
 void TutorialScene::initAnimation() {
@@ -152,9 +160,12 @@ void TutorialScene::sendNameAndId() {
 }
 
 void TutorialScene::successCreateName(int code, TransferDataModel*) {
-    if (code != ResultCode::Success) return;  // the player has seen the error dialog, and may send again
-    goToNextScene(UserModel::getInstance()->getSns() != Sns::Guest ? TutorialGrimoiresSelectionScene::scene()
-                                                                   : TutorialSnsLoginScene::scene());
+    if (code == ResultCode::Success) {
+        goToNextScene(UserModel::getInstance()->getSns() != Sns::Guest ? TutorialGrimoiresSelectionScene::scene()
+                                                                       : TutorialSnsLoginScene::scene());
+    }
+    // After a refusal, whose dialog the player has seen, the form takes the name again.
+    showDialog();
 }
 
 void TutorialScene::keyBackClicked() {

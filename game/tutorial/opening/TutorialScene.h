@@ -45,4 +45,5 @@ private:
     engine::EditBox* nameBox_ = nullptr;
     engine::EditBox* invitationBox_ = nullptr;
     engine::Menu* nextMenu_ = nullptr;
+    engine::Menu* backMenu_ = nullptr;
 };
