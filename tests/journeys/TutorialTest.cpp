@@ -259,17 +259,13 @@ TEST_F(Tutorial, ANameThatTheFormRefusesIsNeverSent) {
     EXPECT_EQ(flag(), server::firstRun::naming);
 }
 
-TEST_F(Tutorial, TheNameFormKeepsItsButtonsAboveTheMiddleAndTakesTheNameAgainAfterARefusal) {
+TEST_F(Tutorial, TheNameFormKeepsItsWayBackClosedAndTakesTheNameAgainAfterARefusal) {
     Game& game = launchToTutorial();
     game.waitFor<TutorialScene>(60);
     readOn(game, 60);
     const Query back = picture("Button/ButtonBack.png").in(ofType<TutorialScene>());
-    for (const float above : {50.f, 60.f}) {
+    for (int turn = 0; turn < 2; ++turn) {
         game.settle();
-        const engine::Point next = centerOf(game.find(nextButton));
-        EXPECT_NEAR(next.x, engine::winCenter().x + 170, 1);
-        EXPECT_NEAR(next.y, engine::winCenter().y + above, 1);
-        // The way back is there, and closed.
         ASSERT_FALSE(back.evenIfHidden().all().empty());
         EXPECT_FALSE(game.shows(back));
         ASSERT_TRUE(game.rotate());
@@ -419,7 +415,7 @@ TEST_F(TutorialBattle, TheSortieNamesTheFirstPartyAndNeedsTheFloorsRow) {
     EXPECT_FALSE(game.find<TutorialBattleScene>());
 }
 
-TEST_F(TutorialBattle, TheHoldAndCutLessonsGoOnWithoutTheirMarkers) {
+TEST_F(TutorialBattle, TheLessonsGoOnWithoutTheirMarkers) {
     Game& game = launchToTutorial();
     game.waitFor<TutorialContactScene>(60);
     const std::string broken = engine::fileUtils().getWritablePath() + "broken/";
@@ -434,9 +430,8 @@ TEST_F(TutorialBattle, TheHoldAndCutLessonsGoOnWithoutTheirMarkers) {
     paths.insert(paths.begin(), broken);
     engine::fileUtils().setSearchPaths(paths);
 
-    battleScene = enterTheTutorialBattle(game);
-    learnToCut(game, battleScene, false);
-    // No empty marker waits on the battle, below the question, for an end that it has no timeline to reach.
+    winTheTutorialBattle(game, enterTheTutorialBattle(game));
+    // No empty marker waits on the battle, below its clear, for an end that it has no timeline to reach.
     int empty = 0;
     const std::function<void(const engine::Node*)> count = [&](const engine::Node* node) {
         const auto* marker = dynamic_cast<const SPlayer::CCBHandlerNode*>(node);

@@ -263,6 +263,8 @@ void BattleScene::OnCloseTutorial() {
 void BattleScene::ShowOKMark(Point point) {
     auto* mark =
         SPlayer::CCBManager::sharedManager()->createNodeWithHandler("view/BattleTutorial/Tutorial_OKMark.ccbi");
+    // An unreadable mark, which the reader has reported, would never end its timeline and so never leave.
+    if (!mark->getNode()) return;
     mark->isAutoRemoveOnFinish(true, SPlayer::CCBHandlerNode::kDefaultTimeline);
     add(mark, point, battleZ::OKMark);
 }

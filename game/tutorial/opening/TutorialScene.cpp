@@ -116,8 +116,9 @@ void TutorialScene::layOut() {
     invitationTitle_->setPosition({left, y});
     invitationBox_->setPosition({left, (y -= 50) - 27});
     invitationInfo_->setPosition({left, y -= 35 + 54});
+    // Next stands at the frame's foot, under it in portrait: above the middle it would cover the name's note.
     const Point middle{frame.width / 2, frame.height / 2};
-    nextMenu_->setPosition(middle + Point(kButtonsApart, byOrientation(50.f, 60.f)));
+    nextMenu_->setPosition({middle.x + kButtonsApart, byOrientation(-45.f, 60.f)});
     backMenu_->setPosition(middle + Point(-kButtonsApart, 50));
 }
 
