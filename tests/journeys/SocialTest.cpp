@@ -502,6 +502,21 @@ TEST_F(Social, ARefusedSortieLeavesTheChoiceOpen) {
     EXPECT_TRUE(screen->isVisible());
 }
 
+TEST_F(Social, ASortieWhoseDeviceTablesCannotBeOpenedStartsNoBattle) {
+    Game& game = launchToMap();
+    SelectHelperLayer* screen = openHelpers(game);
+    game.tap(noHelperRow);
+    game.waitFor(reviewStartButton);
+    engine::fileUtils().write(engine::fileUtils().getWritablePath() + AbstractDao::kLocalDatabase,
+                              std::string(4096, 'x'));
+    game.tap(reviewStartButton);
+    game.waitFor(errorDialog(ResultCode::Fatal));
+    EXPECT_FALSE(game.find<BattleScene>());
+    game.tap(dialogOk);
+    game.waitUntilGone(errorDialog(ResultCode::Fatal));
+    EXPECT_TRUE(screen->isVisible());
+}
+
 TEST_F(Social, AGuestLinksANetworkFromTheFriendListAfterAFailureAndACancel) {
     Game& game = launchToMap();
     openTab(game, Tab::Friend);

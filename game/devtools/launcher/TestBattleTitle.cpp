@@ -272,6 +272,7 @@ BlockOrderModel* TestBattleTitle::CreateDummyBlockOrder() {
 }
 
 SwordModel* TestBattleTitle::CreateDummySwordModel() {
-    const DaoHolderArms::List rows = DaoHolderArms::create()->getHolderArms({}, 1);
+    DaoHolderArms* table = DaoHolderArms::create();
+    const DaoHolderArms::List rows = table ? table->getHolderArms({}, 1) : DaoHolderArms::List{};
     return rows.empty() ? nullptr : rows.front()->convSwordModel();
 }

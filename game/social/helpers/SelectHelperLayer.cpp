@@ -184,7 +184,9 @@ void SelectHelperLayer::addHelpers(const Value& entries, TabLists& lists, const 
     if (!entries.isArray()) return;
     Array ids;
     for (const Value& entry : entries.asArray()) ids.push_back(entry["grimoire_id"].asString());
-    const RefVector<HelperLayerModel> masters = DaoMst::create()->getHelperLayerModelModelList(ids);
+    DaoMst* master = DaoMst::create();
+    const RefVector<HelperLayerModel> masters =
+        master ? master->getHelperLayerModelModelList(ids) : RefVector<HelperLayerModel>{};
 
     for (const Value& value : entries.asArray()) {
         const Dictionary& entry = value.asDictionary();
@@ -499,7 +501,8 @@ void SelectHelperLayer::failDialogTapCallBack() {
 // ---- The battle
 
 void SelectHelperLayer::buildBattle(TransferDataModel* reply) {
-    const RefVector<PartyModel> parties = DaoParties::create()->getPartyModels();
+    DaoParties* table = DaoParties::create();
+    const RefVector<PartyModel> parties = table ? table->getPartyModels() : RefVector<PartyModel>{};
     const int partyIndex = UserModel::getInstance()->getSelectedParty() - 1;
     if (partyIndex < 0 || partyIndex >= static_cast<int>(parties.size())) {
         parameters_ = {};

@@ -55,7 +55,9 @@ std::optional<long> FriendListLayer::GeTelapsedTime(const std::string& text) {
 }
 
 HelperLayerModel* HelperLayerModel::create(const Dictionary& entry) {
-    const RefVector<HelperLayerModel> masters = DaoMst::create()->getHelperLayerModelModelList({entry["grimoire_id"]});
+    DaoMst* master = DaoMst::create();
+    const RefVector<HelperLayerModel> masters =
+        master ? master->getHelperLayerModelModelList({entry["grimoire_id"]}) : RefVector<HelperLayerModel>{};
     if (masters.empty()) return nullptr;
     HelperLayerModel* helper = masters.front()->clone();
     helper->addHelperUserData(entry);

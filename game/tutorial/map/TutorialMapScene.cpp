@@ -525,7 +525,9 @@ bool TutorialMapScene::readyTutorialPowerupSwordToMaterial() {
     if (needed.empty()) return false;
     std::vector<int> ids;
     for (const auto& row : needed) ids.push_back(row->material_id);
-    const auto owned = DaoHolderMaterials::create()->getHolderMaterialsInMaterialId(ids);
+    DaoHolderMaterials* materials = DaoHolderMaterials::create();
+    if (!materials) return false;
+    const auto owned = materials->getHolderMaterialsInMaterialId(ids);
     for (const auto& row : needed) {
         const auto found = std::ranges::find_if(owned, [&](const auto& material) {
             return material->material_id == row->material_id && material->count == row->material_count;

@@ -138,7 +138,8 @@ void TutorialContactScene::failOutbreak() {
 }
 
 BattleModel* TutorialContactScene::createBattleModel(const TransferDataModel& reply) {
-    const RefVector<PartyModel> parties = DaoParties::create()->getPartyModels();
+    DaoParties* table = DaoParties::create();
+    const RefVector<PartyModel> parties = table ? table->getPartyModels() : RefVector<PartyModel>{};
     const size_t index = static_cast<size_t>(std::max(UserModel::getInstance()->getSelectedParty(), 1) - 1);
     if (index >= parties.size() || parties[index]->getGrimoires().empty()) return nullptr;
     const PartyModel& party = *parties[index];
@@ -146,7 +147,8 @@ BattleModel* TutorialContactScene::createBattleModel(const TransferDataModel& re
     BlockOrderModel* blockOrder = sortie::retrieveBlockOrderModel(reply, kDungeonId, kLayerId, kPlace);
     if (!blockOrder) return nullptr;
     // The field and the rank experience are the floor's; a battle without them would be fought nowhere, for nothing.
-    const DtoMstDungeonsLayer* floor = DaoMst::create()->getDungeonLayerData(kDungeonId, kLayerId);
+    DaoMst* master = DaoMst::create();
+    const DtoMstDungeonsLayer* floor = master ? master->getDungeonLayerData(kDungeonId, kLayerId) : nullptr;
     if (!floor) {
         ErrorReportWrapper::create()->sendErrorToServer(kPlace, -1, "no master row of the tutorial's floor");
         return nullptr;

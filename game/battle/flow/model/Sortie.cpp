@@ -123,7 +123,9 @@ void setGroupSkill(BattleModel& model, const BattleGrimoireModel& member) {
 
 void setDungeonColor(BattleModel& model, const DungeonFloorModel* floor) {
     DungeonFloorModel::BlockFlags used;
-    if (const auto* row = DaoMst::create()->getDungeonLayerData(model.getDungeonId(), model.getDungeonLayerId())) {
+    DaoMst* master = DaoMst::create();
+    if (const auto* row =
+            master ? master->getDungeonLayerData(model.getDungeonId(), model.getDungeonLayerId()) : nullptr) {
         used = {row->red_flg,   row->blue_flg, row->green_flg, row->white_flg,
                 row->black_flg, row->heal_flg, row->skill_flg};
     } else if (floor) {
