@@ -571,6 +571,20 @@ TEST_F(TutorialOverlay, ALayoutOfTheReleaseTypeLeavesWhenItCloses) {
     EXPECT_EQ(closed, 0);
 }
 
+TEST_F(TutorialOverlay, ALayoutThatCannotBeReadIsReportedAndTheScriptGoesOn) {
+    startBattle(game);
+    const std::string broken = engine::fileUtils().getWritablePath() + "broken/";
+    engine::fileUtils().write(broken + "view/BattleTutorial/Tutorial_Intro.ccbi", "?");
+    game.expectMissing("Tutorial_Intro.ccbi");
+    game.expectErrorReport("Tutorial_Intro.ccbi");
+    std::vector<std::string> paths = engine::fileUtils().getSearchPaths();
+    paths.insert(paths.begin(), broken);
+    engine::fileUtils().setSearchPaths(paths);
+    engine::director().pushScene(TutorialBattleLayer::scene(storyCalling({"CCBI, POINTER_SHOOT, Modal"}), this));
+    game.waitUntil(
+        "the script has ended", [&] { return closed == 1; }, 10);
+}
+
 TEST_F(TutorialOverlay, AStoryWithoutAScriptEndsAtOnce) {
     startBattle(game);
     StoryHandler* story = StoryHandler::create();

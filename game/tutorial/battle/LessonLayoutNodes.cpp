@@ -5,6 +5,7 @@
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/battle/units/party/PlayerObject.h"
 #include "game/battle/units/party/TestComboLayer.h"
+#include "game/ui/layout/CCBManager.h"
 #include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
@@ -126,7 +127,11 @@ void TutorialCCBICreator::onEnter() {
 
 void TutorialCCBICreator::createIfPending() {
     if (!std::exchange(pending_, false)) return;
-    if (Node* nested = LayoutReader().readFile(path_)) addChild(nested);
+    if (Node* nested = LayoutReader().readFile(path_)) {
+        addChild(nested);
+    } else {
+        reportUnreadableLayout("TutorialCCBICreator::setVisible", path_);
+    }
 }
 
 namespace lessonLayout {

@@ -10,6 +10,7 @@
 #include "game/tutorial/battle/TutorialBattleLayerDelegator.h"
 #include "game/tutorial/battle/TutorialBattleScene.h"
 #include "game/ui/dialogs/DialogLayer.h"
+#include "game/ui/layout/CCBManager.h"
 #include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
@@ -169,7 +170,10 @@ bool TutorialBattleLayer::showLayout() {
     const CCBIFileSet& files = kLayouts[layoutIndex_];
     const std::string path = std::string(kFolder) + (isWindowLandscape() ? files.landscape : files.portrait);
     Node* read = LayoutReader(*loaders_).readFile(path);
-    if (!read) return false;
+    if (!read) {
+        reportUnreadableLayout("TutorialBattleLayer::resetLayout", path);
+        return false;
+    }
     if (layout_) layout_->removeFromParent();
     layout_ = read;
     if (auto* root = dynamic_cast<TutorialBattleCCBLayer*>(read)) {

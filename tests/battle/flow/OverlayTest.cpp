@@ -43,8 +43,9 @@ TEST_F(Overlays, ALoneBossEntersBeforeTheBanner) {
 TEST_F(Overlays, GoOnWithoutTheirLayouts) {
     BattleModel* model = setOut(game, {.waves = {{sandbag}}});
     const std::string broken = fileUtils().getWritablePath() + "broken/";
-    for (const char* file : {"view/Boss.ccbi", "view/StageStart/StageStart.ccbi", "view/CutIn.ccbi",
-                             "view/GameOver/GameOver.ccbi", "view/StageClear/StageClear.ccbi"}) {
+    for (const char* file :
+         {"view/Boss.ccbi", "view/StageStart/StageStart.ccbi", "view/CutIn.ccbi", "view/GameOver/GameOver.ccbi",
+          "view/StageClear/StageClear.ccbi", "view/BattleEffect/SkillCharge/SkillCharge.ccbi"}) {
         fileUtils().write(broken + file, "?");
         game.expectMissing(file);
         game.expectErrorReport(file);

@@ -5,6 +5,7 @@
 #include "game/battle/units/party/CountUp.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/battle/units/statuses/TurnTotals.h"
+#include "game/ui/layout/CCBManager.h"
 
 using namespace engine;
 
@@ -194,7 +195,9 @@ void PlayerHpBar::CreateDamaEffect(int points, Color3 color) {
 }
 
 void PlayerHpBar::CreateLifeSafeEffect() {
-    Node* effect = LayoutReader().readFile("stateless/BattleEffect/Skill/Guts.ccbi");
+    constexpr char kGutsLayout[] = "stateless/BattleEffect/Skill/Guts.ccbi";
+    Node* effect = LayoutReader().readFile(kGutsLayout);
+    if (!effect) reportUnreadableLayout("PlayerHpBar::CreateLifeSafeEffect", kGutsLayout);
     const Timeline* timeline = effect ? LayoutAnimator::of(effect)->findTimeline("Default Timeline") : nullptr;
     if (!timeline) return;
     LayoutAnimator::of(effect)->runAnimationsForSequenceId(timeline->id);

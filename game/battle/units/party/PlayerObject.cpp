@@ -15,6 +15,7 @@
 #include "game/battle/units/skills/SkillFactory.h"
 #include "game/battle/units/statuses/TurnTotals.h"
 #include "game/ui/audio/AudioManager.h"
+#include "game/ui/layout/CCBManager.h"
 
 using namespace engine;
 
@@ -93,7 +94,9 @@ void PlayerObject::createNodes() {
     glow->setAnchorPoint(anchor::BottomLeft);
     frameGlow_ = glow;
 
-    Node* charge = LayoutReader().readFile("view/BattleEffect/SkillCharge/SkillCharge.ccbi");
+    constexpr char kChargeLayout[] = "view/BattleEffect/SkillCharge/SkillCharge.ccbi";
+    Node* charge = LayoutReader().readFile(kChargeLayout);
+    if (!charge) reportUnreadableLayout("PlayerObject::createNodes", kChargeLayout);
     chargeNode = unitLayer->add(charge ? charge : Node::create(), {});
 
     data.valueLabel = unitLayer->add(LabelBMFont::create("", countUp::kFont), {}, 1);
