@@ -71,6 +71,17 @@ protected:
 
     server::Json lastSortie() { return server().requests("battle/outbreak").back().parameters; }
 
+    /// The sortie's answer has come, and no battle can be made of it: its dialog forgets the sortie and gives the
+    /// screen back.
+    static void expectNoBattle(Game& game, const SelectHelperLayer& screen) {
+        game.waitFor(errorDialog(ResultCode::Fatal));
+        EXPECT_FALSE(game.find<BattleScene>());
+        EXPECT_TRUE(screen.getOutbreakParameters().empty());
+        game.tap(dialogOk);
+        game.waitUntilGone(errorDialog(ResultCode::Fatal));
+        EXPECT_TRUE(screen.isVisible());
+    }
+
     /// A second account on the same server, with the starter set.
     int addPlayer(const std::string& name) {
         int id = 0;
@@ -472,24 +483,14 @@ TEST_F(Social, ARefusedSortieLeavesTheChoiceOpen) {
     game.expectErrorReport("SelectHelperLayer::retrieveBlockOrderModel");
     server().inject("battle/outbreak", Fault::reshaped(server::Json::object({{"monsters", server::Json::array()}})), 1);
     setOut(game, noHelperRow);
-    game.waitFor(errorDialog(ResultCode::Fatal));
-    EXPECT_FALSE(game.find<BattleScene>());
-    EXPECT_TRUE(screen->getOutbreakParameters().empty());
-    game.tap(dialogOk);
-    game.waitUntilGone(errorDialog(ResultCode::Fatal));
-    EXPECT_TRUE(screen->isVisible());
+    expectNoBattle(game, *screen);
 
     // Parties that leave the device while the review is open leave the sortie's answer with no one to set out.
     game.tap(noHelperRow);
     game.waitFor(reviewStartButton);
     ASSERT_TRUE(DaoParties::create()->deleteParties());
     game.tap(reviewStartButton);
-    game.waitFor(errorDialog(ResultCode::Fatal));
-    EXPECT_FALSE(game.find<BattleScene>());
-    EXPECT_TRUE(screen->getOutbreakParameters().empty());
-    game.tap(dialogOk);
-    game.waitUntilGone(errorDialog(ResultCode::Fatal));
-    EXPECT_TRUE(screen->isVisible());
+    expectNoBattle(game, *screen);
 
     // Without a party on the device the review has no page, and its start button sends nothing.
     game.expectErrorReport("Party Count is Zero!");
@@ -510,11 +511,7 @@ TEST_F(Social, ASortieWhoseDeviceTablesCannotBeOpenedStartsNoBattle) {
     engine::fileUtils().write(engine::fileUtils().getWritablePath() + AbstractDao::kLocalDatabase,
                               std::string(4096, 'x'));
     game.tap(reviewStartButton);
-    game.waitFor(errorDialog(ResultCode::Fatal));
-    EXPECT_FALSE(game.find<BattleScene>());
-    game.tap(dialogOk);
-    game.waitUntilGone(errorDialog(ResultCode::Fatal));
-    EXPECT_TRUE(screen->isVisible());
+    expectNoBattle(game, *screen);
 }
 
 TEST_F(Social, AGuestLinksANetworkFromTheFriendListAfterAFailureAndACancel) {
