@@ -102,7 +102,15 @@ TEST_F(TutorialLessons, ThePartyAndThePowerupAreTaughtOnTheirOwnScreens) {
     readOn(game);
     ASSERT_EQ(list->getAllowedTags().size(), 1u);
     EXPECT_EQ(list->getAllowedTags().front(), 0);
-    game.screenshot("tutorial_lesson_powerup");
+    // The hand on the starter, in the first column, rests in the window and leaves the "Member" header readable. The
+    // hand stands half its size up and right of the finger's corner, and bobs from there.
+    const Query starter = tileAt<TutorialGrimoirePowerupLayer>(0);
+    const engine::Rect header = game.waitFor(text("Member").in(starter))->getWorldBoundingBox();
+    const engine::Rect finger =
+        game.waitFor(ofType<FingerPointerSprite>().in(ofType<TutorialGrimoirePowerupLayer>()))->getWorldBoundingBox();
+    const engine::Rect hand(finger.origin + engine::Point(finger.size.width, finger.size.height) / 2, finger.size);
+    EXPECT_FALSE(hand.intersects(header));
+    EXPECT_GE(hand.minX(), 0);
     game.touch(tileAt<TutorialGrimoirePowerupLayer>(1));
     game.settle();
     EXPECT_FALSE(game.shows(ofType<TutorialGrimoirePowerupDetailLayer>()));

@@ -16,7 +16,6 @@ namespace {
 constexpr int kScriptZ = 999999;
 constexpr int kFingerZ = 99999999;
 constexpr int kDetailZ = 9000;
-constexpr Point kFingerOnTile{-50, 50};
 /// The grimoires that a new player starts with, one of which the lesson powers up.
 constexpr int kStarterIds[] = {1, 5, 9};
 
@@ -79,11 +78,15 @@ void TutorialGrimoirePowerupLayer::fingerPotisionReflesh() {
     fingers_.clear();
     for (ThumbImageLayer* tile : grid_->getThumbnails()) {
         if (!tile->isVisible() || std::ranges::count(allowed_, tile->getTag()) == 0) continue;
-        // On the tile, as the party lesson points at its slot, so that it follows the tile.
+        // On the list, where the grid does not clip it: the hand, which stands half its size up and right of the
+        // finger's corner, rests on the tile's upper left corner, over neither its "Member" header nor the next tile,
+        // and bobs down onto it.
         FingerPointerSprite* finger = FingerPointerSprite::create();
-        finger->setAnchorPoint(anchor::Left);
-        finger->setPosition(kFingerOnTile);
-        tile->addChild(finger, kFingerZ);
+        const Size hand = finger->getContentSize();
+        finger->setAnchorPoint(anchor::BottomLeft);
+        finger->setPosition(convertToNodeSpace(tile->convertToWorldSpace({0, tile->getContentSize().height})) -
+                            Point(hand.width, hand.height) / 2);
+        addChild(finger, kFingerZ);
         fingers_.push_back(finger);
     }
 }
