@@ -61,9 +61,7 @@ void BackGroundDownloader::parseVersionInfo() {
     reading_ = inBackground([text = DownloadModel::getInstance()->getBackVersionJson(), resume = resume_.get(),
                              revision = info_->updatingRevision] {
         FileList::Read list = FileList::readBackground(text);
-        std::erase_if(list.files, [&](const AssetFile& file) {
-            return resume && !resume->isDownloadTarget(resumeRecord(file, revision));
-        });
+        std::erase_if(list.files, [&](const AssetFile& file) { return !isDownloadFileTarget(resume, file, revision); });
         return list;
     });
     scheduler().schedule(bind(this, &BackGroundDownloader::listRead));
@@ -84,6 +82,10 @@ void BackGroundDownloader::listRead(float /*seconds*/) {
 void BackGroundDownloader::refuseList() {
     stop();
     ErrorReportWrapper::create()->sendErrorToServer("BackGroundDownloader::parseVersionInfo", -1, "json パース失敗！");
+}
+
+bool BackGroundDownloader::isDownloadFileTarget(DownloadDao* resume, const AssetFile& file, int revision) {
+    return !resume || resume->isDownloadTarget(resumeRecord(file, revision));
 }
 
 void BackGroundDownloader::writeBackGroundVersion(const AssetFile& file) {
@@ -117,10 +119,10 @@ void BackGroundDownloader::writeDownloadData(const DownloadFileModel& file) {
 }
 
 BackGroundDownloader::Step BackGroundDownloader::store(const DownloadFileModel& file) {
-    if (!file.hasFreeSpace()) return &BackGroundDownloader::waitForFreeSpace;
+    if (!file.freeSpaceCheck()) return &BackGroundDownloader::waitForFreeSpace;
     if (!file.writeData()) return &BackGroundDownloader::retryFile;
     // Now that an archive is on the device, this asks for the room to unpack it.
-    if (!file.hasFreeSpace()) return &BackGroundDownloader::waitForFreeSpace;
+    if (!file.freeSpaceCheck()) return &BackGroundDownloader::waitForFreeSpace;
     return file.install() ? &BackGroundDownloader::finishFile : &BackGroundDownloader::retryFile;
 }
 

@@ -32,6 +32,8 @@ private:
     void parseVersionInfo();
     void listRead(float seconds);
     void refuseList();
+    /// Whether the file is still to be fetched for the revision. Without a resume database, every file is.
+    static bool isDownloadFileTarget(DownloadDao* resume, const AssetFile& file, int revision);
     void writeBackGroundVersion(const AssetFile& file);
 
     void startDownload();

@@ -19,13 +19,15 @@ bool DownloadFileModel::takeRetry() {
     return true;
 }
 
-bool DownloadFileModel::hasFreeSpace() const {
-    int64_t need = getDataSize() - OVFileUtils::getFileSize(localPath);
-    if (OVFileUtils::isZipFile(localPath) && engine::fileUtils().exists(localPath)) {
-        const int64_t unpacked = OVFileUtils::getZipUnCompressSize(localPath);
-        need = unpacked > 0 ? unpacked : 2 * need;
-    }
-    return need < DeviceInfoUtility::getDeviceFreeSpace();
+bool DownloadFileModel::freeSpaceCheck() const {
+    return neededSpace(localPath, getDataSize()) < DeviceInfoUtility::getDeviceFreeSpace();
+}
+
+int64_t DownloadFileModel::neededSpace(const std::string& localPath, int64_t dataSize) {
+    const int64_t need = dataSize - OVFileUtils::getFileSize(localPath);
+    if (!OVFileUtils::isZipFile(localPath) || !engine::fileUtils().exists(localPath)) return need;
+    const int64_t unpacked = OVFileUtils::getZipUnCompressSize(localPath);
+    return unpacked > 0 ? unpacked : 2 * need;
 }
 
 bool DownloadFileModel::writeData() const {

@@ -21,7 +21,11 @@ public:
     int64_t getDataSize() const { return static_cast<int64_t>(data_.size()); }
 
     /// Whether the device has room for the bytes or, once an archive is stored, for unpacking it.
-    bool hasFreeSpace() const;
+    bool freeSpaceCheck() const;
+    /// The room that a file of `dataSize` bytes needs: the bytes less those of the file that it replaces, or, once an
+    /// archive is stored, the unpacked sizes that it declares. That takes a while for one of many entries; any thread
+    /// may ask.
+    static int64_t neededSpace(const std::string& localPath, int64_t dataSize);
     /// Stores the bytes at the local path. On failure `errno` tells why.
     bool writeData() const;
     /// Whether the stored file can be used: it exists, and a picture decodes, an archive opens and a list reads.

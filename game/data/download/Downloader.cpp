@@ -6,6 +6,7 @@
 
 #include "game/app/ErrorReportWrapper.h"
 #include "game/app/Settings.h"
+#include "game/app/platform/DeviceInfoUtility.h"
 #include "game/data/download/DownloadModel.h"
 #include "game/data/download/FileList.h"
 #include "game/data/files/OVFileUtils.h"
@@ -125,7 +126,7 @@ void Downloader::completeDownload(const HttpResponse& response) {
 }
 
 void Downloader::store(DownloadFileModel& file) {
-    if (!file.hasFreeSpace()) return fail(Failure::NoFreeSpace);
+    if (!file.freeSpaceCheck()) return fail(Failure::NoFreeSpace);
     if (!file.writeData()) {
         const int reason = errno;
         ErrorReportWrapper::create()->sendErrorToServer("Downloader::writeData", reason,
@@ -133,8 +134,18 @@ void Downloader::store(DownloadFileModel& file) {
                                                         file.localPath, std::strerror(reason));
         return retryOrFail(Failure::UnusableFile);
     }
+    if (!file.unpackFolder()) return install(DownloadFileModel::neededSpace(file.localPath, file.getDataSize()));
+    // Adding up the sizes of an archive of many entries takes a while; the screen goes on meanwhile.
+    measuring_ = inBackground(
+        [path = file.localPath, size = file.getDataSize()] { return DownloadFileModel::neededSpace(path, size); });
+    scheduler().schedule(bind(this, &Downloader::installSlice));
+}
+
+void Downloader::install(int64_t need) {
+    stopInstalling();
+    DownloadFileModel& file = queue_.front();
     // Now that an archive is on the device, this asks for the room to unpack it.
-    if (!file.hasFreeSpace()) return fail(Failure::NoFreeSpace);
+    if (need >= DeviceInfoUtility::getDeviceFreeSpace()) return fail(Failure::NoFreeSpace);
     if (!file.fileCheck()) return discard(file);
     const std::optional<std::string> folder = file.unpackFolder();
     if (!folder) return finishFile();
@@ -144,6 +155,10 @@ void Downloader::store(DownloadFileModel& file) {
 }
 
 void Downloader::installSlice(float /*seconds*/) {
+    if (measuring_.valid()) {
+        if (isReady(measuring_)) install(measuring_.get());
+        return;
+    }
     if (unpacker_) {
         if (unpacker_->unpackSome(kSliceWork)) return progress_();
         const bool unpacked = !unpacker_->hasFailed();
@@ -159,8 +174,12 @@ void Downloader::installSlice(float /*seconds*/) {
 }
 
 void Downloader::installed(bool usable) {
-    scheduler().unschedule(bind(this, &Downloader::installSlice));
+    stopInstalling();
     usable ? finishFile() : retryOrFail(Failure::UnusableFile);
+}
+
+void Downloader::stopInstalling() {
+    scheduler().unschedule(bind(this, &Downloader::installSlice));
 }
 
 void Downloader::discard(const DownloadFileModel& file) {

@@ -54,10 +54,13 @@ private:
 
     void completeDownload(const engine::HttpResponse& response);
     void store(DownloadFileModel& file);
-    /// Unpacks the archive at the front a slice per frame, so that the screen goes on and its gauge moves, and then
-    /// waits for its files to be on the disk.
+    /// Checks the stored file, with `need` the room that it asks for, and unpacks an archive.
+    void install(int64_t need);
+    /// Each frame while an archive is installed: waits for its size, unpacks a slice of it, so that the screen goes on
+    /// and its gauge moves, and then waits for its files to be on the disk.
     void installSlice(float seconds);
     void installed(bool usable);
+    void stopInstalling();
     void discard(const DownloadFileModel& file);
     void finishFile();
     void recordRevision() const;
@@ -69,7 +72,8 @@ private:
     engine::Callback<> progress_;
 
     std::deque<DownloadFileModel> queue_;
-    /// While the front file is being unpacked, and then put on the disk.
+    /// While the front file is being measured, unpacked, and then put on the disk.
+    std::future<int64_t> measuring_;
     std::unique_ptr<ZipUnpacker> unpacker_;
     std::future<bool> syncing_;
     /// While the file lists are being read.
