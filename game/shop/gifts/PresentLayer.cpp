@@ -1,5 +1,7 @@
 #include "game/shop/gifts/PresentLayer.h"
 
+#include <algorithm>
+
 #include "game/app/social/GAIWrapper.h"
 #include "game/app/social/GPlusWrapper.h"
 #include "game/collection/records/GrimoireModel.h"
@@ -126,44 +128,56 @@ void PresentLayer::receiveLumpButton_Tapped() {
     if (isBusy_ || !contents_ || contents_->getPresentList().empty()) return;
     isBusy_ = true;
     receiving_ = -1;
-    std::string ids;
-    for (const Ref<PresentModel>& gift : contents_->getPresentList()) {
-        ids += (ids.empty() ? "" : ",") + std::to_string(gift->getPresentId());
-    }
-    executeReceive(ids);
+    executeReceiveLump();
 }
 
-void PresentLayer::executeReceive(const std::string& ids) {
-    NetworkManager::sendBehindOverlay("shop/receive_presents/", {{"receives", ids}},
+void PresentLayer::executeReceive(const std::string& id) {
+    NetworkManager::sendBehindOverlay("shop/receive_presents/", {{"receives", id}},
                                       bind(this, &PresentLayer::successReceive),
                                       bind(this, &PresentLayer::failReceive));
 }
 
-void PresentLayer::successReceive(TransferDataModel* reply) {
-    switch (reply->getHeader()) {
-        case ResultCode::Success: break;
-        case ResultCode::BookshelfFull: return showBoxFull();
-        case ResultCode::NothingFound:
-            endReceive();
-            return void(showModalMessage(CCLocalizedString("MESSAGE_NET_DISCONNECT"),
-                                         bind(this, &PresentLayer::receiveDialogTapped), kMessagePlace));
-        default:
-            endReceive();
-            return void(
-                showModalError(reply->getHeader(), bind(this, &PresentLayer::receiveDialogTapped), kMessagePlace));
+void PresentLayer::executeReceiveLump() {
+    std::string ids;
+    for (const Ref<PresentModel>& gift : contents_->getPresentList()) {
+        ids += (ids.empty() ? "" : ",") + std::to_string(gift->getPresentId());
     }
+    NetworkManager::sendBehindOverlay("shop/receive_presents/", {{"receives", ids}},
+                                      bind(this, &PresentLayer::successReceiveLump),
+                                      bind(this, &PresentLayer::failReceive));
+}
 
-    if (receiving_ < 0) {
-        applyReceipt(reply, nullptr);
-        const int received = static_cast<int>(contents_->getPresentList().size());
-        contents_->deleteAllCell();
-        return afterRemoving(localizedFormat("MESSAGE_PRESENT_RECEIVE_LUMP", received));
-    }
+void PresentLayer::successReceive(TransferDataModel* reply) {
+    if (showRefusal(reply)) return;
     const PresentModel* gift = contents_->getPresentList()[receiving_].get();
     applyReceipt(reply, gift);
     const std::string message = createReceivedMessage(gift);
     contents_->deleteCellAtIndex(receiving_);
     afterRemoving(message);
+}
+
+void PresentLayer::successReceiveLump(TransferDataModel* reply) {
+    if (showRefusal(reply)) return;
+    applyReceipt(reply, nullptr);
+    const int received = static_cast<int>(contents_->getPresentList().size());
+    contents_->deleteAllCell();
+    afterRemoving(localizedFormat("MESSAGE_PRESENT_RECEIVE_LUMP", received));
+}
+
+bool PresentLayer::showRefusal(const TransferDataModel* reply) {
+    switch (reply->getHeader()) {
+        case ResultCode::Success: return false;
+        case ResultCode::BookshelfFull: showBoxFull(); break;
+        case ResultCode::NothingFound:
+            endReceive();
+            showModalMessage(CCLocalizedString("MESSAGE_NET_DISCONNECT"),
+                             bind(this, &PresentLayer::receiveDialogTapped), kMessagePlace);
+            break;
+        default:
+            endReceive();
+            showModalError(reply->getHeader(), bind(this, &PresentLayer::receiveDialogTapped), kMessagePlace);
+    }
+    return true;
 }
 
 void PresentLayer::failReceive() {
@@ -193,18 +207,20 @@ void PresentLayer::unlockAchievements(const Value& achievements) const {
 }
 
 bool PresentLayer::insertGrimoireListToLocalDB(DaoHolderGrimoires& table, const Value& grimoires) {
-    const int userId = UserModel::getInstance()->getUid();
-    for (const Value& grimoire : grimoires.asArray()) {
-        const Ref<GrimoireModel> model = GrimoireModel::createWidthData(grimoire.asDictionary());
-        if (!model) return false;
-        const Ref<DtoHolderGrimoires> row = DtoHolderGrimoires::create();
-        row->convDto(model.get());
-        row->user_id = userId;
-        row->coefficient = grimoire["coefficient"].asFloat();
-        // A failed insert leaves its own transaction rolled back, and those before it kept.
-        if (!table.transaction([&] { return table.insertNewHolderGrimoire(row.get()); })) return false;
-    }
-    return true;
+    // The first that cannot be written stops the list; those before it are kept.
+    return std::ranges::all_of(grimoires.asArray(),
+                               [&](const Value& grimoire) { return insertGrimoireToLocalDB(table, grimoire); });
+}
+
+bool PresentLayer::insertGrimoireToLocalDB(DaoHolderGrimoires& table, const Value& grimoire) {
+    const Ref<GrimoireModel> model = GrimoireModel::createWidthData(grimoire.asDictionary());
+    if (!model) return false;
+    const Ref<DtoHolderGrimoires> row = DtoHolderGrimoires::create();
+    row->convDto(model.get());
+    row->user_id = UserModel::getInstance()->getUid();
+    row->coefficient = grimoire["coefficient"].asFloat();
+    // A failed insert leaves its own transaction rolled back.
+    return table.transaction([&] { return table.insertNewHolderGrimoire(row.get()); });
 }
 
 std::string PresentLayer::createReceivedMessage(const PresentModel* gift) const {

@@ -20,6 +20,8 @@ public:
     /// Writes the grimoires of a receipt to the owned-grimoire table, each in a transaction of its own. The first
     /// that cannot be written stops the list; it is not kept.
     static bool insertGrimoireListToLocalDB(DaoHolderGrimoires& table, const engine::Value& grimoires);
+    /// One grimoire of a receipt, in a transaction of its own.
+    static bool insertGrimoireToLocalDB(DaoHolderGrimoires& table, const engine::Value& grimoire);
 
 private:
     void initialize() override;
@@ -33,8 +35,12 @@ private:
 
     void receiveButton_Tapped(engine::MenuItem* button);
     void receiveLumpButton_Tapped();
-    void executeReceive(const std::string& ids);
+    void executeReceive(const std::string& id);
+    void executeReceiveLump();
     void successReceive(TransferDataModel* reply);
+    void successReceiveLump(TransferDataModel* reply);
+    /// Shows what a refused receipt calls for; false when the receipt was granted.
+    bool showRefusal(const TransferDataModel* reply);
     void failReceive();
     /// Adds what the receipt holds for one gift: only what its type brings, whatever else the receipt carries. With
     /// no gift, for receiving all, adds the whole receipt.
