@@ -20,6 +20,7 @@
 #include "tests/support/Disk.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
+#include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
 
 using namespace engine;
@@ -94,6 +95,23 @@ TEST_F(BattleEnd, AWonFloorShowsItsClearAndResultAndComesBackToTheMap) {
     EXPECT_EQ(ownedCopies(101), copiesBefore + 1);
     EXPECT_TRUE(player.findProgress(1, 1)->cleared);
     EXPECT_FALSE(BattleModel::canLoad());
+}
+
+TEST_F(BattleEnd, TheFloorThatAWinRevealsShinesWithinTheWindow) {
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.waves = {{weakling}}});
+    cutUntilWon(game);
+    game.tap(dialogOk, 60);  // the tip after the clear
+    game.waitFor<BattleResultLayer>(30);
+    tapThroughResult(game, {.untilTreasure = true});
+    if (game.find<TresureDialog>()) game.tap(dialogOk.in(ofType<TresureDialog>()), 10);
+    game.waitUntilGone(ofType<BattleResultLayer>(), 60);
+    // While it shines, before the player's icon jumps to it and the view follows.
+    game.waitFor(floorButton(1, 2), 10);
+    game.wait(0.7);
+    const Rect shown = game.waitFor(floorButton(1, 2))->getWorldBoundingBox();
+    EXPECT_GE(shown.minX(), 0);
+    EXPECT_LE(shown.maxX(), winSize().width);
 }
 
 TEST_F(BattleEnd, AWinWhoseDropsTheDeviceCannotStoreSaysSoAndStillShowsTheResult) {
