@@ -99,6 +99,11 @@ TEST_F(Requests, EachMishapHasItsOutcomeAndTheQueueGoesOn) {
         {"garbage", Fault::garbage(), 1, "lost", 1},
         {"an object", {Fault::Kind::Body, "{}"}, 1, "lost", 1},
         {"feature error", Fault::reply(1901), 1, "1901", 1},
+        {"a code that no int holds, which wrapped to success",
+         {Fault::Kind::Body, R"([{"key": "header", "value": 4294967296}, {"key": "detail", "value": []}])"},
+         1,
+         "-1000",
+         1},
         {"token refused twice", Fault::reply(-3000), 2, "0", 3},
         {"token refused three times", Fault::reply(-3000), 3, "lost", 3},
     };

@@ -1,5 +1,7 @@
 #include "game/data/network/TransferDataModel.h"
 
+#include "game/data/files/IntPart.h"
+
 using namespace engine;
 
 void TransferDataModel::setData(const Array& reply) {
@@ -23,5 +25,7 @@ void TransferDataModel::setDataArray(const Array& reply) {
 }
 
 void TransferDataModel::setHeader(const Value& code) {
-    header_ = code.isNumber() ? code.asInt() : ResultCode::ServerError;
+    // A code that no int holds would wrap, perhaps to success.
+    const std::optional<int> known = code.isNumber() ? intPartOf(code.asDouble()) : std::nullopt;
+    header_ = known.value_or(ResultCode::ServerError);
 }
