@@ -152,17 +152,16 @@ const Allowance kDesigned[] = {
     {"dialog-sort-*", Covered, "by SortBaseDialog", "the order popup closes at any touch outside its board"},
     {"devtools-bitmap-fonts-*", Overlap, "in BattleResultBMFontCheck",
      "the check sets the result's two words on one place, to compare them"},
+    {"village-harvest-landscape-*", OutsideWindow, "in TakeMaterialInfoLabel",
+     "a note slides in from the window's right edge, past the tabs, before it rests clear of them"},
+    {"village-harvest-landscape-*", UnderTabBar, "in TakeMaterialInfoLabel",
+     "a note slides in from the window's right edge, past the tabs, before it rests clear of them"},
 };
 
 /// Faults that are known and are being mended, each with the defect that it shows. The list is to become empty.
 const Allowance kBeingMended[] = {
     {"battle-pause-options-*", Covered, "in BattleOptionLayer by engine::MenuItem",
      "the full-size item that shields the options takes the Back button's touches"},
-    {"village-harvest-landscape-*", OutsideWindow, "in TakeMaterialInfoLabel", "the note runs off the right edge"},
-    {"village-harvest-landscape-*", UnderTabBar, "in TakeMaterialInfoLabel", "the note lies under the Friends tab"},
-    {"tutorial-lesson-party-choice-portrait-*", OutsideWindow, "in TutorialGrimoirePartySelectLayer",
-     "the cost board stands in the lower left corner, half out of the window"},
-    {"tutorial-lesson-party-choice-portrait-*", UnderTabBar, "", "the grid is pushed down under the tab bar"},
     {"tutorial-gacha-*-short-*", OutsideWindow, "in TutorialPremiumGachaScene",
      "the summary is a picture of the long window, cut at both ends in the short one"},
 };
