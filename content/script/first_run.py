@@ -80,7 +80,7 @@ def build_party_lesson():
         "Demo_Tutorial_3",
         window_at("BOTTOM"), music("home"), enter("smile", "CENTER"),
         say("smile", "初めての勝利、おめでとう！　ここが私たちの拠点よ。",
-            "Your first win, well done! This is our home base.",
+            "Well done, your first win! This is home.",
             "첫 승리 축하해! 여기가 우리의 거점이야.", "恭喜你首次獲勝！這裡是我們的據點。", mark="sparkle"),
         say("calm", "戦いの前に、連れていく魔導書を選んでおけるの。それがパーティよ。",
             "Before a battle you choose which grimoires come along. That's your party.",

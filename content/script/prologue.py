@@ -12,7 +12,7 @@ def build():
         narrate("雲の上に、大図書館がありました。狐にも、川にも、雨の日にも、それぞれ一冊の本がありました。",
                 "Above the clouds stood the Great Library. Every fox, every river, every rainy day had its own book there.",
                 "구름 위에 대도서관이 있었습니다. 여우에게도, 강에게도, 비 오는 날에게도 저마다 한 권의 책이 있었습니다.",
-                "雲層之上有一座大圖書館。每隻狐狸、每條河流、每個雨天，都在那裡有一本自己的書。"),
+                "雲層之上有一座大圖書館。每隻狐狸、每條河流、每個雨天，都有一本自己的書。"),
         narrate("ある日、ひとりの王が自分の本を読みに来ました。開いてみると、どの頁も真っ白でした。",
                 "One day a king came to read his own. He opened it, and every page was blank.",
                 "어느 날 한 왕이 자신의 책을 읽으러 왔습니다. 펼쳐 보니 모든 장이 새하얬습니다.",

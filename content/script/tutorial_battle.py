@@ -18,7 +18,7 @@ def _lesson(story_id, *directions):
 def build_first_cuts():
     _lesson(0,
             say("resolve", "来るわよ！　合図をすると、下からブロックが飛んでくるの。",
-                "Here it comes! When a turn starts, blocks fly up from below.",
+                "Here it comes! Each turn, blocks fly up from below.",
                 "온다! 턴이 시작되면 아래에서 블록이 날아올라.", "來了！回合開始時，方塊會從下方飛上來。", mark="!"),
             call("CCBI, POINTER_SHOOT, Modal"),
             say("calm", "最初はよく見ていて。斬ったブロックの数だけ、仲間が攻撃するの。",

@@ -58,7 +58,7 @@ def build_texts():
             "숲의 마도서. 체력이 많으며 물의 적에게 강하다.",
             "森林之魔導書。體力充沛，剋制水系敵人。"),
         MESSAGE_TUTORIAL_SELECT_GRIMOIRE_DIALOG=(
-            "この魔導書を最初の仲間にしますか？", "Make this grimoire your first partner?",
+            "この魔導書を仲間にしますか？", "Make it your first partner?",
             "이 마도서를 첫 동료로 삼을까요?", "要讓這本魔導書成為第一個夥伴嗎？"),
         WORD_TUTORIAL=("チュートリアル", "Tutorial", "튜토리얼", "教學"),
         WORD_TUTORIAL_DUNGEON=("はじめの一歩", "First Steps", "첫걸음", "最初的一步"),
