@@ -112,6 +112,7 @@ void klinToBase::setParticle() {
                                                   : "stateless/Map/TreasureChest_PassAway.plist");
     if (!particle_) return;
     particle_->setScale(0.3f);
+    // It rises from the brew, which stands at 0.7 of the kiln's height in its picture.
     add(particle_, getContentSize().at(0.5f, 0.7f), kEffectZ, kParticleTagBase + setup.type);
 }
 
