@@ -3,6 +3,7 @@
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/collection/evolution/GrimoireEvolutionLayer.h"
 #include "game/collection/expansion/BookExpansionDialogLayer.h"
+#include "game/collection/grids/PagingLayer.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/collection/list/GrimoireDictionaryLayer.h"
 #include "game/collection/list/GrimoireListLayer.h"
@@ -495,6 +496,24 @@ TEST_F(Collection, TheHintsOfTheListsShowWholeUnderTheTitleOfAShortWindow) {
     game.waitFor<MaterialSellShop>();
     game.settle();
     EXPECT_TRUE(standsClearOfTheTitleAndTheTiles<MaterialSellShop>(game, textWith("material to sell it")));
+}
+
+TEST_F(Collection, TurnedTheListsShowTheirPageCounterInOnePlace) {
+    Game& game = launchToMap();
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
+    // On the title row, its right edge at the right edge of the tiles' columns.
+    for (const char* item : {"MenuPowerup.png", "MenuEvolution.png"}) {
+        openSheetItem(game, Tab::Grimoire, item);
+        auto* grid = static_cast<PagingLayer*>(game.waitFor(ofType<PagingLayer>()));
+        game.settle();
+        const engine::Rect counter = game.waitFor(text("1 / 1").in(ofType<PagingLayer>()))->getWorldBoundingBox();
+        const float tilesRight = (engine::winSize().width + grid->getThumbListWidth() * grid->getPagingScale()) / 2;
+        EXPECT_NEAR(counter.maxX(), tilesRight, 1) << item;
+        EXPECT_NEAR(counter.minY(), engine::winSize().height - 145, 1) << item;
+        game.back();
+        waitForMap(game);
+    }
 }
 
 }  // namespace

@@ -260,6 +260,7 @@ void GrimoireEvolutionLayer::setLandscapeLayout() {
     description_->setVisible(false);
     if (!grid_) return;
     grid_->centreUnderTurnedTitle(getSortButtonBestPotisionToWorld());
+    grid_->putCounterAtTurnedTitle();
 }
 
 void GrimoireEvolutionLayer::keyBackClicked() {

@@ -293,6 +293,7 @@ void GrimoirePartySelectLayer::setLandscapeLayout() {
     grid_->setPositionX((window.width - grid_->getPagingWidth()) / 2);
     layOut(centre, centre + 48.2f);
     grid_->setLandscapeLayout();
+    grid_->putCounterAtTurnedTitle();
     grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
 }
 
