@@ -75,7 +75,7 @@ def build_texts():
 
 def build_fonts():
     bitmap_font("font/Fnt_BattleResultLabel.fnt", 34, _characters(RESULT_WORDS, "→"))
-    bitmap_font("font/Fnt_ContinueLabel.fnt", 36, _characters(CONTINUE_WORDS))
+    bitmap_font("font/Fnt_ContinueLabel.fnt", 34, _characters(CONTINUE_WORDS))
 
 
 def build_result_pictures():
@@ -104,7 +104,9 @@ def build_game_over():
 
 
 def build_continue():
-    panel(580, 700, ornate=True).save("stateless/Battle/BattleLoseFrame.png")
+    # Opaque, so that the battle behind it does not show through, and low enough that turned, at nine tenths, it
+    # leaves a margin above and below.
+    panel(580, 660, ornate=True, opacity=1).save("stateless/Battle/BattleLoseFrame.png")
     localized("Battle/BattleLose.png", ("全滅しました…", "Your party has fallen…", "전멸했습니다…", "全軍覆沒…"),
               lambda text: title(text, 50, IVORY, rim=RED, box=(520, 80)))
     digits = {f"GameOver_{n:02}.png": Picture(180).put(icon("hourglass", 170, BLUE.dark).faded(0.5), 90, 90)
