@@ -282,6 +282,14 @@ TEST_F(BattleEnd, ThePauseMenuOpensTheOptionsAndGivesUpThroughAFailedRequest) {
     game.tap(picture("Button/OK.png").in(ofClass("BattleOptionLayer")));
     game.waitUntilGone(ofClass("BattleOptionLayer"));
     EXPECT_LT(sound->getVolumeBGM(), volume);
+    // The headline's Back button leaves as the back key does, in either orientation.
+    for (int turn = 0; turn < 2; ++turn) {
+        game.tap(picture("Button/SettingOption.png"));
+        game.tap(picture("Button/Back.png").in(ofClass("BattleOptionLayer")), 5);
+        game.waitUntilGone(ofClass("BattleOptionLayer"));
+        ASSERT_TRUE(game.rotate());
+        game.step(2);
+    }
 
     game.tap(picture("Button/GiveupOption.png"));
     game.tap(dialogNo);

@@ -28,7 +28,8 @@ void BaseBattleOptionLayer::initialize() {
 
     modalItem_ = MenuItem::create();
     Menu* modalMenu = Menu::create(modalItem_);
-    modalMenu->setTouchPriority(kControlPriority + 1);
+    // Behind the headline's Back button, which comes first, and ahead of all that lies under the options.
+    modalMenu->setTouchPriority(Menu::kTouchPriority);
     addPinned(modalMenu, kModalZ, fromCenter(), fromCenter(0, -kLandscapeDrop));
     addPinned(SpriteUtil::createScalableSprite(FrameType::BBlack, kBoardSize), kBoardZ, fromCenter(),
               fromCenter(0, -kLandscapeDrop));
