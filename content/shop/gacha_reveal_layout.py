@@ -39,7 +39,8 @@ def _build(kind, file, premium):
 
         circle = "view/Gacha/CircleGold.png" if premium else "view/Gacha/Circle.png"
         nodes = [
-            shade("#0a0820", opacity=245, play=each(lambda t: None if t["following"] else fade(0, time=0.3, peak=245))),
+            # Opaque at its peak: what the reveal stands over does not show through.
+            shade("#0a0820", opacity=255, play=each(lambda t: None if t["following"] else fade(0, time=0.3, peak=255))),
             sprite(place["vignette"], at=CENTRE),
             light("view/Gacha/Beam.png", at=centre(x, y), opacity=0, play=each(
                 lambda t: {"opacity": [(0, 0), (t["flash"] - 0.5, 200), (t["flash"], 255), (t["flash"] + 0.4, 0)],

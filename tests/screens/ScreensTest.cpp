@@ -160,8 +160,6 @@ const Allowance kDesigned[] = {
 
 /// Faults that are known and are being mended, each with the defect that it shows. The list is to become empty.
 const Allowance kBeingMended[] = {
-    {"battle-pause-options-*", Covered, "in BattleOptionLayer by engine::MenuItem",
-     "the full-size item that shields the options takes the Back button's touches"},
     {"tutorial-gacha-*-short-*", OutsideWindow, "in TutorialPremiumGachaScene",
      "the summary is a picture of the long window, cut at both ends in the short one"},
 };
@@ -198,6 +196,12 @@ public:
             if (!game.rotate()) return;
             game.wait(settle);
         }
+    }
+
+    /// Photographs a screen whose animation the first picture caught in flight once more, as `shoot` does, when it has
+    /// played out in each orientation: as a player sees it at rest. Turning the window starts some animations again.
+    void shootAtRest(Game& game, const std::string& screen, double animation) {
+        shoot(game, screen + "-at-rest", animation);
     }
 
     /// Taps Start at the title as a player who has reached the lessons of the scenario.
@@ -259,6 +263,7 @@ public:
 TEST_P(Screens, TheMainRoad) {
     Game& game = launchToTitle(options());
     shoot(game, "title", 1);
+    shootAtRest(game, "title", 2.5);
     game.tap(startButton);
     waitForMap(game, 120);
     shoot(game, "map");
@@ -293,6 +298,8 @@ TEST_P(Screens, TheMainRoad) {
     game.tap(dialogOk);
     game.waitFor<BattleResultLayer>(30);
     shoot(game, "battle-result", 5);
+    // The spoils come in last, five seconds after the screen opens.
+    shootAtRest(game, "battle-result", 4);
     tapThroughResult(game, {.untilTreasure = true});
     if (game.find<TresureDialog>()) {
         shoot(game, "battle-result-treasure", 1.5);
@@ -355,6 +362,7 @@ TEST_P(Screens, TheShopAndTheGacha) {
     game.waitUntil(
         "the grimoire has shown", [&] { return reveal->isReady(); }, 30);
     shoot(game, "gacha-reveal", 1.5);
+    shootAtRest(game, "gacha-reveal", 3.5);
     while (auto* shown = game.find<BaseGachaLayer>()) {
         game.waitUntil("the grimoire has shown", [&] { return !game.find<BaseGachaLayer>() || shown->isReady(); });
         if (game.find<BaseGachaLayer>()) game.touch(winCenter());
@@ -463,6 +471,7 @@ TEST_P(Screens, TheFirstRun) {
     game.waitUntil(
         "the starter has been revealed", [&] { return reveal->isReady(); }, 30);
     shoot(game, "tutorial-starter-reveal", 1);
+    shootAtRest(game, "tutorial-starter-reveal", 3.5);
     game.touch(winCenter());
 
     game.waitFor<TutorialContactScene>(30);
@@ -1133,6 +1142,7 @@ TEST_P(Screens, TheRareFind) {
     game.waitUntil(
         "the legend has shown", [&] { return reveal->isReady(); }, 30);
     shoot(game, "battle-result-reveal", 1);
+    shootAtRest(game, "battle-result-reveal", 3.5);
     for (int taps = 0; !game.shows(ofType<BoastDialog>()); ++taps) {
         if (taps == 60) game.fail("The find is never offered for sharing");
         if (game.shows(ofType<ReviewDialogLayer>())) {
