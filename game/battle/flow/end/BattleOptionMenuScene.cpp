@@ -25,8 +25,8 @@ constexpr int kContainerZ = 1, kPauseContentZ = 20, kBackdropZ = -100, kDimmerZ 
 /// Where `replaceLayer` parks a covered layer.
 constexpr float kCoveredX = 9999;
 constexpr int kDialogTag = 100, kDialogZ = 99999, kErrorZ = 50;
-/// Around the title's 400 x 50 box.
-constexpr Size kTitlePlate{460, 72};
+/// Around the title's 400 x 50 box, and tall enough to cover the turn counts of the enemies behind it.
+constexpr Size kTitlePlate{460, 92};
 
 /// The picture of the words on the menu's background, larger while pressed.
 Node* framedButton(const std::string& picture, float scaleX, float scaleY) {
