@@ -174,6 +174,11 @@ TEST_F(ShopGifts, APromotionCodeIsCheckedThenTakenOnce) {
     openSheetItem(game, Tab::Menu, "MenuSpecial.png");
     game.screenshot("promotion");
     const Query codeBox = ofType<engine::EditBox>();
+    // The code's box stands in the middle of its board.
+    const engine::Node* box = game.find(codeBox);
+    ASSERT_TRUE(box);
+    const engine::Point middle = box->getParent()->convertToWorldSpace(box->getParent()->getContentSize().center());
+    EXPECT_NEAR(box->getWorldBoundingBox().midY(), middle.y, 0.5);
     game.type(codeBox, "WELCOME 2026");
     game.tap(picture("Button/Send.png"));
     game.waitFor(localized("MESSAGE_ONLY_EN"));

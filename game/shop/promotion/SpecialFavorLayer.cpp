@@ -50,7 +50,7 @@ void SpecialFavorLayer::initialize() {
     prompt->setColor(color::Yellow);
 
     const float width = targetPlatform() == Platform::Android ? 450 : 550;
-    codeBox_ = board->add(createNameBox(width, kMaxLength), kBoardSize.center() + Point(0, -10), kCodeBoxZ);
+    codeBox_ = board->add(createNameBox(width, kMaxLength), kBoardSize.center(), kCodeBoxZ);
     codeBox_->setPlaceHolder(CCLocalizedString("MESSAGE_INPUT_EN"));
     addPinned(ButtonMenu::create("Button/Send.png", kSendSize, bind(this, &SpecialFavorLayer::sendButtonCallback)),
               kSendZ, fromCenter(0, -80), fromCenter(0, -130));
