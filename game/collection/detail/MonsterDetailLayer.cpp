@@ -68,7 +68,8 @@ void MonsterDetailLayer::initialize() {
     setHeadline("HlPicturebookGrimoire.png");
     setBackgroundCCBI(1);
     // Above the picture, which stands in the middle of an upright window and in the right half of one on its side.
-    stars_ = addPinned(Node::create(), kStarsZ, fromTopLeft(0, -100), fromTop(32, -100));
+    // Upright, the band above the headline is where the hidden header was, so the stars stand under the headline.
+    stars_ = addPinned(Node::create(), kStarsZ, fromTopLeft(0, -300), fromTop(32, -100));
     facts_ = add(GrimoireFactsPanel::create(), {0, 0});
 
     menu_ = add(Menu::create(), {0, 0}, kMenuZ);
