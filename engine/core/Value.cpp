@@ -231,6 +231,10 @@ Dictionary::Dictionary(std::initializer_list<Entry> entries) {
 }
 
 const Value* Dictionary::find(std::string_view key) const {
+    if (!index_.empty()) {
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : &entries_[found->second].value;
+    }
     for (const Entry& entry : entries_) {
         if (entry.key == key) return &entry.value;
     }
@@ -278,12 +282,30 @@ Dictionary& Dictionary::set(std::string_view key, Value value) {
 Value& Dictionary::edit(std::string_view key) {
     if (const Value* value = find(key)) return const_cast<Value&>(*value);
     entries_.push_back({std::string(key), Value()});
+    if (!index_.empty()) {
+        index_.emplace(key, entries_.size() - 1);
+    } else if (entries_.size() > kWalkedKeys) {
+        indexEntries();
+    }
     return entries_.back().value;
 }
 
 void Dictionary::remove(std::string_view key) {
     const auto entry = std::find_if(begin(), end(), [key](const Entry& each) { return each.key == key; });
-    if (entry != end()) entries_.erase(entry);
+    if (entry == end()) return;
+    entries_.erase(entry);
+    index_.clear();
+    if (entries_.size() > kWalkedKeys) indexEntries();
+}
+
+void Dictionary::clear() {
+    entries_.clear();
+    index_.clear();
+}
+
+void Dictionary::indexEntries() {
+    index_.reserve(entries_.size());
+    for (size_t place = 0; place < entries_.size(); ++place) index_.emplace(entries_[place].key, place);
 }
 
 std::vector<std::string> Dictionary::keys() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -122,7 +123,8 @@ public:
 };
 
 /// Values by name, in the order of insertion: `Dictionary{{"user_id", id}, {"count", 3}}`.
-/// Walk it with `for (const auto& [key, value] : dictionary)`.
+/// Walk it with `for (const auto& [key, value] : dictionary)`. Finding and adding a key take about the same time
+/// however many keys there are, so that a reply or a file of a hundred thousand keys reads as fast as its bytes.
 class Dictionary {
 public:
     struct Entry {
@@ -154,7 +156,7 @@ public:
     /// The entry for changes in place; added as null when missing.
     Value& edit(std::string_view key);
     void remove(std::string_view key);
-    void clear() { entries_.clear(); }
+    void clear();
 
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -166,7 +168,21 @@ public:
     bool operator==(const Dictionary& other) const;
 
 private:
+    /// Heterogeneous look-up, so that finding a key makes no copy of it.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    using Index = std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>>;
+
+    /// A few keys are found fastest by walking them; past this many the index serves.
+    static constexpr size_t kWalkedKeys = 16;
+
+    void indexEntries();
+
     std::vector<Entry> entries_;
+    /// The place of each key in `entries_`; empty until there are more than `kWalkedKeys` of them.
+    Index index_;
 };
 
 }  // namespace engine

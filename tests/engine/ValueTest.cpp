@@ -61,6 +61,38 @@ TEST_F(Values, DictionariesKeepTheirOrderAndMissingThingsReadAsEmpty) {
     EXPECT_EQ(entries.getInt("nothing", 9), 9);
 }
 
+TEST_F(Values, LargeDictionariesFindEveryKeyAndKeepTheirOrder) {
+    // Past a few keys the dictionary finds them through an index, which every change must keep true.
+    Dictionary entries;
+    for (int key = 0; key < 40; ++key) entries.set(std::to_string(key), key);
+    entries.set("7", "again");
+    for (const char* key : {"0", "16", "17", "39"}) entries.remove(key);
+    Dictionary copy = entries;
+    copy.set("new", 1);
+    std::vector<std::string> expected;
+    for (int key = 1; key < 39; ++key) {
+        if (key != 16 && key != 17) expected.push_back(std::to_string(key));
+    }
+    EXPECT_EQ(entries.keys(), expected);
+    for (int key = 1; key < 39; ++key) {
+        const Value* found = entries.find(std::to_string(key));
+        ASSERT_EQ(found != nullptr, key != 16 && key != 17) << key;
+        if (found && key != 7) EXPECT_EQ(found->asInt(), key);
+    }
+    EXPECT_EQ(entries["7"].asString(), "again");
+    EXPECT_FALSE(entries.has("new"));
+    EXPECT_EQ(copy["new"].asInt(), 1);
+    EXPECT_EQ(copy["38"].asInt(), 38);
+    // Shrinking below the index and clearing leave nothing stale behind.
+    for (int key = 1; key < 36; ++key) entries.remove(std::to_string(key));
+    EXPECT_THAT(entries.keys(), ElementsAre("36", "37", "38"));
+    EXPECT_EQ(entries["37"].asInt(), 37);
+    copy.clear();
+    EXPECT_FALSE(copy.has("38"));
+    copy.set("38", 0);
+    EXPECT_EQ(copy.size(), 1u);
+}
+
 TEST_F(Values, CopiesAreIndependent) {
     const Value original = Dictionary{{"list", Array{1, 2}}};
     Value copy = original;
