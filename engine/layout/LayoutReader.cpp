@@ -18,6 +18,9 @@ namespace {
 constexpr std::string_view kExtension = ".ccbi";
 /// Stops a file that embeds itself.
 constexpr int kMaxNesting = 8;
+/// The most nodes that one read builds, its embedded files' included: files that embed each other a few times each
+/// would otherwise multiply into millions. The game's largest layouts hold a few dozen.
+constexpr int kMostNodes = 10'000;
 constexpr std::string_view kTreeKeys[] = {"class", "file", "member", "properties", "animate", "children"};
 
 struct Easing {
@@ -58,7 +61,9 @@ std::vector<Track::Key> readKeys(const Value& written, const AnimatedProperty& p
 /// Builds the tree and the animator of one file.
 class Builder {
 public:
-    Builder(const LoaderLibrary& library, int nesting) : library_(library), nesting_(nesting) {}
+    /// `nodes` counts what the whole read has built so far, across the files that it embeds.
+    Builder(const LoaderLibrary& library, int nesting, int& nodes)
+        : library_(library), nesting_(nesting), nodes_(nodes) {}
 
     Node* build(std::string_view bytes, Size parentSize) {
         const std::optional<Value> json = parseJson(bytes);
@@ -112,6 +117,7 @@ private:
     }
 
     Node* buildNode(const Dictionary& written, Size parentSize) {
+        if (++nodes_ > kMostNodes) throw LayoutError("more than " + std::to_string(kMostNodes) + " nodes");
         const NodeLoader* loader = written.has("file") ? nullptr : &loaderOf(written.getString("class", "Node"));
         Node* node = loader ? loader->createNode() : embed(toText(written["file"]), parentSize);
         if (!node) throw LayoutError("cannot create a " + written.getString("class"));
@@ -145,7 +151,7 @@ private:
         const std::optional<std::string> bytes = fileUtils().read(LayoutReader::fileName(path));
         try {
             if (!bytes) throw LayoutError("no such file");
-            return Builder(library_, nesting_ + 1).build(*bytes, parentSize);
+            return Builder(library_, nesting_ + 1, nodes_).build(*bytes, parentSize);
         } catch (const LayoutError& error) {
             throw LayoutError(path + ": " + error.what());
         }
@@ -177,6 +183,7 @@ private:
 
     const LoaderLibrary& library_;
     int nesting_;
+    int& nodes_;
     Node* root_ = nullptr;
     LayoutOwner nobody_;
     std::vector<Timeline> timelines_;
@@ -198,7 +205,8 @@ Node* LayoutReader::readFile(const std::string& path) const {
 
 Node* LayoutReader::read(std::string_view bytes, const std::string& name, Size parentSize) const {
     try {
-        return Builder(library_, 0).build(bytes, parentSize);
+        int nodes = 0;
+        return Builder(library_, 0, nodes).build(bytes, parentSize);
     } catch (const LayoutError& error) {
         logMissing("layout", name + ": " + error.what());
         return nullptr;

@@ -5,6 +5,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct Owner : Layer, LayoutOwner {
     bool onAssignCCBMemberVariable(const LayoutMember& member) override {
@@ -109,6 +110,24 @@ TEST_F(Layouts, ABrokenFileIsRefusedWithItsReason) {
         EXPECT_FALSE(LayoutReader().readFile("layout.ccbi")) << json;
         EXPECT_THAT(logged, ElementsAre(HasSubstr(reason)));
     }
+}
+
+TEST_F(Layouts, FilesThatEmbedEachOtherBuildAFewThousandNodesAtTheMost) {
+    // Each level embeds the next twelve times: four levels make 12^4 nodes, three make 12^3.
+    const auto level = [](int depth) {
+        std::string children;
+        for (int copy = 0; copy < 12; ++copy)
+            children += format(R"(%s{"file": "level%d"})", copy ? "," : "", depth + 1);
+        return format(R"({"root": {"children": [%s]}})", children);
+    };
+    for (int depth = 0; depth < 4; ++depth) put(format("level%d.ccbi", depth), level(depth));
+    put("level4.ccbi", R"({"root": {}})");
+    EXPECT_FALSE(LayoutReader().readFile("level0"));
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("more than 10000 nodes")));
+
+    logged.clear();
+    EXPECT_TRUE(LayoutReader().readFile("level1"));
+    EXPECT_THAT(logged, IsEmpty());
 }
 
 struct Timelines : Layouts, TimelineDelegate {
