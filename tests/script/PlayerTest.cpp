@@ -142,6 +142,44 @@ TEST_F(Scripts, ALongChainRunsInOneFrameAndAJumpKeepsTheVariables) {
     EXPECT_EQ(player->getParent(), nullptr);
 }
 
+TEST_F(Scripts, JumpsThatNeverReachAStepThatWaitsAreABrokenScript) {
+    game.expectMissing("script.plist: more than 100 jumps");
+    game.expectMissing("ring.plist: more than 100 jumps");
+    play({trace("a"), command("jump", "script.plist")});
+    game.step();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(player->getParent(), nullptr);
+
+    // A ring of two, and a chain that counts its way out after a few jumps, which is no loop at all.
+    player = ScriptPlayer::createWithSharedScene();
+    player->addEventCallback(Event::End, [this] { ++ends; });
+    show(player.get());
+    putScript("ring.plist", {command("jump", "script.plist")});
+    play({command("jump", "ring.plist")});
+    game.step();
+    EXPECT_EQ(ends, 2);
+    putScript("count.plist", {trace("c"), command("if", Array{"3", "@trace", "!=", "ccccc"}),
+                              command("jump", "count.plist"), command("exit")});
+    player = ScriptPlayer::createWithSharedScene();
+    player->addEventCallback(Event::End, [this] { ++ends; });
+    show(player.get());
+    player->playScript("count.plist");
+    EXPECT_EQ(traced(), "ccccc");
+    game.step(3);
+    EXPECT_EQ(ends, 3);
+}
+
+TEST_F(Scripts, AJumpBackAfterABreakGoesOnForAsLongAsThePlayerTaps) {
+    play({trace("a"), command("break"), command("jump", "script.plist")});
+    for (int tap = 0; tap < 150; ++tap) {
+        game.fingerDown(winCenter());
+        game.fingerUp(winCenter());
+        game.step();
+    }
+    EXPECT_EQ(traced().size(), 151u);
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(Scripts, AnAtOnceBlockWaitsForItsSlowestStep) {
     play({command("atonce"), step("fader", "flash_once"), command("delay", "1"), trace("a"), command("wait"),
           trace("b")});

@@ -185,6 +185,7 @@ void ScriptPlayer::next() {
     stepWanted_ = true;
     if (stepping_) return;
     stepping_ = true;
+    jumpsInARow_ = 0;
     while ((std::exchange(stepWanted_, false) || atOnce_) && state_ != State::Paused && state_ != State::Ended) {
         startStep();
     }

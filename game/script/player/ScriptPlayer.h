@@ -127,6 +127,9 @@ private:
 
     /// Of the actions that complete a step later.
     static constexpr int kCompletionTag = 1;
+    /// A script that jumps on to another this many times with no step that waits in between would run for ever: one
+    /// that jumps to itself, or a ring of them.
+    static constexpr int kMostJumpsInARow = 100;
 
     void loadLists(const engine::Value& script);
     void findLabels();
@@ -144,6 +147,7 @@ private:
     void callHost(const engine::Value& argument);
     void waitSeconds(float seconds);
     void gotoLabel(const std::string& name);
+    void jump(const std::string& path);
     void _setVar(const engine::Array& assignment);
     void putLog(const engine::Array& items);
     void cond_if(const engine::Array& condition);
@@ -181,4 +185,6 @@ private:
     bool touched_ = false;
     /// `next` is at work, and whether it has been asked for another step meanwhile.
     bool stepping_ = false, stepWanted_ = false;
+    /// The "jump" steps that this turn of `next` has taken; the turn ends at a step that waits.
+    int jumpsInARow_ = 0;
 };

@@ -8,7 +8,7 @@ using namespace engine;
 
 void ScriptPlayer::receiveEvent(const std::string& target, const std::string& type, const Value& value) {
     if (type == "break") return waitForTap();
-    if (type == "jump") return playScript(value.asString());
+    if (type == "jump") return jump(value.asString());
     if (type == "atonce") return beginAtOnce();
     if (type == "wait") return waitForTasks();
     if (type == "call") return callHost(value);
@@ -54,6 +54,15 @@ void ScriptPlayer::callHost(const Value& argument) {
 
 void ScriptPlayer::waitSeconds(float seconds) {
     runAction(sequence(delay(seconds), call(bind(this, &ScriptPlayer::receiveComplete)))->setTag(kCompletionTag));
+}
+
+void ScriptPlayer::jump(const std::string& path) {
+    // Every step between these jumps has completed at once, so nothing would ever stop the chain.
+    if (++jumpsInARow_ > kMostJumpsInARow) {
+        logMissing("script", format("%s: more than %d jumps with no step that waits", path, kMostJumpsInARow));
+        return end();
+    }
+    playScript(path);
 }
 
 void ScriptPlayer::gotoLabel(const std::string& name) {
