@@ -60,6 +60,44 @@ TEST_F(Variables, ExpressionsGroupToTheRightAndNeverTrap) {
     EXPECT_EQ(reviewItemEval("(@loop)"), "(@loop)");
 }
 
+TEST_F(Variables, ParenthesesReplaceTheFirstOpeningToTheFirstClosingAfterIt) {
+    // "(1+2" cannot be worked out and stays, so the second round reads "(1+2*3)".
+    for (const auto& [expression, expected] :
+         Cases{{"((1+2)*3)", "7"}, {"((5))", "5"}, {"2*(3)-(1)", "5"}, {"(2)(3)", "23"}, {"x)(1+1", "x)(1+1"}}) {
+        EXPECT_EQ(reviewItemEval(expression), expected) << expression;
+    }
+}
+
+TEST_F(Variables, NamesMayHoldOperatorsAndStillBeFound) {
+    setVar("@bg-x", "bg/x.png");
+    setVar("@a+b", "5");
+    for (const auto& [expression, expected] :
+         Cases{{"@bg-x", "bg/x.png"}, {"@a+b*2", "10"}, {"@a+b@+@bg-x", "5bg/x.png"}, {"@a", ""}}) {
+        EXPECT_EQ(reviewItemEval(expression), expected) << expression;
+    }
+    EXPECT_EQ(reviewItem("@bg-x@+!"), "bg/x.png!");
+}
+
+TEST_F(Variables, LongTextsAreReadInOnePassWithoutRecursion) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        for (int time = 0; time < times; ++time) text += piece;
+        return text;
+    };
+    // Operators that cannot be worked out, which each make every other one be tried again on both sides.
+    const std::string unworkable = repeated("a+b-c*d/e%f^", 2'000) + "g";
+    EXPECT_EQ(reviewItemEval(unworkable), unworkable);
+    // Chains far longer than a stack could hold as calls.
+    EXPECT_EQ(reviewItemEval(repeated("1+", 100'000) + "1"), "100001");
+    EXPECT_EQ(reviewItem(repeated("x@+", 100'000)), repeated("x", 100'000));
+    EXPECT_EQ(reviewItemEval(repeated("@n@+", 50'000) + "!"), repeated("7", 50'000) + "!");
+    // Parentheses around what cannot be worked out are read again for each level: past a few dozen levels the whole
+    // cannot be worked out.
+    const std::string nested = repeated("(", 20'000) + "1" + repeated(")", 20'000);
+    EXPECT_EQ(reviewItemEval(nested), nested);
+    EXPECT_EQ(reviewItemEval(repeated("(", 20) + "1+1" + repeated(")", 20)), "2");
+}
+
 TEST_F(Variables, ConditionsCompareTextsOrNumbers) {
     const std::pair<Array, bool> cases[] = {
         {{"0", "@n"}, true},

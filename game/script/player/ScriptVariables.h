@@ -1,13 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Engine.h"
 
 /// The variables of a script and the little language that reads them. Everything is a text, and only names that begin
 /// with "@" are variables.
+///
+/// Items and expressions are read in time that grows with their length, not faster, and without recursion, since
+/// scripts come from the network like any other download.
 class ScriptVariables {
 public:
     /// Empty for a variable that has not been set.
@@ -25,7 +32,23 @@ public:
     bool cond_review(const engine::Array& condition) const;
 
 private:
-    std::string lookUp(const std::string& text) const;
+    /// Reads one item or expression.
+    friend class ScriptReading;
 
-    std::map<std::string, std::string> variables_;
+    /// A variable's text with what the expressions need to know of it, worked out once when it is set.
+    struct Variable {
+        std::string text;
+        /// All digits and "-", or empty.
+        bool number = false;
+        /// The whole number that the text begins with; none when it is too large for an int.
+        std::optional<int> integer;
+    };
+
+    /// The variable that a piece of a text names, whose hash is `hash`; null when there is none. The hash spares
+    /// reading the piece again for each of the many pieces of an expression that name nothing.
+    const Variable* variableNamed(std::string_view piece, std::uint64_t hash) const;
+
+    std::map<std::string, Variable, std::less<>> variables_;
+    /// The hash of every name in `variables_`.
+    std::unordered_set<std::uint64_t> nameHashes_;
 };
