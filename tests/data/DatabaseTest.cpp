@@ -7,6 +7,7 @@
 #include "game/data/database/DaoMst.h"
 #include "game/data/database/DownloadDao.h"
 #include "game/data/database/InitLocalDB.h"
+#include "game/data/database/Query.h"
 #include "game/data/legacy/SampleKeyValueStore.h"
 #include "tests/support/LocalDatabaseFixture.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Database : public support::LocalDatabaseFixture {
@@ -93,6 +95,18 @@ TEST_F(Database, StatementsAnswerTextsAndKeepTheirLastFailure) {
     EXPECT_THAT(connection.getValuesForKey("SELECT * FROM absent"), IsEmpty());
     EXPECT_EQ(connection.getValueForKey("SELECT a FROM t WHERE a = ?", "three"), "");
     EXPECT_EQ(connection.getLastErrMsg(), "no such table: absent");
+}
+
+TEST_F(Database, ARowThatATriggerSwallowsIsNotStored) {
+    ZQSQLiteManager connection;
+    ASSERT_TRUE(connection.openDatabase("plain.db"));
+    ASSERT_TRUE(connection.createTable("CREATE TABLE t (a PRIMARY KEY, b)"));
+    EXPECT_TRUE(sql::replaceRow(connection, "t", {"a", "b"}, {"1", "one"}));
+    EXPECT_TRUE(sql::replaceRow(connection, "t", {"a", "b"}, {"1", "one"}));
+    ASSERT_TRUE(connection.createTable("CREATE TRIGGER swallow BEFORE INSERT ON t BEGIN SELECT RAISE(IGNORE); END"));
+    EXPECT_FALSE(sql::replaceRow(connection, "t", {"a", "b"}, {"2", "two"}));
+    EXPECT_THAT(connection.getLastErrMsg(), HasSubstr("nothing was stored"));
+    EXPECT_THAT(connection.getValuesForKey("SELECT a FROM t"), ElementsAre(ElementsAre("1")));
 }
 
 TEST_F(Database, ATransactionKeepsAllOfItsWritesOrNone) {

@@ -64,6 +64,16 @@ TEST_F(AccountFiles, ARewriteLeavesExactlyOneRowOrChangesNothing) {
     EXPECT_THAT(storedIds(), ElementsAre(SqlValues{"9"}));
 }
 
+TEST_F(AccountFiles, AWriteThatStoresNothingFails) {
+    // A view in the table's place, whose trigger takes every row and keeps none.
+    run("CREATE TABLE kept (user_id INTEGER PRIMARY KEY, password TEXT, version REAL)");
+    run("CREATE VIEW system_setting AS SELECT * FROM kept");
+    run("CREATE TRIGGER swallow INSTEAD OF INSERT ON system_setting BEGIN SELECT 1; END");
+    EXPECT_FALSE(AccountFile::add(first));
+    EXPECT_FALSE(AccountFile::rewrite(first));
+    EXPECT_EQ(AccountFile::read().value_or(Account()), Account());
+}
+
 class MasterInstallation : public support::StageTest {
 protected:
     static bool hasMaterials() { return !DaoMst::create()->getMaterialsData().empty(); }

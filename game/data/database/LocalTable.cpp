@@ -26,7 +26,7 @@ VersionMaster::VersionMaster()
 bool VersionMaster::addInitData(OVSQLiteManager* connection) {
     bool added = true;
     for (const char* table : kMasterTables) {
-        added &= connection->replaceValue("INSERT INTO mst_version VALUES(?, ?)", {table, kInitialVersion});
+        added &= connection->storeRows("INSERT INTO mst_version VALUES(?, ?)", {table, kInitialVersion});
     }
     return added;
 }

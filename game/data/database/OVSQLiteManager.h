@@ -22,6 +22,9 @@ public:
     virtual bool createTable(const std::string& sql) = 0;
     /// The same with parameters, for REPLACE, INSERT and UPDATE.
     virtual bool replaceValue(const std::string& sql, const SqlValues& values) = 0;
+    /// The same for an INSERT or REPLACE of rows, true only when a row was stored: a trigger, or a view with a
+    /// trigger in the table's place, can take the statement and keep nothing.
+    virtual bool storeRows(const std::string& sql, const SqlValues& values) = 0;
     /// Runs any number of statements and answers SQLite's result code, 0 for success.
     virtual int exec(const std::string& sql) = 0;
 

@@ -59,7 +59,7 @@ std::vector<SqlValues> Query::rows(ZQSQLiteManager& connection, const std::vecto
 
 bool replaceRow(ZQSQLiteManager& connection, const std::string& table, const std::vector<std::string>& columns,
                 const SqlValues& values) {
-    return connection.replaceValue(
+    return connection.storeRows(
         "REPLACE INTO " + table + " (`" + joined(columns, "`, `") + "`) VALUES (" + placeholders(values.size()) + ")",
         values);
 }

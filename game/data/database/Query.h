@@ -93,7 +93,8 @@ private:
     SqlValues parameters_;
 };
 
-/// Writes one row in place of the one with the same key. The columns that it leaves out take their defaults.
+/// Writes one row in place of the one with the same key, and answers whether it was stored. The columns that it leaves
+/// out take their defaults.
 bool replaceRow(ZQSQLiteManager& connection, const std::string& table, const std::vector<std::string>& columns,
                 const SqlValues& values);
 

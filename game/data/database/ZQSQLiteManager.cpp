@@ -53,6 +53,13 @@ bool ZQSQLiteManager::replaceValue(const std::string& sql, const SqlValues& valu
     return rows && rows->empty();
 }
 
+bool ZQSQLiteManager::storeRows(const std::string& sql, const SqlValues& values) {
+    if (!replaceValue(sql, values)) return false;
+    if (sqlite3_changes(database_) > 0) return true;
+    lastErrorMessage_ = "nothing was stored by " + sql;
+    return false;
+}
+
 int ZQSQLiteManager::exec(const std::string& sql) {
     const int code = database_ ? sqlite3_exec(database_, sql.c_str(), nullptr, nullptr, nullptr) : SQLITE_CANTOPEN;
     if (code != SQLITE_OK) noteFailure(code);

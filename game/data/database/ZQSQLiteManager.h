@@ -25,6 +25,7 @@ public:
 
     bool createTable(const std::string& sql) override { return replaceValue(sql, {}); }
     bool replaceValue(const std::string& sql, const SqlValues& values) override;
+    bool storeRows(const std::string& sql, const SqlValues& values) override;
     bool deleteForKeys(const std::string& sql, const SqlValues& values) { return replaceValue(sql, values); }
     int exec(const std::string& sql) override;
 
