@@ -13,6 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr size_t kMaxDetailBytes = 511;
+/// What a report holds; "user_id" is the player's when it was first sent.
+constexpr std::string_view kReportKeys[] = {"path", "message", "json", "user_id"};
 
 }  // namespace
 
@@ -48,8 +50,13 @@ void ErrorReportWrapper::claimUnusedName() {
 
 void ErrorReportWrapper::sendErrorToServer(const std::string& filePath) {
     // The game's own JSON converter would report a damaged file, and so leave one more report behind at every launch.
-    const std::optional<Value> record = parseJson(OVFileUtils::readAllText(filePath));
-    if (record && record->isDictionary()) post(record->asDictionary());
+    const std::optional<Value> stored = parseJson(OVFileUtils::readAllText(filePath));
+    if (!stored || !stored->isDictionary()) return;
+    Dictionary record;
+    for (const std::string_view key : kReportKeys) {
+        if (const Value* value = stored->asDictionary().find(key)) record.set(key, *value);
+    }
+    post(record);
 }
 
 void ErrorReportWrapper::retrySendErrorToServer() {

@@ -38,7 +38,9 @@ public:
     }
     /// Adds the user id to the record, stores it and sends it.
     void sendErrorToServer(engine::Dictionary record);
-    /// Sends a stored report again, as it is. A file that holds no JSON object is left alone.
+    /// Sends a stored report again, as it is, but for anything a report does not hold: a file can say no more than a
+    /// report does, and so cannot set the keys that every request carries, the access token among them. A file that
+    /// holds no JSON object is left alone.
     void sendErrorToServer(const std::string& filePath);
 
     /// Sends every stored report again.

@@ -72,3 +72,21 @@ TEST_F(ErrorReports, AReportStaysUntilALaterLaunchHasItAccepted) {
     EXPECT_THAT(messages, ElementsAre("1", "2"));
     EXPECT_THAT(stored(), ElementsAre("Err_damaged"));
 }
+
+TEST_F(ErrorReports, AStoredReportCannotSetTheKeysOfEveryRequest) {
+    host::writeFile(files() / "ErrReport/Err_planted",
+                    R"({"path": "Planted", "message": "1", "json": "x", "user_id": "12", "access_token": "stolen",
+                        "sns_id": "someone", "version": "0.1", "extra": "more"})");
+    Game& game = launch({.emptyScene = true});
+    game.expectErrorReport("Planted");
+    game.settle();
+
+    ASSERT_EQ(sent().size(), 1u);
+    const server::Json report = sent()[0].parameters;
+    EXPECT_EQ(report["path"].text(), "Planted");
+    EXPECT_EQ(report["user_id"].text(), "12");
+    EXPECT_EQ(report["access_token"].text(), UserModel::getInstance()->getSnsAccessToken());
+    EXPECT_EQ(report["sns_id"].text(), UserModel::getInstance()->getSnsId());
+    EXPECT_NE(report["version"].text(), "0.1");
+    EXPECT_FALSE(report.has("extra"));
+}
