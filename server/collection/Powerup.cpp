@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "server/core/Saturating.h"
 #include "server/player/Grimoires.h"
 #include "server/tutorial/FirstRun.h"
 
@@ -80,12 +81,12 @@ Json powerUp(Request& request) {
         require(sacrifice, Code::NoSuchGrimoire);
         // Locked, lent out in a party, or the base itself: not the server's to take.
         require(seq != base->seq && !sacrifice->favorite && !player.isInParty(seq), Code::BadRequest);
-        experience += experienceFrom(master, *base, *sacrifice);
+        experience = saturatingAdd(experience, experienceFrom(master, *base, *sacrifice));
         const int skill = skillOf(master, sacrifice->grimoireId);
         if (skill != 0 && skill == skillOf(master, base->grimoireId)) ++skillLevels;
     }
 
-    const int price = base->level * manaPerLevel * static_cast<int>(seqs.size());
+    const int price = saturatingMultiply(saturatingMultiply(base->level, manaPerLevel), static_cast<int>(seqs.size()));
     require(player.mana >= price, Code::NotEnoughMana);
     player.mana -= price;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/core/Saturating.h"
 #include "server/player/Grimoires.h"
 
 namespace server {
@@ -21,11 +22,13 @@ Json sellGrimoires(Request& request) {
         const OwnedGrimoire* grimoire = player.findGrimoire(*seq);
         require(grimoire, Code::NoSuchGrimoire);
         require(std::find(seqs.begin(), seq, *seq) == seq && !grimoire->favorite && !player.isInParty(*seq));
-        mana += grimoire->level * grimoireRow(request.world.master, grimoire->grimoireId)["unit_price"].integer();
+        mana = saturatingAdd(
+            mana, saturatingMultiply(grimoire->level,
+                                     grimoireRow(request.world.master, grimoire->grimoireId)["unit_price"].integer()));
     }
     std::erase_if(player.grimoires,
                   [&](const OwnedGrimoire& grimoire) { return std::ranges::count(seqs, grimoire.seq); });
-    player.mana += mana;
+    player.mana = saturatingAdd(player.mana, mana);
     return Json::object({{"mana", mana}});
 }
 
@@ -49,11 +52,11 @@ Json sellMaterials(Request& request) {
         require(count.integer() > 0 && held != player.materials.end() && held->second >= count.integer(),
                 Code::NotEnoughMaterials);
         const Json& row = request.world.master.row("mst_materials", {{"material_id", materialId}});
-        mana += count.integer() * row["price"].integer();
+        mana = saturatingAdd(mana, saturatingMultiply(count.integer(), row["price"].integer()));
         held->second -= count.integer();
         if (held->second == 0) player.materials.erase(held);
     }
-    player.mana += mana;
+    player.mana = saturatingAdd(player.mana, mana);
     return Json::object({{"mana", mana}});
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/core/Saturating.h"
 #include "server/player/Swords.h"
 
 namespace server {
@@ -28,7 +29,7 @@ Json sell(Request& request) {
     Player& player = request.player();
     const OwnedSword& sword = swordOf(request, player);
     require(!sword.favorite && !player.isEquipped(sword.seq), Code::SwordNotForSale);
-    player.mana += swordRow(request.world.master, sword.swordId)["price"].integer();
+    player.mana = saturatingAdd(player.mana, swordRow(request.world.master, sword.swordId)["price"].integer());
     std::erase_if(player.swords, [seq = sword.seq](const OwnedSword& owned) { return owned.seq == seq; });
     return Json::object({{"mana", player.mana}});
 }

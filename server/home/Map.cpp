@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "server/core/Saturating.h"
 #include "server/social/Community.h"
 
 namespace server {
@@ -56,7 +57,7 @@ double benefitFactor(const World& world, const Json& row, Benefit kind) {
 }
 
 int withBenefit(const World& world, const Json& row, Benefit kind, int amount) {
-    return static_cast<int>(std::ceil(amount * benefitFactor(world, row, kind)));
+    return saturatingCast(std::ceil(amount * benefitFactor(world, row, kind)));
 }
 
 void addMapRoutes(Routes& routes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/core/Saturating.h"
 #include "server/tutorial/StoryLessons.h"
 
 namespace server {
@@ -41,7 +42,8 @@ Json takeMaterials(Request& request) {
             emptySpot(request.world, player, Json(spotId).integer(), secondsAgo.integer());
         }
         for (const auto& [materialId, count] : request["materials"].members()) {
-            player.materials[Json(materialId).integer()] += count.integer();
+            int& held = player.materials[Json(materialId).integer()];
+            held = saturatingAdd(held, count.integer());
         }
         storyLessons::markLessonHarvest(request.world, player);
         return Json::object();
@@ -55,7 +57,8 @@ Json takeMaterials(Request& request) {
         require(count.integer() > 0 && anySpotYields(request.world.master, spots, materialId));
         units -= count.integer();
         require(units >= 0, Code::SpotNotCharged);
-        player.materials[Json(materialId).integer()] += count.integer();
+        int& held = player.materials[Json(materialId).integer()];
+        held = saturatingAdd(held, count.integer());
     }
     return Json::object();
 }

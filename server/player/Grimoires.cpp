@@ -1,4 +1,5 @@
 #include "server/player/Grimoires.h"
+#include "server/core/Saturating.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ OwnedGrimoire& giveGrimoire(const Master& master, Player& player, int grimoireId
 }
 
 void gainExperience(const Master& master, OwnedGrimoire& grimoire, int experience) {
-    grimoire.experience += experience;
+    grimoire.experience = saturatingAdd(grimoire.experience, experience);
     while (const int need = grimoireStats(master, grimoire.grimoireId, grimoire.level).needExperience) {
         if (grimoire.experience < need) return;
         grimoire.experience -= need;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/core/Saturating.h"
 #include "server/player/Grimoires.h"
 #include "server/shop/Gifts.h"
 #include "server/tutorial/FirstRun.h"
@@ -182,7 +183,7 @@ Json drawGacha(Request& request) {
     } else {
         require(count == (*button)["draw_count"].integer());
     }
-    const int cost = (*button)["draw_cost"].integer() * (perDraw ? count : 1);
+    const int cost = saturatingMultiply((*button)["draw_cost"].integer(), perDraw ? count : 1);
     if (isDaily(list)) {
         require(!drewDailyToday(world, player), Code::PeriodOver);
         world.document(dailyKind, player.id) = Json::object({{"day", dayOf(world.now)}});

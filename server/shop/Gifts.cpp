@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "server/core/Refusal.h"
+#include "server/core/Saturating.h"
 #include "server/player/Grimoires.h"
 
 namespace server {
@@ -85,8 +86,8 @@ Json receiveGifts(Request& request) {
             const OwnedGrimoire& grimoire = giveGrimoire(request.world.master, player, gift.amount, gift.level);
             received.push(describeGrimoire(request, player, grimoire));
         } else {
-            balanceOf(player, gift.kind) += gift.amount;
-            received = received.integer() + gift.amount;
+            balanceOf(player, gift.kind) = saturatingAdd(balanceOf(player, gift.kind), gift.amount);
+            received = saturatingAdd(received.integer(), gift.amount);
         }
     }
     return receipt;

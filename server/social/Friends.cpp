@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/core/Saturating.h"
 #include "server/social/Community.h"
 
 namespace server {
@@ -191,8 +192,8 @@ Json greet(Request& request) {
     Friendships mine = readFriendships(world, player);
     if (!mine.hasGreetedToday(world, other.id)) {
         mine.greetedOn[other.id] = dayOf(world.now);
-        player.friendPoints += greetingPoints;
-        other.friendPoints += greetingPoints;
+        player.friendPoints = saturatingAdd(player.friendPoints, greetingPoints);
+        other.friendPoints = saturatingAdd(other.friendPoints, greetingPoints);
         storeFriendships(world, player, mine);
     }
     return Json::object({{"friend_point", player.friendPoints}});

@@ -1,5 +1,7 @@
 #include "server/battle/flow/Sortie.h"
 
+#include <climits>
+
 #include "server/player/Grimoires.h"
 #include "server/player/Stamina.h"
 #include "tests/server/ServerFixture.h"
@@ -69,6 +71,13 @@ TEST_F(Sorties, RemembersWhatItRolledAcrossARestart) {
     EXPECT_EQ(sortie.swordIds, std::vector{101});
     EXPECT_EQ(sortie.mana, mana);
     EXPECT_EQ(sortie.layerId, 2);
+}
+
+TEST_F(Sorties, HugeDropsOfManaAddUpToTheMostAnIntHolds) {
+    editPlayer([](World&, Player& player) { player.currentScenario = 1; });
+    setColumn("floor_enemies", "mana", 2'000'000'000);
+    detailOf("battle/outbreak", floor(1, 2));
+    EXPECT_EQ(stored().value().mana, INT_MAX);
 }
 
 TEST_F(Sorties, TakesTheFloorsStaminaOnceAndOnlyAtThePayment) {

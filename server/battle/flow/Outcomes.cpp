@@ -5,6 +5,7 @@
 
 #include "server/battle/flow/Floors.h"
 #include "server/battle/flow/Sortie.h"
+#include "server/core/Saturating.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Stamina.h"
 #include "server/player/Swords.h"
@@ -38,7 +39,7 @@ Json describeRank(const Master& master, const Player& player) {
 void gainRankExperience(World& world, Player& player, int experience) {
     const int rankBefore = player.rank;
     const int friendsBefore = rankRow(world.master, player)["max_friend"].integer();
-    player.experience += experience;
+    player.experience = saturatingAdd(player.experience, experience);
     for (int need = 0; (need = rankRow(world.master, player)["need_exp"].integer()) > 0 && player.experience >= need;) {
         player.experience -= need;
         ++player.rank;
@@ -65,9 +66,9 @@ Json grantTreasure(const Request& request, Player& player, const Json& floor, bo
     Json treasure = Json::object({{"type", static_cast<int>(type)}, {"first", 1}});
     switch (type) {
         case Treasure::Grimoire: return treasure.set("value", Json::array({grantGrimoire(request, player, value, 1)}));
-        case Treasure::Crystals: player.crystals += value; break;
-        case Treasure::Mana: player.mana += value; break;
-        case Treasure::FriendPoints: player.friendPoints += value; break;
+        case Treasure::Crystals: player.crystals = saturatingAdd(player.crystals, value); break;
+        case Treasure::Mana: player.mana = saturatingAdd(player.mana, value); break;
+        case Treasure::FriendPoints: player.friendPoints = saturatingAdd(player.friendPoints, value); break;
         case Treasure::None: break;
     }
     return treasure.set("value", value);
@@ -135,7 +136,7 @@ Json saveWin(Request& request) {
     const Json before = describeRank(world.master, player);
     const bool firstClear = clearFloor(player, floor);
     gainRankExperience(world, player, floor["rank_exp"].integer());
-    player.mana += sortie->mana;
+    player.mana = saturatingAdd(player.mana, sortie->mana);
 
     Json grimoires = Json::array();
     for (const Sortie::GrimoireDrop& drop : sortie->grimoires) {

@@ -2,6 +2,7 @@
 
 #include "server/battle/flow/Floors.h"
 #include "server/battle/flow/Outcomes.h"
+#include "server/core/Saturating.h"
 #include "server/home/Map.h"
 #include "server/player/Grimoires.h"
 #include "server/player/Stamina.h"
@@ -43,7 +44,7 @@ Sortie readRequest(const Request& request, const Player& player) {
 
 void noteEnemy(Sortie& sortie, Player& player, const Json& enemy) {
     meetGrimoire(player, enemy["monster_id"].integer());
-    sortie.mana += enemy["mana"].integer();
+    sortie.mana = saturatingAdd(sortie.mana, enemy["mana"].integer());
     if (const int id = enemy["drop_grimoire_id"].integer()) {
         sortie.grimoires.push_back({id, enemy["drop_grimoire_level"].integer()});
     }

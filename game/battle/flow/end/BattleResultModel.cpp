@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
 #include "game/collection/records/GrimoireModel.h"
 #include "game/collection/records/SwordModel.h"
 #include "game/data/database/DaoHolderArms.h"
@@ -116,15 +117,15 @@ bool BattleResultModel::readTreasure(const Value& treasure) {
         }
         case TreasureCrystals:
             tresureValue = treasure["value"].asInt();
-            user->setChoco(user->getChoco() + tresureValue);
+            user->setChoco(engine::saturatingAdd(user->getChoco(), tresureValue));
             break;
         case TreasureMana:
             tresureValue = treasure["value"].asInt();
-            user->setMana(user->getMana() + tresureValue);
+            user->setMana(engine::saturatingAdd(user->getMana(), tresureValue));
             break;
         case TreasureFriendPoints:
             tresureValue = treasure["value"].asInt();
-            user->setFriend_point(user->getFriend_point() + tresureValue);
+            user->setFriend_point(engine::saturatingAdd(user->getFriend_point(), tresureValue));
             break;
         default: break;
     }

@@ -1,5 +1,6 @@
 // The battle manager's stage: the party, the waves, and the booking of kills.
 
+#include "engine/core/Saturating.h"
 #include "game/battle/board/BlockManager.h"
 #include "game/battle/board/blade/BlockTouchSensor.h"
 #include "game/battle/board/selector/SelectBlockUI4.h"
@@ -97,8 +98,8 @@ bool BattleManager::DebugStepBattle() {
 
 void BattleManager::SetBattleResultData(const UnitData* unit) {
     const DropMonsterData& drop = unit->drop;
-    totalExperience_ += drop.experience;
-    totalMana_ += drop.mana;
+    totalExperience_ = saturatingAdd(totalExperience_, drop.experience);
+    totalMana_ = saturatingAdd(totalMana_, drop.mana);
     model_->setAcquisitionExperience(totalExperience_);
     model_->setAcquisitionMana(totalMana_);
     model_->addKilledMonster(unit->unitId);

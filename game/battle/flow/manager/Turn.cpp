@@ -1,5 +1,6 @@
 // The battle manager's states: what each does in a sub-step, and where it leads.
 
+#include "engine/core/Saturating.h"
 #include "game/battle/board/BlockBase.h"
 #include "game/battle/board/BlockManager.h"
 #include "game/battle/board/blade/BlockTouchSensor.h"
@@ -98,8 +99,8 @@ void BattleManager::BattleStep() {
     slideHeaderOut();
     ShootBlocks();
     if (freeShot_) return;
-    ++currentTurn_;
-    if (IsNextBattleBoss()) ++currentBossTurn_;
+    saturatingIncrement(currentTurn_);
+    if (IsNextBattleBoss()) saturatingIncrement(currentBossTurn_);
 }
 
 void BattleManager::Shoot() {

@@ -1,4 +1,5 @@
 #include "game/battle/flow/model/BattleModel.h"
+#include "engine/core/Saturating.h"
 
 using namespace engine;
 
@@ -54,8 +55,8 @@ void BattleModel::initValues() {
 
     partySkillPoint_ = partyRecoveryPoint_ = partyMaxHp_ = partyHeal_ = 0;
     for (const BattleGrimoireModel* member : getGrimoireList()) {
-        partyMaxHp_ += member->hp;
-        partyHeal_ += member->heal;
+        partyMaxHp_ = saturatingAdd(partyMaxHp_, member->hp);
+        partyHeal_ = saturatingAdd(partyHeal_, member->heal);
     }
     partyCurrentHp_ = partyMaxHp_;
 }

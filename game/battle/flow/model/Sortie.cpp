@@ -1,5 +1,6 @@
 #include "game/battle/flow/model/Sortie.h"
 
+#include "engine/core/Saturating.h"
 #include "game/app/ErrorReportWrapper.h"
 #include "game/battle/board/patterns/BlockOrderModel.h"
 #include "game/battle/board/patterns/BlockPatternModel.h"
@@ -99,10 +100,12 @@ void setGroupSkill(BattleModel& model, const BattleGrimoireModel& member) {
     const float value = member.groupSkillEffectValue;
     switch (member.groupSkillEffectId) {
         case kPursuit:
-            model.setPursuitDamage(color, model.getPursuitDamage(color) + static_cast<int>(member.attack * value));
+            model.setPursuitDamage(color, engine::saturatingAdd(model.getPursuitDamage(color),
+                                                                engine::saturatingCast(member.attack * value)));
             break;
         case kHealEveryTurn:
-            model.setAllTurnHealPoint(model.getAllTurnHealPoint() + static_cast<int>(std::floor(member.heal * value)));
+            model.setAllTurnHealPoint(engine::saturatingAdd(model.getAllTurnHealPoint(),
+                                                            engine::saturatingCast(std::floor(member.heal * value))));
             break;
         case kMitigation:
             forColors(color,

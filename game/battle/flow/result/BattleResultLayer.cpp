@@ -1,5 +1,6 @@
 #include "game/battle/flow/result/BattleResultLayer.h"
 
+#include "engine/core/Saturating.h"
 #include "game/app/Settings.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/battle/flow/end/BattleResultModel.h"
@@ -366,7 +367,8 @@ void BattleResultLayer::manaReflection() {
     if (std::exchange(manaAdded_, true)) return;
     UserModel* user = UserModel::getInstance();
     // The server's figure, where it tells it, already holds this battle's mana.
-    user->setMana(model_->hasAfterMana() ? model_->getAfterMana() : user->getMana() + model_->acquisitionMana);
+    user->setMana(model_->hasAfterMana() ? model_->getAfterMana()
+                                         : engine::saturatingAdd(user->getMana(), model_->acquisitionMana));
 }
 
 // ---- The dialogs

@@ -1,5 +1,6 @@
 #include "game/battle/units/enemies/DamageNumbers.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/units/party/CountUp.h"
 
 using namespace engine;
@@ -46,7 +47,7 @@ void DamageNumbers::launch(const Node& picture, int damage, int kind, Color3 col
     if (free == damageLabels.end()) return;
     LabelBMFont* label = free->label;
     // It starts from what the hit would have been without the wheel.
-    *free = {label, 0, damage, kind > 0 ? damage / 2 : kind < 0 ? damage * 2 : damage, kind};
+    *free = {label, 0, damage, kind > 0 ? damage / 2 : kind < 0 ? engine::saturatingMultiply(damage, 2) : damage, kind};
 
     label->setString("0");
     label->setPosition(picture.getPosition());
@@ -77,5 +78,6 @@ void DamageNumbers::UpdateDamaStringEffect(float seconds) {
 int DamageNumbers::Number::valueNow() const {
     if (timer > kFlightTime) return target;
     if (timer < styleOf(kind).countsFrom) return startValue;
-    return startValue + static_cast<int>(std::ceil(static_cast<float>(target - startValue) * timer / kFlightTime));
+    const double way = static_cast<double>(target) - startValue;
+    return engine::saturatingCast(startValue + std::ceil(static_cast<float>(way) * timer / kFlightTime));
 }

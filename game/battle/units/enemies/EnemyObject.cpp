@@ -1,5 +1,6 @@
 #include "game/battle/units/enemies/EnemyObject.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/board/blade/InputManager.h"
 #include "game/battle/flow/Attributes.h"
 #include "game/battle/flow/model/BattleModel.h"
@@ -187,7 +188,7 @@ void EnemyObject::Atk() {
 }
 
 void EnemyObject::AddTurnCount(int turns) {
-    data.attackTurn += turns;
+    data.attackTurn = saturatingAdd(data.attackTurn, turns);
     SetTurnString();
 }
 
@@ -254,7 +255,7 @@ void EnemyObject::SetDamage(const UnitData& attacker) {
     const float blow = static_cast<float>(attacker.attackPoint) * GetWithAttriValue(data.colorAttr, attacker.colorAttr);
     const int guard = scaled(data.defense, GetStatusDefenceRate(data.statuses));
     hitByAttribute = true;
-    takeHit(attacker, static_cast<int>(blow - static_cast<float>(guard)), UnitState::DamaWait);
+    takeHit(attacker, engine::saturatingCast(blow - static_cast<float>(guard)), UnitState::DamaWait);
     if (GetWithAttriFlag(data.colorAttr, attacker.colorAttr) > 0) battle().tutorialState.weakTargetLesson = false;
     BattleLog::Util::AttackLogPtoE(attacker, data);
 }
@@ -262,7 +263,7 @@ void EnemyObject::SetDamage(const UnitData& attacker) {
 void EnemyObject::SetStatusDamage(const UnitData& source, bool applyDefense, bool applyAttribute) {
     int damage = source.attackPoint;
     if (applyAttribute) damage = scaled(damage, GetWithAttriValue(data.colorAttr, source.colorAttr));
-    if (applyDefense) damage -= data.defense;
+    if (applyDefense) damage = saturatingSubtract(damage, data.defense);
     hitByAttribute = applyAttribute;
     takeHit(source, damage, UnitState::StatusDama);
     BattleLog::Util::SkillPtoE(source, data, applyDefense, applyAttribute);
@@ -270,7 +271,7 @@ void EnemyObject::SetStatusDamage(const UnitData& source, bool applyDefense, boo
 
 void EnemyObject::takeHit(const UnitData& source, int damage, UnitState next) {
     const int dealt = battle().enemyDamageOff ? 0 : std::max(damage, 1);
-    data.pendingDamage += dealt;
+    data.pendingDamage = saturatingAdd(data.pendingDamage, dealt);
     drainStep = drainStepFor(data.pendingDamage);
     hits.push_back({dealt, source.colorAttr});
     state = next;
@@ -317,10 +318,17 @@ void EnemyObject::drain(int points, Undead undead) {
     const bool isUndead = settings.GetParam<bool>(DebugSettings::kEnemyUndeadState);
     const int floor = isUndead ? settings.GetParam<int>(DebugSettings::kEnemyUndeadHp) : 0;
 
+    // At once, as a server's figures may be billions of points.
+    if (!isUndead) {
+        const int drained = std::clamp(points, 0, std::max(data.pendingDamage, 0));
+        data.pendingDamage -= drained;
+        data.currentHp = saturatingSubtract(data.currentHp, drained);
+        return;
+    }
+    // The developers' undying enemy, point by point.
     for (; points > 0 && data.pendingDamage > 0; --points) {
         --data.pendingDamage;
         --data.currentHp;
-        if (!isUndead) continue;
         if (undead == Undead::RisesFromZero) {
             if (data.currentHp < 1) data.currentHp = floor;
         } else if (data.currentHp <= floor) {
@@ -362,8 +370,8 @@ void EnemyObject::StatusBegin() {
     const float share = GetStatusDamageRate(data.statuses) * static_cast<float>(data.maxHp);
     const float poison = share + GetStatusDamagePoint(data.statuses);
     if (poison > 0) {
-        SetStatusDamage({.colorAttr = kColorGreen, .attackPoint = static_cast<int>(std::max(poison, 1.0f))}, false,
-                        false);
+        SetStatusDamage({.colorAttr = kColorGreen, .attackPoint = engine::saturatingCast(std::max(poison, 1.0f))},
+                        false, false);
     } else {
         state = UnitState::StatusEnd;
     }

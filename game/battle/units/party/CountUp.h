@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/Saturating.h"
 
 // How the members' attacks and the party's recovery are counted up on their labels.
 namespace countUp {
@@ -14,12 +15,12 @@ engine::Action* bounce(engine::Point home, float cutTotal);
 
 /// How far a number may climb in a sub-step: a tenth of the way.
 inline int stepTowards(int shown, int target) {
-    return static_cast<int>(static_cast<float>(target - shown) * 0.1f);
+    return engine::saturatingCast(static_cast<float>(static_cast<double>(target) - shown) * 0.1f);
 }
 
 /// The next number to show. It only takes its time while the label moves.
 inline int advance(int shown, int target, int step, const engine::Node& label) {
-    return label.isRunningActions() ? std::min(shown + std::max(step, 0), target) : target;
+    return label.isRunningActions() ? std::min(engine::saturatingAdd(shown, std::max(step, 0)), target) : target;
 }
 
 }  // namespace countUp

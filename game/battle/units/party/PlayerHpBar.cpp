@@ -1,5 +1,6 @@
 #include "game/battle/units/party/PlayerHpBar.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/flow/Attributes.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/units/party/CountUp.h"
@@ -107,7 +108,7 @@ void PlayerHpBar::countCuts() {
     if (cuts().isCut(kColorPink)) {
         if (heartCount < cuts().count[kColorPink]) {
             if (!IsStringEffect()) SetChargeEffect();
-            targetRecovery = playerManager().GetRecoveryPoint() * ++heartCount;
+            targetRecovery = engine::saturatingMultiply(playerManager().GetRecoveryPoint(), ++heartCount);
             countStep = countUp::stepTowards(shownRecovery, targetRecovery);
         }
         UpdateBaseDamaEffect();
@@ -145,8 +146,8 @@ bool PlayerHpBar::UpdateComboDamaEffect() {
     }
     // From here on the main label holds both amounts.
     healAttackRecovery = 0;
-    targetRecovery =
-        GetTotalRecovery(cuts().count[kColorPink], shownTotal) + playerManager().GetHealAttackTotalRecovery();
+    targetRecovery = engine::saturatingAdd(GetTotalRecovery(cuts().count[kColorPink], shownTotal),
+                                           playerManager().GetHealAttackTotalRecovery());
     countStep = std::max(countUp::stepTowards(shownRecovery, targetRecovery), 1);
     return true;
 }
@@ -154,7 +155,7 @@ bool PlayerHpBar::UpdateComboDamaEffect() {
 // The amount comes from the analysis: a block cut in the last moment has not reached the labels.
 void PlayerHpBar::handOverRecovery() {
     const int byHearts = cuts().isCut(kColorPink) ? GetTotalRecovery() : 0;
-    const int recovery = byHearts + playerManager().GetHealAttackTotalRecovery();
+    const int recovery = engine::saturatingAdd(byHearts, playerManager().GetHealAttackTotalRecovery());
     if (recovery == 0) return;
     playerManager().SetRecovery(recovery);
     ClearEffect();

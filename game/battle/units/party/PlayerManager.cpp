@@ -1,6 +1,7 @@
 // The party's life, turn, members, gauge and save. Its HP and statuses are in PlayerManagerHealth.cpp.
 #include "game/battle/units/party/PlayerManager.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/board/BlockManager.h"
 #include "game/battle/board/shooter/BlocksShooter.h"
 #include "game/battle/flow/model/BattleModel.h"
@@ -188,7 +189,7 @@ void PlayerManager::StatusUpdate() {
     if (enemyManager().is(EnemyPhase::All_Dead)) return;
     SubStatusTurnCounter(statuses);
     ApplyUnitStatus();
-    ++turnCount;
+    saturatingIncrement(turnCount);
     sufferPoison();
 }
 
@@ -212,10 +213,10 @@ void PlayerManager::SkillUpdate() {
 // Members
 
 void PlayerManager::AddUnit(std::unique_ptr<PlayerObject> unit) {
-    hp += unit->data.currentHp;
-    maxHp += unit->data.maxHp;
-    baseMaxHp += unit->data.maxHp;
-    totalHeal += unit->data.heal;
+    hp = saturatingAdd(hp, unit->data.currentHp);
+    maxHp = saturatingAdd(maxHp, unit->data.maxHp);
+    baseMaxHp = saturatingAdd(baseMaxHp, unit->data.maxHp);
+    totalHeal = saturatingAdd(totalHeal, unit->data.heal);
     members.push_back(unit.get());
     allMembers.push_back(std::move(unit));
 }
@@ -351,7 +352,7 @@ int PlayerManager::DebugGetTotalDamage() {
     for (UnitBase* member : members) {
         member->data.attackPoint = GetTotalAttackValue(member->data);
         enemyManager().SetDamage(member->data);
-        sum += member->data.attackPoint;
+        sum = saturatingAdd(sum, member->data.attackPoint);
     }
     return sum;
 }

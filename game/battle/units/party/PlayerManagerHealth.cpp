@@ -1,4 +1,5 @@
 // The party's damage, recovery and statuses.
+#include "engine/core/Saturating.h"
 #include "game/battle/board/BlockManager.h"
 #include "game/battle/board/selector/SelectBlockUI4.h"
 #include "game/battle/flow/Attributes.h"
@@ -83,7 +84,7 @@ void PlayerManager::SetStatusDamage(const UnitData& source, bool applyDefense) {
 }
 
 void PlayerManager::takeDamage(int damage, Color3 color) {
-    if (!battle().partyDamageOff) pendingDamage += damage;
+    if (!battle().partyDamageOff) pendingDamage = engine::saturatingAdd(pendingDamage, damage);
     shownDamage = pendingDamage;
     drainStep = drainStepFor(shownDamage);
     state = PartyState::Dama;
@@ -94,7 +95,7 @@ void PlayerManager::takeDamage(int damage, Color3 color) {
 void PlayerManager::sufferPoison() {
     const float damage = GetStatusDamageRate(statuses) * static_cast<float>(maxHp);
     if (damage <= 0) return;
-    SetStatusDamage({.colorAttr = kColorGreen, .attackPoint = static_cast<int>(std::max(damage, 1.0f))}, false);
+    SetStatusDamage({.colorAttr = kColorGreen, .attackPoint = engine::saturatingCast(std::max(damage, 1.0f))}, false);
 }
 
 void PlayerManager::Dama() {
@@ -144,7 +145,7 @@ int PlayerManager::GetTotalDamageWithAttribute(int color) const {
 // Recovery
 
 void PlayerManager::SetRecovery(int points) {
-    pendingRecovery += points;
+    pendingRecovery = engine::saturatingAdd(pendingRecovery, points);
     drainStep = drainStepFor(pendingRecovery);
     hpBar->CreateRecoveryEffect(pendingRecovery);
     AudioManager::getInstance()->playSE("sounds/EDGE_SE19");
@@ -165,9 +166,9 @@ void PlayerManager::StartRecovery() {
 void PlayerManager::Recovery() {
     if (pendingRecovery <= 0) return;
     const int points = std::min(drainStep, pendingRecovery);
-    const int room = std::max(maxHp - hp, 0);
+    const int room = std::max(engine::saturatingSubtract(maxHp, hp), 0);
     pendingRecovery = points > room ? 0 : pendingRecovery - points;
-    hp += std::min(points, room);
+    hp = engine::saturatingAdd(hp, std::min(points, room));
     UpdateHpBar();
 }
 

@@ -1,5 +1,6 @@
 #include "game/battle/units/party/PlayerObject.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/board/blade/InputManager.h"
 #include "game/battle/flow/Attributes.h"
 #include "game/battle/flow/model/BattleModel.h"
@@ -169,7 +170,8 @@ void PlayerObject::Wait() {
     if (attacks && battle().is(BattleState::Puzzle)) {
         if (baseCounter < cuts().count[data.colorAttr]) {
             if (!IsStringEffect()) SetChargeEffect();
-            data.attackPoint = scaled(++baseCounter * data.attack, GetStatusAttackRate(data.statuses));
+            data.attackPoint =
+                scaled(engine::saturatingMultiply(++baseCounter, data.attack), GetStatusAttackRate(data.statuses));
             countStep = countUp::stepTowards(data.shownPoint, data.attackPoint);
         }
         UpdateBaseDamaEffect();

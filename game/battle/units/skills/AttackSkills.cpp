@@ -1,5 +1,6 @@
 #include "game/battle/units/skills/AttackSkills.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/units/core/UnitData.h"
 #include "game/battle/units/effects/EffectCatalog.h"
 #include "game/battle/units/enemies/EnemyManager.h"
@@ -21,7 +22,7 @@ void AttackPointAttackSkill::Create(SkillData* record) {
 
 int AttackPointAttackSkill::CreateAttackPoint(const UnitData& user, const UnitData&) {
     record_->effectColor = user.colorAttr;
-    return static_cast<int>(user.attack * record_->effectValue);
+    return engine::saturatingCast(user.attack * record_->effectValue);
 }
 
 void AttackPointAttackSkill::SetCCBIEffect(Point position) {
@@ -39,7 +40,7 @@ void FixedAttackSkill::Create(SkillData* record) {
 
 int FixedAttackSkill::CreateAttackPoint(const UnitData& user, const UnitData&) {
     record_->effectColor = user.colorAttr;
-    return static_cast<int>(record_->effectValue);
+    return engine::saturatingCast(record_->effectValue);
 }
 
 void AttackRateAttackSkill::Create(SkillData* record) {
@@ -48,7 +49,7 @@ void AttackRateAttackSkill::Create(SkillData* record) {
 }
 
 int AttackRateAttackSkill::CreateAttackPoint(const UnitData&, const UnitData& target) {
-    return static_cast<int>(target.remainingHp() * record_->effectValue);
+    return engine::saturatingCast(target.remainingHp() * record_->effectValue);
 }
 
 void AttackRateAttackSkill::SetAnimationEffect(Point position) {
@@ -61,7 +62,7 @@ void AttackPointHpRateSkill::Create(SkillData* record) {
 }
 
 int AttackPointHpRateSkill::CreateAttackPoint(const UnitData&, const UnitData&) {
-    return static_cast<int>((playerManager().getMaxHp() - playerManager().getHp()) * record_->effectValue);
+    return engine::saturatingCast((playerManager().getMaxHp() - playerManager().getHp()) * record_->effectValue);
 }
 
 void AttackPointHpRateSkill::SetAnimationEffect(Point position) {
@@ -75,11 +76,11 @@ void DrainAttackSkill::Create(SkillData* record) {
 
 int DrainAttackSkill::CreateAttackPoint(const UnitData& user, const UnitData&) {
     record_->effectColor = user.colorAttr;
-    return static_cast<int>(user.attack * record_->effectValue);
+    return engine::saturatingCast(user.attack * record_->effectValue);
 }
 
 int DrainAttackSkill::CreateRecoveryPoint(const UnitData&) {
-    drained_ = static_cast<int>(enemyManager().GetEnemyTotalDamage() * record_->effectValue2);
+    drained_ = engine::saturatingCast(enemyManager().GetEnemyTotalDamage() * record_->effectValue2);
     return drained_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
 #include "game/battle/units/core/UnitBase.h"
 #include "game/battle/units/effects/EffectCatalog.h"
 #include "game/battle/units/party/PlayerManager.h"
@@ -16,7 +17,7 @@ void PlayerCounterSkill::Create(SkillData* record) {
 
 void PlayerCounterSkill::SetSkillStatusID(int variant) {
     SkillBase::SetSkillStatusID(variant);
-    counterColor_ = static_cast<int>(record_->effectValue2);
+    counterColor_ = engine::saturatingCast(record_->effectValue2);
 }
 
 void PlayerCounterSkill::SuperUpdate() {
@@ -40,7 +41,7 @@ bool PlayerCounterSkill::IsCanEmitterSkill() const {
 
 int PlayerCounterSkill::CreateAttackPoint(const UnitData& user, const UnitData&) {
     record_->effectColor = user.colorAttr;
-    return static_cast<int>(user.attack * GetStatusAttackRate(user.statuses) * record_->effectValue);
+    return engine::saturatingCast(user.attack * GetStatusAttackRate(user.statuses) * record_->effectValue);
 }
 
 std::unique_ptr<UnitStatus> PlayerCounterSkill::CreateStatus(const UnitBase&) const {
@@ -77,7 +78,7 @@ int PlayerReflectionSkill::CreateAttackPoint(const UnitData& user, const UnitDat
     const int color = GetCounterTargetAttribute();
     const int taken =
         color == kColorNone ? playerManager().getShownDamage() : playerManager().GetTotalDamageWithAttribute(color);
-    return static_cast<int>(taken * record_->effectValue);
+    return engine::saturatingCast(taken * record_->effectValue);
 }
 
 std::unique_ptr<UnitStatus> PlayerReflectionSkill::CreateStatus(const UnitBase&) const {

@@ -1,5 +1,6 @@
 #include "game/battle/units/skills/EnemyVestStatusSkill.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/units/core/UnitBase.h"
 #include "game/battle/units/effects/EffectCatalog.h"
 
@@ -15,7 +16,7 @@ void EnemyVestStatusSkill::SetSkillStatusID(int variant) {
     SkillBase::SetSkillStatusID(variant);
     m_isGrantStatus = true;
     m_isAttributeEnemyTarget = variant == kDownDefence;
-    if (m_isAttributeEnemyTarget) record_->effectColor = static_cast<int>(record_->effectValue2);
+    if (m_isAttributeEnemyTarget) record_->effectColor = engine::saturatingCast(record_->effectValue2);
 }
 
 std::unique_ptr<UnitStatus> EnemyVestStatusSkill::CreateStatus(const UnitBase& user) const {

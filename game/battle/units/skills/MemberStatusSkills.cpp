@@ -1,5 +1,6 @@
 #include "game/battle/units/skills/MemberStatusSkills.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/units/core/UnitData.h"
 #include "game/battle/units/effects/EffectCatalog.h"
 #include "game/battle/units/party/PlayerManager.h"
@@ -27,9 +28,9 @@ void PlayerVestStatusSkill::SetSkillStatusID(int variant) {
     m_isExceptAttributeTarget = variant == kBindOtherColors;
     m_isHelperOnly = variant >= kHelperAllUp && variant <= kHelperResilienceUp;
     if (variant == kBindOtherColors || variant == kBindColor) {
-        record_->effectColor = static_cast<int>(record_->effectValue);
+        record_->effectColor = engine::saturatingCast(record_->effectValue);
     } else if (variant == kBattleAbility) {
-        record_->effectColor = static_cast<int>(record_->effectValue2);
+        record_->effectColor = engine::saturatingCast(record_->effectValue2);
     }
 }
 
@@ -106,7 +107,7 @@ int TypeStatusUpSkill::GetTargetType() const {
 }
 
 NewStatuses TypeStatusUpSkill::CreateMultiStatus(const UnitBase&) const {
-    const int stats = static_cast<int>(record_->effectValue2);
+    const int stats = engine::saturatingCast(record_->effectValue2);
     NewStatuses statuses;
     if (stats > kHp + kAttack + kHeal) return statuses;
     if (stats & kHp) statuses.push_back(newStatus(&Factory::CreateTypeExtendHPRate));

@@ -1,5 +1,6 @@
 #include "game/battle/units/skills/OperationSkills.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/board/selector/SelectBlockUI4.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/units/core/UnitData.h"
@@ -21,7 +22,7 @@ void BlockOperationSkill::Create(SkillData* record) {
 
 void BlockOperationSkill::Process() const {
     if (GetSkillStatusID() != kChangeColor) return;
-    battle().getSelectBlockUI()->ChangeBlockKind(static_cast<int>(record_->effectValue), record_->effectTurn);
+    battle().getSelectBlockUI()->ChangeBlockKind(engine::saturatingCast(record_->effectValue), record_->effectTurn);
 }
 
 void UnitVariousPointSkill::Create(SkillData* record) {
@@ -36,7 +37,7 @@ void UnitVariousPointSkill::SetSkillStatusID(int variant) {
 }
 
 int UnitVariousPointSkill::CreateVariousPoint() const {
-    return static_cast<int>(record_->effectValue);
+    return engine::saturatingCast(record_->effectValue);
 }
 
 std::unique_ptr<UnitStatus> UnitVariousPointSkill::CreateStatus(const UnitBase&) const {

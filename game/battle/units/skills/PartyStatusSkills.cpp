@@ -1,5 +1,6 @@
 #include "game/battle/units/skills/PartyStatusSkills.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/units/core/UnitData.h"
 #include "game/battle/units/effects/EffectCatalog.h"
 #include "game/battle/units/party/PlayerHpBar.h"
@@ -28,7 +29,7 @@ void PlayerMasterVestStatusSkill::Create(SkillData* record) {
 void PlayerMasterVestStatusSkill::SetSkillStatusID(int variant) {
     SkillBase::SetSkillStatusID(variant);
     m_isGrantStatus = true;
-    if (variant == kUpDefenceRateByValue) record_->effectColor = static_cast<int>(record_->effectValue2);
+    if (variant == kUpDefenceRateByValue) record_->effectColor = engine::saturatingCast(record_->effectValue2);
 }
 
 std::unique_ptr<UnitStatus> PlayerMasterVestStatusSkill::CreateStatus(const UnitBase&) const {

@@ -1,5 +1,6 @@
 #include "game/battle/units/skills/RecoverySkills.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/units/core/UnitData.h"
 #include "game/battle/units/effects/EffectCatalog.h"
 #include "game/battle/units/party/PlayerHpBar.h"
@@ -14,7 +15,7 @@ void PlayerRecoverySkill::Create(SkillData* record) {
 }
 
 int PlayerRecoverySkill::CreateRecoveryPoint(const UnitData& user) {
-    return static_cast<int>(user.heal * record_->effectValue);
+    return engine::saturatingCast(user.heal * record_->effectValue);
 }
 
 void PlayerRecoverySkill::SetCCBIEffect(Point) {
@@ -41,7 +42,7 @@ void RecoveryAttackUpSkill::Create(SkillData* record) {
 }
 
 int RecoveryAttackUpSkill::CreateRecoveryPoint(const UnitData& user) {
-    return static_cast<int>(user.heal * record_->effectValue2);
+    return engine::saturatingCast(user.heal * record_->effectValue2);
 }
 
 NewStatuses RecoveryAttackUpSkill::CreateMultiStatusForPlayer(const UnitBase&) const {

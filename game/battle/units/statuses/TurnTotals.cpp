@@ -1,5 +1,6 @@
 #include "game/battle/units/statuses/TurnTotals.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/units/core/UnitData.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/battle/units/statuses/StatusList.h"
@@ -18,7 +19,7 @@ float multiplier(int color, int count, int total) {
 int GetTotalAttackValue(const UnitData& member, int count, int total) {
     if (!(playerManager().getComboData().colorBits & 1 << member.colorAttr)) return 0;
     const float attack = member.attack * multiplier(member.colorAttr, count, total);
-    return static_cast<int>(attack * GetStatusAttackRate(member.statuses));
+    return engine::saturatingCast(attack * GetStatusAttackRate(member.statuses));
 }
 
 int GetTotalAttackValue(const UnitData& member) {
@@ -27,7 +28,7 @@ int GetTotalAttackValue(const UnitData& member) {
 }
 
 int GetTotalRecovery(int count, int total) {
-    return static_cast<int>(playerManager().GetRecoveryPoint() * multiplier(kColorPink, count, total));
+    return engine::saturatingCast(playerManager().GetRecoveryPoint() * multiplier(kColorPink, count, total));
 }
 
 int GetTotalRecovery() {

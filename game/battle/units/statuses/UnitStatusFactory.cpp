@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/core/Saturating.h"
 #include "game/battle/units/core/UnitData.h"
 
 using namespace engine;
@@ -101,11 +102,11 @@ Status UnitStatusFactory::CreateUpAtkWhenMaxHP(const SkillData& skill, bool endl
 }
 
 Status UnitStatusFactory::CreateBattleAbility(const SkillData& skill, bool endless) const {
-    const int bits = std::max(static_cast<int>(skill.effectValue), 1);
+    const int bits = std::max(engine::saturatingCast(skill.effectValue), 1);
     // The icon is that of the highest bit.
     const std::string icon = format("battleAbility%d.png", std::bit_width(static_cast<unsigned>(bits)));
     return build(BattleAbility, icon, skill, endless,
-                 {.m_attribute = static_cast<int>(skill.effectValue2), .m_battleAbility = bits});
+                 {.m_attribute = engine::saturatingCast(skill.effectValue2), .m_battleAbility = bits});
 }
 
 Status UnitStatusFactory::CreateOverLimit(const SkillData& skill, bool endless) const {
@@ -211,7 +212,7 @@ Status UnitStatusFactory::CreateExtendTimeRateMaxHP(const SkillData& skill, bool
 
 Status UnitStatusFactory::CreateIgnoreTime(const SkillData& skill, bool endless) const {
     return build(IgnoreTime, "ignore_time_icon.png", skill, endless,
-                 {.m_rainbow_count = static_cast<int>(skill.effectValue)});
+                 {.m_rainbow_count = engine::saturatingCast(skill.effectValue)});
 }
 
 // The board and the selector
@@ -226,7 +227,7 @@ Status UnitStatusFactory::CreateNoSelectSkill(const SkillData& skill, bool endle
 
 Status UnitStatusFactory::CreateScreenInterference(const SkillData& skill, bool endless) const {
     return build(ScreenInterference, "screen_interference_icon.png", skill, endless,
-                 {.m_spriteNum = static_cast<int>(skill.effectValue)});
+                 {.m_spriteNum = engine::saturatingCast(skill.effectValue)});
 }
 
 Status UnitStatusFactory::CreateIgnoreOneWay(const SkillData& skill, bool endless) const {
@@ -239,15 +240,15 @@ Status UnitStatusFactory::CreateIgnorePlural(const SkillData& skill, bool endles
 
 Status UnitStatusFactory::CreateAddSelectBlockCnt(const SkillData& skill, bool endless) const {
     return build(AddSelectBlockCnt, "addSelect_blockCnt.png", skill, endless,
-                 {.m_addSelectBlockCnt = static_cast<int>(skill.effectValue)});
+                 {.m_addSelectBlockCnt = engine::saturatingCast(skill.effectValue)});
 }
 
 Status UnitStatusFactory::CreateChangeBlockShape(const SkillData& skill, bool endless) const {
     return build(ChangeBlockShape, "change_free_icon.png", skill, endless,
-                 {.m_block_shape = static_cast<int>(skill.effectValue)});
+                 {.m_block_shape = engine::saturatingCast(skill.effectValue)});
 }
 
 Status UnitStatusFactory::CreateCertainlyRainbow(const SkillData& skill, bool endless) const {
     return build(CertainlyRainbow, "change_rainbow_icon.png", skill, endless,
-                 {.m_rainbow_count = static_cast<int>(skill.effectValue)});
+                 {.m_rainbow_count = engine::saturatingCast(skill.effectValue)});
 }

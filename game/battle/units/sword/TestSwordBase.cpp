@@ -1,5 +1,6 @@
 #include "game/battle/units/sword/TestSwordBase.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/board/BlockManager.h"
 #include "game/battle/board/blade/BladeTest.h"
 #include "game/battle/units/core/Arithmetic.h"
@@ -13,7 +14,7 @@ SwordData::SwordData(const SwordModel* model) {
     if (!model) return;
     level = model->level;
     colorAttr = model->colorAttr;
-    hpBonus = static_cast<int>(model->hpAdjust);
+    hpBonus = engine::saturatingCast(model->hpAdjust);
     colorBonus = {0, model->redAdjust, model->blueAdjust, model->greenAdjust, model->yellowAdjust, model->purpleAdjust};
 }
 
