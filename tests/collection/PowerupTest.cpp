@@ -69,6 +69,13 @@ TEST_F(LevelupWindow, IgnoresTapsWhileItMovesAndCallsItsOwnerOnce) {
     game.waitUntil("the board is still", [&] { return !window->isBusy(); });
     // Skill level 1 costs all three points; skill level 4 costs none, shown as it is.
     EXPECT_THAT(game.texts(), testing::IsSupersetOf({"1", "4", "3", "0"}));
+    // The figures' boxes are centred on their places, so the new level ends at 389 + 256 / 2 on the board, in line
+    // with the level window's figures.
+    const Node* board = game.find(picture("stateless/Base/StatusBord.png"));
+    ASSERT_TRUE(board);
+    const Rect level = game.find(text("4").in(window.get()))->getWorldBoundingBox();
+    EXPECT_NEAR(level.maxX(), board->convertToWorldSpace({389 + 128, 224}).x, 1);
+    EXPECT_NEAR(level.midY(), board->convertToWorldSpace({389 + 128, 224}).y, 1);
     EXPECT_EQ(calls, 0);
     game.touch(winSize().center());
     game.touch(winSize().center());

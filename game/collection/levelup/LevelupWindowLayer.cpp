@@ -175,8 +175,9 @@ Node* SkillLevelupWindowLayer::addText(const std::string& text, Point position, 
         board_->addChild(label, 20);
         return label;
     }
-    label->setAnchorPoint(anchor::Right);
-    return board_->add(label, position + Point(256, 0));
+    // The box is centred on its place, so its right-aligned figure ends half a box to the right of it.
+    label->setAnchorPoint(anchor::Center);
+    return board_->add(label, position);
 }
 
 void SkillLevelupWindowLayer::startWindowAnimating() {
