@@ -32,6 +32,21 @@ std::map<int, int> localGrimoires() {
 
 class Evolution : public PlayerTest {
 protected:
+    /// The second ember blob, SEQ 7, at level 10 with the red ink sprite that it evolves with and 800 mana, and the
+    /// list of evolutions open.
+    Game& openWithABlobReady() {
+        editPlayer([&](server::World& world, server::Player& player) {
+            player.findGrimoire(7)->level = 10;
+            ink = server::giveGrimoire(world.master, player, 401).seq;
+            player.mana = 800;
+        });
+        Game& game = launchToMap();
+        openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
+        return game;
+    }
+
+    int ink = 0;
+
     std::map<int, int> serverGrimoires() {
         std::map<int, int> owned;
         for (const server::OwnedGrimoire& grimoire : player().grimoires) owned[grimoire.seq] = grimoire.grimoireId;
@@ -46,15 +61,8 @@ Query tileWith(const Query& part) {
 }
 
 TEST_F(Evolution, AGrimoireAtItsHighestLevelEvolvesWithItsMaterial) {
-    // The second ember blob, SEQ 7, is free; at level 10 it needs one red ink sprite and 500 mana.
-    int ink = 0;
-    editPlayer([&](server::World& world, server::Player& player) {
-        player.findGrimoire(7)->level = 10;
-        ink = server::giveGrimoire(world.master, player, 401).seq;
-        player.mana = 800;
-    });
-    Game& game = launchToMap();
-    openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
+    // The blob is free; at level 10 it needs one red ink sprite and 500 mana.
+    Game& game = openWithABlobReady();
     game.waitFor(list);
     EXPECT_TRUE(game.shows(localized("WORD_LESS_LEVEL")));
     EXPECT_TRUE(game.shows(localized("WORD_LESS_MATERIAL")));
@@ -115,13 +123,7 @@ TEST_F(Evolution, AGrimoireAtItsHighestLevelEvolvesWithItsMaterial) {
 }
 
 TEST_F(Evolution, ALostAnswerToTheChoiceKeepsTheListAndTheNextTapOpensIt) {
-    editPlayer([&](server::World& world, server::Player& player) {
-        player.findGrimoire(7)->level = 10;
-        server::giveGrimoire(world.master, player, 401);
-        player.mana = 800;
-    });
-    Game& game = launchToMap();
-    openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
+    Game& game = openWithABlobReady();
     const Query blob = tileWith(picture("GT101.png")).containing(text("Lv.MAX"));
     server().inject("grimoire/evolution_info/", Fault::drop(), 1);
     game.tap(blob);
@@ -137,13 +139,7 @@ TEST_F(Evolution, ALostAnswerToTheChoiceKeepsTheListAndTheNextTapOpensIt) {
 }
 
 TEST_F(Evolution, AChoiceWhoseFormIsNoNumberShowsNothingOfAnotherGrimoire) {
-    editPlayer([&](server::World& world, server::Player& player) {
-        player.findGrimoire(7)->level = 10;
-        server::giveGrimoire(world.master, player, 401);
-        player.mana = 800;
-    });
-    Game& game = launchToMap();
-    openSheetItem(game, Tab::Grimoire, "MenuEvolution.png");
+    Game& game = openWithABlobReady();
     server::Json entries = server::Json::array();
     entries.push(server::Json::object({{"type", "evolution"}, {"grimoire_id", "102 OR 1=1"}, {"grimoire_level", "1"}}));
     server().inject("grimoire/evolution_info/", Fault::reply(0, entries), 1);
