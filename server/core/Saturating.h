@@ -7,7 +7,8 @@
 namespace server {
 
 // Sums and products of figures from a request, the master data or the stored state: each keeps to the range of its
-// type, ending at the largest or the smallest value it holds instead of overflowing.
+// type, ending at the largest or the smallest value it holds instead of overflowing. The engine has the same for the
+// game; the server is built without the engine, so it keeps its own.
 
 template <std::integral T>
 constexpr T saturatingAdd(T a, T b) {
