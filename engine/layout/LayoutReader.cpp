@@ -117,7 +117,10 @@ private:
     }
 
     Node* buildNode(const Dictionary& written, Size parentSize) {
-        if (++nodes_ > kMostNodes) throw LayoutError("more than " + std::to_string(kMostNodes) + " nodes");
+        // An entry that embeds a file is that file's root, which its own read counts.
+        if (!written.has("file") && ++nodes_ > kMostNodes) {
+            throw LayoutError("more than " + std::to_string(kMostNodes) + " nodes");
+        }
         const NodeLoader* loader = written.has("file") ? nullptr : &loaderOf(written.getString("class", "Node"));
         Node* node = loader ? loader->createNode() : embed(toText(written["file"]), parentSize);
         if (!node) throw LayoutError("cannot create a " + written.getString("class"));
