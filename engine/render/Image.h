@@ -17,9 +17,11 @@ public:
     Image() = default;
     Image(int width, int height, Color4 fill = {});
 
-    /// Decodes PNG, JPEG, TIFF or WebP, told apart by their content; nothing when the bytes are none of these.
+    /// Decodes PNG, JPEG, TIFF or WebP, told apart by their content, and only once `measure` has accepted them;
+    /// nothing when the bytes are none of these or do not decode.
     static std::optional<Image> decode(std::string_view bytes);
-    /// The size of an encoded picture; nothing when it is cut short or damaged. Much quicker than decoding it.
+    /// The size of an encoded picture from its header, without decoding any of it; nothing when it is none of the
+    /// formats above, cut short, damaged, or larger on a side than a texture can be.
     static std::optional<Size> measure(std::string_view bytes);
 
     /// False when the file cannot be written.

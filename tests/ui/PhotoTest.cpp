@@ -4,47 +4,13 @@
 #include "game/ui/text/StringUtil.h"
 #include "host/Files.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Memory.h"
+#include "tests/support/Pictures.h"
 
 using namespace engine;
 using namespace support;
 
 namespace {
-
-/// An uncompressed RGB TIFF of one colour, little-endian, with its pixels behind its directory.
-std::string tiffOf(uint16_t width, uint16_t height, Color3 color) {
-    std::string file = "II*";
-    const auto put = [&file](uint32_t value, int bytes) {
-        for (int at = 0; at < bytes; ++at) file += static_cast<char>(value >> (8 * at) & 0xFF);
-    };
-    constexpr uint16_t kShort = 3, kLong = 4;
-    constexpr uint32_t kDirectory = 8, kEntries = 9;
-    constexpr uint32_t kBitsPerSample = kDirectory + 2 + 12 * kEntries + 4, kPixels = kBitsPerSample + 6;
-    const uint32_t pixelBytes = 3u * width * height;
-    put(0, 1);
-    put(kDirectory, 4);
-    put(kEntries, 2);
-    const std::array<std::array<uint32_t, 4>, kEntries> entries{{
-        {256, kShort, 1, width},           // width
-        {257, kShort, 1, height},          // height
-        {258, kShort, 3, kBitsPerSample},  // 8 bits to each of the three samples, stored below
-        {259, kShort, 1, 1},               // no compression
-        {262, kShort, 1, 2},               // RGB
-        {273, kLong, 1, kPixels},          // where the one strip begins
-        {277, kShort, 1, 3},               // samples to a pixel
-        {278, kShort, 1, height},          // rows to the strip
-        {279, kLong, 1, pixelBytes},       // bytes of the strip
-    }};
-    for (const auto& [tag, type, count, value] : entries) {
-        put(tag, 2);
-        put(type, 2);
-        put(count, 4);
-        put(value, 4);
-    }
-    put(0, 4);
-    for (int sample = 0; sample < 3; ++sample) put(8, 2);
-    for (uint32_t pixel = 0; pixel < pixelBytes / 3; ++pixel) file += {char(color.r), char(color.g), char(color.b)};
-    return file;
-}
 
 class Photo : public StageTest {
 protected:
@@ -104,6 +70,15 @@ TEST_F(Photo, TheQueueOutlivesFailuresAndKeepsNothingOfThem) {
     EXPECT_EQ(once->getTextureRect().size, Size(8, 8));
     EXPECT_EQ(store(), "");
     EXPECT_TRUE(is_empty(files() / "PhotoThumb"));
+}
+
+TEST_F(Photo, OneClaimingMoreThanAPictureMayHoldIsRefusedByItsHeader) {
+    constexpr int kSide = 9000;
+    const std::string url = serve("huge.png", pngDeclaring(kSide, kSide));
+    peakMemoryGrowth();
+    EXPECT_EQ(showPhoto(url, "8"), showPhoto(server().url() + "cdn/absent", "9")) << "the placeholder stays";
+    EXPECT_LT(peakMemoryGrowth(), int64_t{kSide} * kSide) << "a quarter of what its pixels would take";
+    EXPECT_EQ(store(), "");
 }
 
 TEST_F(Photo, ACacheNameCannotLeaveThePhotoFolder) {
