@@ -11,6 +11,7 @@
 #include "game/data/network/NetworkManager.h"
 #include "tests/data/Zip.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -216,7 +217,8 @@ TEST_F(Foreground, AsksAfterFourAttemptsAndReportsTheFourthFailure) {
 TEST_F(Foreground, AFileThatCannotBeWrittenReadOrUnpackedIsNeverDone) {
     game.expectErrorReport("Downloader::writeData");
     fileUtils().write(files() / "DAT090", "in the folder's way");
-    server().inject("cdn/Images/Campaign/", serve("no picture"), 4);
+    // Well framed, with checksums that hold, but its pixels do not inflate.
+    server().inject("cdn/Images/Campaign/", serve(pngOf(2, 2, PngColour::Rgba, "not compressed at all")), 4);
     server().inject("cdn/Images/Story/", zipOf({{"s.plist", "sound"}}));
     server().inject("cdn/Images/Story/", zipOf({{"../../evil", "!"}}), 4);
     showScreen(R"([[{"server": "Event", "file": ["e"]}, {"server": "Campaign", "file": ["c"]},
@@ -399,7 +401,8 @@ TEST_F(Background, WaitsForFreeSpaceUntilTheNextStart) {
 TEST_F(Background, GivesUpOnAnUnusableFileUntilTheNextStart) {
     Game& game = start();
     offer(kThreeFiles);
-    server().inject("cdn/Images/Event/b", serve("no picture"));
+    // Well framed, with checksums that hold, but of a palette that it lacks.
+    server().inject("cdn/Images/Event/b", serve(pngOf(2, 2, PngColour::Indexed, compressed(std::string(6, '\0')))));
     downloader()->start();
     game.wait(5);
     EXPECT_THAT(fetched(), ElementsAre("a.png", "b.png", "b.png", "b.png", "b.png"));

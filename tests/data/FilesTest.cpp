@@ -8,6 +8,7 @@
 #include "tests/data/Zip.h"
 #include "tests/support/Disk.h"
 #include "tests/support/Memory.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -141,12 +142,26 @@ TEST_F(Files, AFailedUnpackSaysSo) {
     EXPECT_FALSE(OVFileUtils::unzipFileToDir(zip, folder + "out/"));
 }
 
-TEST_F(Files, APictureCutShortIsUnusable) {
+TEST_F(Files, APictureCountsOnlyOnceItDecodesAndOneBeyondTheLimitCostsNothing) {
     const std::string path = folder + "picture.png";
     ASSERT_TRUE(Image(64, 64, {1, 2, 3, 255}).savePng(path));
     EXPECT_TRUE(OVFileUtils::checkImageFile(path));
-    std::filesystem::resize_file(path, OVFileUtils::getFileSize(path) / 2);
-    EXPECT_FALSE(OVFileUtils::checkImageFile(path));
+    const std::string whole = OVFileUtils::readAllText(path);
+
+    const std::pair<const char*, std::string> unusable[] = {
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"of a palette that it lacks",
+         support::pngOf(2, 2, support::PngColour::Indexed, support::compressed("\0\0\0\0\0\0"))},
+        {"of pixels that do not inflate", support::pngOf(2, 2, support::PngColour::Rgba, "not compressed at all")},
+        {"claiming more than the limit", support::pngDeclaring(9000, 9000)},
+        {"a bitmap claiming more than the limit", support::bitmapDeclaring(9000, 9000)},
+    };
+    for (const auto& [name, bytes] : unusable) {
+        ASSERT_TRUE(host::writeFile(path, bytes));
+        support::peakMemoryGrowth();
+        EXPECT_FALSE(OVFileUtils::checkImageFile(path)) << name;
+        EXPECT_LT(support::peakMemoryGrowth(), 16 << 20) << name;
+    }
 }
 
 }  // namespace

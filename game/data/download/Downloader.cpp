@@ -134,19 +134,21 @@ void Downloader::store(DownloadFileModel& file) {
                                                         file.localPath, std::strerror(reason));
         return retryOrFail(Failure::UnusableFile);
     }
-    if (!file.unpackFolder()) return install(DownloadFileModel::neededSpace(file.localPath, file.getDataSize()));
-    // Adding up the sizes of an archive of many entries takes a while; the screen goes on meanwhile.
-    measuring_ = inBackground(
-        [path = file.localPath, size = file.getDataSize()] { return DownloadFileModel::neededSpace(path, size); });
+    // Decoding a picture, reading a list and adding up the sizes of an archive of many entries take a while; the
+    // screen goes on meanwhile.
+    checking_ =
+        inBackground([stored = DownloadFileModel(static_cast<const AssetFile&>(file)), size = file.getDataSize()] {
+            return Checked{DownloadFileModel::neededSpace(stored.localPath, size), stored.fileCheck()};
+        });
     scheduler().schedule(bind(this, &Downloader::installSlice));
 }
 
-void Downloader::install(int64_t need) {
+void Downloader::install(Checked checked) {
     stopInstalling();
     DownloadFileModel& file = queue_.front();
     // Now that an archive is on the device, this asks for the room to unpack it.
-    if (need >= DeviceInfoUtility::getDeviceFreeSpace()) return fail(Failure::NoFreeSpace);
-    if (!file.fileCheck()) return discard(file);
+    if (checked.need >= DeviceInfoUtility::getDeviceFreeSpace()) return fail(Failure::NoFreeSpace);
+    if (!checked.usable) return discard(file);
     const std::optional<std::string> folder = file.unpackFolder();
     if (!folder) return finishFile();
     unpacker_ = std::make_unique<ZipUnpacker>(file.localPath, *folder);
@@ -155,8 +157,8 @@ void Downloader::install(int64_t need) {
 }
 
 void Downloader::installSlice(float /*seconds*/) {
-    if (measuring_.valid()) {
-        if (isReady(measuring_)) install(measuring_.get());
+    if (checking_.valid()) {
+        if (isReady(checking_)) install(checking_.get());
         return;
     }
     if (unpacker_) {

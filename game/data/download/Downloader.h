@@ -54,10 +54,15 @@ private:
 
     void completeDownload(const engine::HttpResponse& response);
     void store(DownloadFileModel& file);
-    /// Checks the stored file, with `need` the room that it asks for, and unpacks an archive.
-    void install(int64_t need);
-    /// Each frame while an archive is installed: waits for its size, unpacks a slice of it, so that the screen goes on
-    /// and its gauge moves, and then waits for its files to be on the disk.
+    /// What is known of a stored file once it has been checked.
+    struct Checked {
+        int64_t need = 0;  ///< the room that it asks for, in bytes
+        bool usable = false;
+    };
+    /// Finishes the checked file, or unpacks an archive.
+    void install(Checked checked);
+    /// Each frame while a file is installed: waits for its check, unpacks a slice of an archive, so that the screen
+    /// goes on and its gauge moves, and then waits for its files to be on the disk.
     void installSlice(float seconds);
     void installed(bool usable);
     void stopInstalling();
@@ -72,8 +77,8 @@ private:
     engine::Callback<> progress_;
 
     std::deque<DownloadFileModel> queue_;
-    /// While the front file is being measured, unpacked, and then put on the disk.
-    std::future<int64_t> measuring_;
+    /// While the front file is being checked, unpacked, and then put on the disk.
+    std::future<Checked> checking_;
     std::unique_ptr<ZipUnpacker> unpacker_;
     std::future<bool> syncing_;
     /// While the file lists are being read.

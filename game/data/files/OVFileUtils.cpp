@@ -139,5 +139,6 @@ bool OVFileUtils::checkZipFile(const std::string& path) {
 }
 
 bool OVFileUtils::checkImageFile(const std::string& path) {
-    return isImageFile(path) && engine::Image::measure(readAllText(path));
+    // Only a whole decode tells that it shows; a picture beyond the limit is refused by its header, before any of it.
+    return isImageFile(path) && engine::Image::decode(readAllText(path));
 }

@@ -45,6 +45,6 @@ public:
     static bool isImageFile(const std::string& path);
     /// Whether the file is a zip by name and opens as one.
     static bool checkZipFile(const std::string& path);
-    /// Whether the file is an image by name and decodes.
+    /// Whether the file is an image by name and decodes, which takes as long as decoding it: off the rendering thread.
     static bool checkImageFile(const std::string& path);
 };
