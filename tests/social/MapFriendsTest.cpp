@@ -2,6 +2,7 @@
 #include "game/data/player/UserModel.h"
 #include "game/home/map/DungeonFloorModel.h"
 #include "game/social/map/MapFriendDialog.h"
+#include "game/ui/photos/CCAsyncSprite.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -11,22 +12,21 @@ namespace {
 
 class MapFriends : public StageTest {
 protected:
-    /// A floor where three friends of the network stand; the second has been greeted.
-    static DungeonFloorModel* floorWithFriends() {
+    /// A floor where friends of the network stand; the second has been greeted.
+    static DungeonFloorModel* floorWithFriends(int count = 3) {
         auto* floor = make<DungeonFloorModel>();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < count; ++i) {
             floor->setExpansion({{"sns_id", format("90%d", i)}, {"user_id", 10 + i}, {"aisatsu_flg", i == 1 ? 1 : 0}});
         }
         return floor;
     }
 
-    static const Sprite* firstSprite(const Node* node) {
-        if (const auto* sprite = dynamic_cast<const Sprite*>(node)) return sprite;
-        for (const Node* child : node->getChildren()) {
-            if (const Sprite* found = firstSprite(child)) return found;
-        }
-        return nullptr;
+    /// The picture of the friend's frame, its greet button or its separator, by their order in the menu.
+    static Sprite* image(const Menu* menu, size_t item) {
+        const auto* button = dynamic_cast<const MenuItemSprite*>(menu->getChildren().at(item).get());
+        return button ? dynamic_cast<Sprite*>(button->getNormalImage()) : nullptr;
     }
+    enum Item : size_t { Frame, Greet, Separator };
 
     size_t greetingsAsked() {
         return game.javaCalls("sendFbRequest").size() + game.javaCalls("interactivePost").size();
@@ -46,14 +46,50 @@ TEST_F(MapFriends, EachFriendButTheLastHasASeparatorAndTheGreetedOneIsGrey) {
                        width("stateless/Map/FriendSeparator.png") + 40;
     for (int index = 0; index < 3; ++index) EXPECT_FLOAT_EQ(menus[index]->getPositionX(), index * step) << index;
     EXPECT_FLOAT_EQ(board->getFriendLayer()->getContentSize().width, 3 * step);
-    EXPECT_EQ(firstSprite(menus[0])->getColor(), (Color3{255, 255, 255}));
-    EXPECT_EQ(firstSprite(menus[1])->getColor(), FriendLayer::kGreetedTint);
+    // The greeted friend's frame and button are grey; the photo in the frame and the separator keep their colours.
+    constexpr Color3 kUntinted{255, 255, 255};
+    for (const size_t item : {Frame, Greet, Separator}) {
+        EXPECT_EQ(image(menus[0], item)->getColor(), kUntinted) << item;
+        EXPECT_EQ(image(menus[1], item)->getColor(), item == Separator ? kUntinted : FriendLayer::kGreetedTint) << item;
+    }
+    for (const Menu* menu : menus) {
+        auto* photo = dynamic_cast<Sprite*>(game.find(ofType<CCAsyncSprite>().in(image(menu, Frame))));
+        ASSERT_NE(photo, nullptr);
+        EXPECT_EQ(photo->getColor(), kUntinted);
+        // Each direction of the photo fits the frame's window of 43 points.
+        const Rect box = photo->getWorldBoundingBox();
+        EXPECT_NEAR(box.size.width, 43, 0.01);
+        EXPECT_NEAR(box.size.height, 43, 0.01);
+    }
     board->removeFromParent();
 
     auto* alone = make<DungeonFloorModel>();
     alone->setExpansion({{"sns_id", "900"}, {"user_id", 10}});
     show(MapFriendDialog::create(alone));
     EXPECT_EQ(game.count(picture("FriendSeparator.png")), 0);
+}
+
+TEST_F(MapFriends, ADragThatStartsOnAFriendMovesTheRowAndGreetsNobody) {
+    UserModel::getInstance()->setSns(Sns::Facebook);
+    MapFriendDialog* board = show(MapFriendDialog::create(floorWithFriends(5)));
+    game.settle();
+    auto* view = board->getFriendLayer()->findAncestor<OVScrollView>();
+    ASSERT_NE(view, nullptr);
+    const float before = view->getContentOffset().x;
+    for (const Query& start : {picture("mif02.png").in(ofType<MapFriendDialog>()).nth(1), greetButton.nth(2)}) {
+        const Point from = game.find(start)->getWorldBoundingBox().center();
+        game.drag(from, from - Point(120, 0));
+        game.settle();
+        EXPECT_LT(view->getContentOffset().x, before - 60) << start.description();
+        EXPECT_EQ(greetingsAsked(), 0u) << start.description();
+        view->setContentOffset({before, 0});
+        game.settle();
+    }
+    // A tap on the same friend still greets.
+    game.choose(Service::SocialPost, Outcome::Cancel);
+    game.tap(greetButton.nth(2));
+    game.wait(0.5);
+    EXPECT_EQ(greetingsAsked(), 1u);
 }
 
 TEST_F(MapFriends, AGreetingNeedsALinkedNetworkAndAFriendNotGreetedYet) {

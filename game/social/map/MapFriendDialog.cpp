@@ -27,6 +27,9 @@ constexpr float kPhotoInset = 5;
 constexpr float kButtonGap = 20;
 constexpr float kFriendGap = 40;
 constexpr int kMenuZ = 1200;
+/// After the scroll view's, which so learns of every touch first: a drag that starts on a friend moves the row, and
+/// the end of that drag greets nobody.
+constexpr int kMenuPriority = 1000;
 constexpr int kBoardZ = 1000;
 constexpr int kViewZ = 1001;
 constexpr int kCloseZ = 1002;
@@ -45,9 +48,16 @@ CCAsyncSprite* photoOf(const FloorFriendModel& person) {
     return CCAsyncSprite::createWithImagePath(person.pictureUrl, kNoPhoto);
 }
 
-void tint(Node* node, Color3 colour) {
-    if (auto* sprite = dynamic_cast<Sprite*>(node)) sprite->setColor(colour);
-    for (Node* child : node->getChildren()) tint(child, colour);
+/// Greys a friend's frame and greet button, the first two items of its menu; the photo and the separator keep their
+/// colours.
+void tintGreeted(Menu* menu) {
+    const auto& items = menu->getChildren();
+    for (size_t index = 0; index < std::min<size_t>(2, items.size()); ++index) {
+        const auto* item = dynamic_cast<MenuItemSprite*>(items[index].get());
+        if (auto* picture = item ? dynamic_cast<Sprite*>(item->getNormalImage()) : nullptr) {
+            picture->setColor(FriendLayer::kGreetedTint);
+        }
+    }
 }
 
 }  // namespace
@@ -85,8 +95,8 @@ void FriendLayer::setFriendIcon() {
         if (CCAsyncSprite* photo = photoOf(*person)) {
             photo->setAnchorPoint({0, 1});
             const Size size = photo->getContentSize();
-            photo->setScale(
-                std::min({1.0f, kPhotoSide / std::max(size.width, 1.0f), kPhotoSide / std::max(size.height, 1.0f)}));
+            photo->setScaleX(std::min(1.0f, kPhotoSide / std::max(size.width, 1.0f)));
+            photo->setScaleY(std::min(1.0f, kPhotoSide / std::max(size.height, 1.0f)));
             frame->add(photo, {kPhotoInset, frame->getContentSize().height - kPhotoInset});
         }
         const Size frameSize = frame->getContentSize(), greetSize = greet->getContentSize();
@@ -107,9 +117,10 @@ void FriendLayer::setFriendIcon() {
                 menu->add(item, {frameSize.width + greetSize.width + kButtonGap, 0});
             }
         }
-        if (person->greeted) tint(menu, kGreetedTint);
+        if (person->greeted) tintGreeted(menu);
         step = frameSize.width + greetSize.width + kFriendGap + separatorWidth;
         menu->setAnchorPoint({0, 0});
+        menu->setTouchPriority(kMenuPriority);
         add(menu, {static_cast<float>(index) * step, 0}, kMenuZ);
         menus_.push_back(menu);
         height = frameSize.height;
@@ -165,7 +176,7 @@ void FriendLayer::successAisatsu(TransferDataModel* reply) {
     if (person) person->greeted = true;
     if (tappedMenu_) {
         tappedMenu_->setEnabled(false);
-        tint(tappedMenu_, kGreetedTint);
+        tintGreeted(tappedMenu_);
     }
 }
 
