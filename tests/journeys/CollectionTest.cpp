@@ -471,9 +471,10 @@ TEST_F(Collection, TheBoxGrowsOnceForItsPriceAndNotBeyondItsLargest) {
     game.tap(dialogClose.in(ofType<SnsConnectDialog>()));
     game.waitFor(localized("MESSAGE_GACHA_BUY_CHOCO"));
     EXPECT_EQ(server().requests(kExpansion).size(), 5u);
+    // Declining the crystals gives up the expansion, as the back key would.
     game.tap(dialogNo);
-    game.back();
     game.waitUntilGone(ofType<BookExpansionDialogLayer>());
+    waitForMap(game);
     EXPECT_EQ(UserModel::getInstance()->getChoco(), player().crystals);
     EXPECT_EQ(player().crystals, 5);
 }

@@ -22,4 +22,6 @@ protected:
     virtual void removeDialog() { closeScreen(); }
     /// Leaving the shop by the back key asks for the expansion again, without a second question.
     void prepareShop(ShopLayer* shop) override;
+    /// Declining to buy crystals gives up the expansion.
+    void purchaseDeclined() override { keyBackClicked(); }
 };

@@ -38,8 +38,8 @@ void CrystalSpendingLayer::handleShortfall(Callback<> reviewed) {
 }
 
 void CrystalSpendingLayer::confirmPurchaseChoco() {
-    showModalYesNo(CCLocalizedString("MESSAGE_GACHA_BUY_CHOCO"), bind(this, &CrystalSpendingLayer::onPurchaseChoco), {},
-                   traits_.dialogs);
+    showModalYesNo(CCLocalizedString("MESSAGE_GACHA_BUY_CHOCO"), bind(this, &CrystalSpendingLayer::onPurchaseChoco),
+                   bind(this, &CrystalSpendingLayer::purchaseDeclined), traits_.dialogs);
 }
 
 void CrystalSpendingLayer::onPurchaseChoco() {

@@ -31,6 +31,8 @@ protected:
     void handleShortfall(engine::Callback<> reviewed);
     /// The shop is about to cover this screen.
     virtual void prepareShop(ShopLayer*) {}
+    /// No to the purchase question, once its dialog has gone and the menus work again. The screen stays.
+    virtual void purchaseDeclined() {}
 
 private:
     void confirmPurchaseChoco();
