@@ -23,4 +23,22 @@ TEST_F(CrystalPrompt, ItsMessageStandsHigherOnceTheWindowHasTurned) {
     }
 }
 
+TEST_F(CrystalPrompt, EachAnswerNamesItsButtonAndTheBackKeyNone) {
+    std::vector<MenuItem*> bought, cancelled;
+    show(CrystalBuyDialog::create([&](MenuItem* button) { bought.push_back(button); },
+                                  [&](MenuItem* button) { cancelled.push_back(button); }));
+    game.settle();
+    ASSERT_TRUE(DialogLayer::passBackKeyToTopDialog());
+    ASSERT_EQ(cancelled, std::vector<MenuItem*>{nullptr});
+    EXPECT_TRUE(bought.empty());
+    // The prompt does not close itself.
+    game.tap(dialogNo);
+    game.tap(dialogYes);
+    ASSERT_EQ(cancelled.size(), 2u);
+    ASSERT_NE(cancelled[1], nullptr);
+    EXPECT_EQ(cancelled[1]->getTag(), DialogButton::First);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0]->getTag(), DialogButton::Second);
+}
+
 }  // namespace

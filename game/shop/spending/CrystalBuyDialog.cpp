@@ -19,6 +19,7 @@ constexpr float kMessageAboveCentre = 20;
 
 bool CrystalBuyDialog::init(const MenuCallback& buy, const MenuCallback& cancel) {
     initEmpty(kDialogSize);
+    cancel_ = cancel;
     board = add(SpriteUtil::createScalableSprite(FrameType::BBlack, kBoardSize), winCenter(), kBoardZ);
     messageLabel = contentLayer->add(LabelFactory::create(CCLocalizedString("MESSAGE_ERROR_SHORTFALL_CRYSTAL"), 37,
                                                           {kBoardSize.width * 0.95f, kBoardSize.height * 0.9f},
@@ -44,4 +45,8 @@ void CrystalBuyDialog::initPosition() {
 void CrystalBuyDialog::orientationAnimation() {
     turned_ = true;
     initPosition();
+}
+
+void CrystalBuyDialog::onBackKeyClicked() {
+    cancel_(nullptr);
 }

@@ -7,7 +7,8 @@
 ///     modal::show(this, CrystalBuyDialog::create(modal::closing(this, buy), modal::closing(this, cancel)));
 class CrystalBuyDialog : public DialogLayer {
 public:
-    /// The callbacks' targets live as long as the dialog. The back key taps Cancel.
+    /// The callbacks' targets live as long as the dialog. Each gets the tapped button; the back key calls `cancel`
+    /// with null.
     static CrystalBuyDialog* create(const engine::MenuCallback& buy, const engine::MenuCallback& cancel) {
         return engine::make<CrystalBuyDialog>(buy, cancel);
     }
@@ -17,7 +18,9 @@ public:
     /// The message stands 20 above the centre until the window first turns, and then where every dialog has it.
     void initPosition() override;
     void orientationAnimation() override;
+    void onBackKeyClicked() override;
 
 private:
+    engine::MenuCallback cancel_;
     bool turned_ = false;
 };
