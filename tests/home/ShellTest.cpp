@@ -158,6 +158,33 @@ TEST_F(TabMenu, OneSheetIsOpenAtATime) {
     EXPECT_FALSE(isDimmed());
 }
 
+TEST_F(TabMenu, EachSheetLiesOnItsOwnShadeAtTheWindowsCentre) {
+    const struct {
+        int tab, tag, zOrder;
+        const char* button;
+    } sheets[] = {
+        {Tab::Grimoire, -49999, 50001, "MenuParty.png"},
+        {Tab::Shop, -49997, 50003, "MenuBuy.png"},
+        {Tab::Friend, -49996, 50003, "MenuFriendList.png"},
+        {Tab::Menu, -49995, 50004, "MenuOption.png"},
+    };
+    for (const auto& [tab, tag, zOrder, button] : sheets) {
+        SCOPED_TRACE(button);
+        openTab(game, tab);
+        auto* shade = dynamic_cast<LayerColor*>(menu.getChildByTag(tag));
+        ASSERT_NE(shade, nullptr);
+        EXPECT_EQ(shade->getZOrder(), zOrder);
+        EXPECT_EQ(shade->getColor(), (Color3{0, 0, 0}));
+        EXPECT_EQ(shade->getOpacity(), 126);
+        const Rect box = shade->getWorldBoundingBox();
+        EXPECT_EQ(box.size, (Size{600, 600}));
+        EXPECT_NEAR(box.midX(), winCenter().x, 0.01);
+        EXPECT_NEAR(box.midY(), winCenter().y, 0.01);
+        EXPECT_TRUE(game.shows(picture(button).in(shade)));
+        openTab(game, Tab::Map);
+    }
+}
+
 TEST_F(TabMenu, ASheetsShadeStaysUnderTheHeaderWhenTheWindowTurns) {
     openTab(game, Tab::Grimoire);
     const Query shade =

@@ -63,7 +63,9 @@ constexpr Color4 kSheetColor{0, 0, 0, 126};
 constexpr Size kSheetSize{600, 600};
 /// A window on its side is too low for the whole shade of a sheet: it stops short of the header's row above.
 constexpr float kHeaderRowHeight = 45;
-constexpr int kShadeTag = 1;
+/// The node of the shade's full size that holds the buttons and their badges, and keeps them in place when the shade
+/// is cut short.
+constexpr int kSheetContentTag = 1;
 constexpr int kButtonsPerRow = 3;
 constexpr float kPressedSheetButtonScale = 1.1f;
 
@@ -182,12 +184,11 @@ void TabMenuLayer::initPosition() {
     }
 }
 
-void TabMenuLayer::fitShade(Node* backdrop) {
-    Node* shade = backdrop->getChildByTag(kShadeTag);
-    if (!shade) return;
+void TabMenuLayer::fitShade(Node* shade) {
     const float height = std::min(kSheetSize.height, winSize().height - 2 * kHeaderRowHeight);
     shade->setContentSize({kSheetSize.width, height});
-    shade->setPosition(0, (kSheetSize.height - height) / 2);
+    if (Node* content = shade->getChildByTag(kSheetContentTag))
+        content->setPosition(0, (height - kSheetSize.height) / 2);
 }
 
 void TabMenuLayer::cleanup() {
@@ -339,13 +340,14 @@ void TabMenuLayer::tabMenu_AnimationFinished(bool unfold, int tab) {
 
 std::vector<MenuItem*> TabMenuLayer::showSheet(int tab, const std::vector<SheetButton>& buttons) {
     removeTabMenu();
-    Node* backdrop = Node::create();
+    // The shade is the sheet's backdrop, centred on the window; the buttons lie on it.
+    LayerColor* shade = LayerColor::create(kSheetColor, kSheetSize);
+    shade->setIgnoreAnchorPointForPosition(false);
+    shade->setAnchorPoint(anchor::Center);
+    addPinned(shade, kTabs[tab].sheetZ, fromCenter())->setTag(kTabs[tab].sheetTag);
+    Node* backdrop = shade->add(Node::create(), {0, 0}, 0, kSheetContentTag);
     backdrop->setContentSize(kSheetSize);
-    backdrop->setAnchorPoint(anchor::Center);
-    // First, and so under the buttons.
-    backdrop->add(LayerColor::create(kSheetColor, kSheetSize), {0, 0}, 0, kShadeTag);
-    addPinned(backdrop, kTabs[tab].sheetZ, fromCenter())->setTag(kTabs[tab].sheetTag);
-    fitShade(backdrop);
+    fitShade(shade);
     Menu* menu = backdrop->add(Menu::create(), {0, 0}, 0, kTabs[tab].sheetMenuTag);
     menu->setTouchPriority(TabMenuItemLayer::kSheetButtonPriority);
 
