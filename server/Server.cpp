@@ -134,21 +134,31 @@ struct Server::State {
         return {static_cast<int>(code), std::move(detail)};
     }
 
-    /// Notes the request and answers the fault that it is to suffer, if any.
-    std::optional<Fault> receive(const std::string& path, const Json& parameters) {
+    /// Notes the request, and answers where it is noted and the fault that it is to suffer, if any.
+    std::pair<std::optional<size_t>, std::optional<Fault>> receive(const std::string& path, const Json& parameters) {
         const std::lock_guard lock(mutex);
-        if (options.keepRequests) received.push_back({path, parameters});
+        std::optional<size_t> noted;
+        if (options.keepRequests) {
+            noted = received.size();
+            received.push_back({path, parameters});
+        }
         for (auto injected = faults.rbegin(); injected != faults.rend(); ++injected) {
             if (injected->remaining == 0 || !path.starts_with(injected->prefix)) continue;
             if (injected->remaining != always) --injected->remaining;
-            return injected->fault;
+            return {noted, injected->fault};
         }
-        return std::nullopt;
+        return {noted, std::nullopt};
     }
 
+    /// `work` answers and gives the result code of a call, or nothing for a file.
     void respond(const std::string& path, const Json& parameters, httplib::Response& response,
-                 const std::function<void()>& answer) {
-        const auto fault = receive(path, parameters);
+                 const std::function<std::optional<int>()>& work) {
+        const auto [noted, fault] = receive(path, parameters);
+        const auto answer = [&] {
+            const std::optional<int> code = work();
+            const std::lock_guard lock(mutex);
+            if (noted) received[*noted].resultCode = code;
+        };
         if (!fault) return answer();
         switch (fault->kind) {
             case Fault::Kind::LoseReply: answer(); [[fallthrough]];
@@ -167,25 +177,27 @@ struct Server::State {
 
     void serveCall(const std::string& path, const std::string& body, httplib::Response& response) {
         const Json parameters = Json::parse(body).value_or(Json());
-        respond(path, parameters, response, [&] {
+        respond(path, parameters, response, [&]() -> std::optional<int> {
             if (!routes.contains(path)) {
                 response.status = notFound;
-                return;
+                return std::nullopt;
             }
             auto [code, detail] = carryOut(path, parameters);
             const std::lock_guard lock(mutex);
             const Json date = entry("date", formatTime(now(), "%Y-%m-%d"));
             response.set_content(envelope(code, std::move(detail)).push(date).print(), jsonType);
+            return code;
         });
     }
 
     void serveFile(const std::string& name, httplib::Response& response) {
-        respond("cdn/" + name, {}, response, [&] {
+        respond("cdn/" + name, {}, response, [&]() -> std::optional<int> {
             if (const auto bytes = readFileInside(options.contentFolder + "/cdn", name)) {
                 response.set_content(*bytes, "application/octet-stream");
             } else {
                 response.status = notFound;
             }
+            return std::nullopt;
         });
     }
 

@@ -40,6 +40,11 @@ struct Fault {
 struct ReceivedRequest {
     std::string path;
     Json parameters;
+    /// The result code of the server's answer, whether or not the answer reached the game; none for a file, for a
+    /// request still being carried out, and for one that a fault kept from the server.
+    std::optional<int> resultCode;
+
+    bool accepted() const { return resultCode == 0; }
 };
 
 /// The stand-in for the game server and the asset CDN: an HTTP server on the loopback address, running on threads of

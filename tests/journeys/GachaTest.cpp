@@ -218,38 +218,75 @@ TEST_F(Gacha, ARareDrawAsksForAReviewOverTheDetailScreen) {
     leaveTheDetailForTheMap(game);
 }
 
-TEST_F(Gacha, AGuestSignsInToGooglePlusFromTheOfferToShareAndPostsTheFind) {
-    onlyLegends(server());
-    Game& game = openTabWith(10);
+/// A network that the offer to share signs in to, with the refusals that it shows.
+struct ShareNetwork {
+    Service login;
+    const char* button;
+    const char* failed;
+    const char* cancelled;
+    int kind;
+    /// What the game asks of the Java side to post.
+    const char* post;
+    /// A network whose post cannot be cancelled reports a cancel as a failure.
+    bool cancelFails;
+};
+
+void signInFromTheOfferToShareAndPost(Game& game, server::Server& server, const ShareNetwork& network) {
+    onlyLegends(server);
     drawOnce(game);
     watchReveal(game);
     game.waitFor<BoastDialog>();
-    const Query google = picture("stateless/Button/Button_Googlelogin.png").in(ofType<BoastDialog>());
-    for (const auto& [outcome, message] : {std::pair{Outcome::Failure, "MESSAGE_FAIL_GOOGLEPLUS_LOGIN"},
-                                           {Outcome::Cancel, "MESSAGE_CANCEL_GOOGLEPLUS_LOGIN"}}) {
-        game.choose(Service::GoogleLogin, outcome);
-        game.tap(google);
+    const Query button = picture(network.button).in(ofType<BoastDialog>());
+    for (const auto& [outcome, message] :
+         {std::pair{Outcome::Failure, network.failed}, {Outcome::Cancel, network.cancelled}}) {
+        game.choose(network.login, outcome);
+        game.tap(button);
         game.waitFor(localized(message));
         game.tap(dialogOk);
         game.waitUntilGone(localized(message));
     }
-    EXPECT_TRUE(server().requests("user/convert/").empty());
+    EXPECT_TRUE(server.requests("user/convert/").empty());
 
     // Signed in, the dialog turns into the offer to post, which a cancel leaves open and a post closes.
-    game.choose(Service::GoogleLogin, Outcome::Success);
-    game.tap(google);
+    game.choose(network.login, Outcome::Success);
+    game.tap(button);
     const Query post = picture(getLocaleImagePath("Button/Wall_Posts_Bunner.png")).in(ofType<BoastDialog>());
     game.waitFor(post, 30);
-    EXPECT_EQ(server().requests("user/convert/").size(), 1u);
-    EXPECT_EQ(UserModel::getInstance()->getSns(), Sns::GooglePlus);
+    EXPECT_EQ(server.requests("user/convert/").size(), 1u);
+    EXPECT_EQ(UserModel::getInstance()->getSns(), network.kind);
     game.choose(Service::SocialPost, Outcome::Cancel);
     game.tap(post);
     game.settle();
     EXPECT_TRUE(game.shows(post));
+    if (network.cancelFails) {
+        game.waitFor(localized("MESSAGE_FAIL_SENDREQUEST"));
+        game.tap(dialogOk);
+    }
     game.choose(Service::SocialPost, Outcome::Success);
     game.tap(post);
     game.waitUntilGone(ofType<BoastDialog>());
+    EXPECT_EQ(game.javaCalls(network.post).size(), 2u);
     leaveTheDetailForTheMap(game);
+}
+
+TEST_F(Gacha, AGuestSignsInToGooglePlusFromTheOfferToShareAndPostsTheFind) {
+    Game& game = openTabWith(10);
+    signInFromTheOfferToShareAndPost(
+        game, server(),
+        {Service::GoogleLogin, "stateless/Button/Button_Googlelogin.png", "MESSAGE_FAIL_GOOGLEPLUS_LOGIN",
+         "MESSAGE_CANCEL_GOOGLEPLUS_LOGIN", Sns::GooglePlus, "interactivePost", false});
+    EXPECT_EQ(player().googleId, "200001");
+    EXPECT_TRUE(player().facebookId.empty());
+}
+
+TEST_F(Gacha, AGuestSignsInToFacebookFromTheOfferToShareAndPostsTheFind) {
+    Game& game = openTabWith(10);
+    signInFromTheOfferToShareAndPost(
+        game, server(),
+        {Service::FacebookLogin, "stateless/Button/Button_Facebooklogin.png", "MESSAGE_FAIL_FACEBOOK_LOGIN",
+         "MESSAGE_CANCEL_FACEBOOK_LOGIN", Sns::Facebook, "postWall", true});
+    EXPECT_FALSE(player().facebookId.empty());
+    EXPECT_TRUE(player().googleId.empty());
 }
 
 TEST_F(Gacha, TheReviewPromptClosesByItsCrossOrTheBackKeyAndIsNotShownAgainSoon) {

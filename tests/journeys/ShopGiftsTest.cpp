@@ -63,6 +63,9 @@ TEST_F(ShopGifts, OneGiftThenAllThenTheEmptyBoxCloses) {
     openBox(game);
     game.waitFor(receiveButton.nth(3));
     EXPECT_EQ(game.count(ofType<PresentCellLayer>()), 4);
+    // Each cell says what its gift is and why it came.
+    EXPECT_EQ(game.count(textWith("A gift from the team.").in(ofType<PresentCellLayer>())), 2);
+    EXPECT_EQ(game.count(textWith("Mana x300").in(ofType<PresentCellLayer>())), 1);
     for (const char* orientation : {"gifts_portrait", "gifts_landscape"}) {
         game.screenshot(orientation);
         game.rotate();

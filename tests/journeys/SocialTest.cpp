@@ -12,6 +12,7 @@
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
+#include "game/home/map/MapLayer.h"
 #include "game/home/title/AccountFile.h"
 #include "game/shop/spending/FriendsExpansionDialogLayer.h"
 #include "game/shop/spending/StaminaRecoveryDialogLayer.h"
@@ -614,13 +615,26 @@ TEST_F(Social, ALinkedPlayerInvitesGreetsOnTheMapAndPlaysOnASecondDevice) {
 
         // The network's friends stand on the map; one is greeted there.
         // The icons of a floor overlap; the last one drawn is on top.
-        game.tap(picture("mif02.png").nth(game.count(picture("mif02.png")) - 1));
+        const Query friendIcon = picture("mif02.png").nth(game.count(picture("mif02.png")) - 1);
+        // A drag that starts on an icon moves the map and opens nothing.
+        const MapLayer* map = game.find<MapLayer>();
+        const engine::Point before = map->getPosition();
+        const engine::Point from = centerOf(game.find(friendIcon));
+        game.drag(from, from + engine::Point(0, -200), 4);
+        game.settle();
+        EXPECT_GT(map->getPosition().distance(before), 100);
+        EXPECT_FALSE(game.shows(ofType<MapFriendDialog>()));
+        game.tap(friendIcon);
         MapFriendDialog* board = game.waitFor<MapFriendDialog>();
         game.settle();
         game.screenshot("social-map-friends_portrait");
+        const int pointsBefore = player().friendPoints;
         game.tap(picture("aisatu01.png").in(ofType<MapFriendDialog>()).nth(0));
         game.waitUntil("the greeting", [&] { return !server().requests("friend/aisatsu/").empty(); });
         game.settle();
+        EXPECT_TRUE(server().requests("friend/aisatsu/").back().accepted());
+        EXPECT_GT(player().friendPoints, pointsBefore);
+        EXPECT_FALSE(game.shows(ofClass("ErrorDialogLayer")));
         EXPECT_FALSE(board->getFriendLayer()->getFriendMenus().front()->isEnabled());
         board->btnDecisionCallback();
     });

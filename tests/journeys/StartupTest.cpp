@@ -115,6 +115,21 @@ TEST_F(Startup, AGuestWhoseAccountCannotBeKeptDoesNotPlay) {
 
 TEST_F(Startup, ASocialLoginCanFailBeCancelledAndFindAnAccount) {
     Game& game = launch();
+    // While a network signs the player in, none of the login buttons nor the information button can be tapped; a
+    // cancel brings them all back.
+    const Query loginButtons[] = {googleButton, facebookButton, guestButton, picture("Info.png")};
+    for (const auto& [network, button, cancelled] :
+         {std::tuple{Service::GoogleLogin, googleButton, "MESSAGE_CANCEL_GOOGLEPLUS_LOGIN"},
+          {Service::FacebookLogin, facebookButton, "MESSAGE_CANCEL_FACEBOOK_LOGIN"}}) {
+        game.choose(network, Outcome::Wait);
+        game.tap(button);
+        for (const Query& any : loginButtons) EXPECT_FALSE(game.shows(any)) << any.description();
+        game.answer(Outcome::Cancel);
+        game.waitFor(localized(cancelled));
+        game.tap(dialogOk);
+        for (const Query& any : loginButtons) EXPECT_TRUE(game.shows(any)) << any.description();
+    }
+
     game.expectErrorReport("failGPLogin");
     game.choose(Service::GoogleLogin, Outcome::Failure);
     game.tap(googleButton);
@@ -145,7 +160,7 @@ TEST_F(Startup, ASocialLoginCanFailBeCancelledAndFindAnAccount) {
     engine::director().replaceScene(TitleScene2::scene());
     game.tap(startButton);
     game.settle();
-    EXPECT_EQ(game.javaCalls("fbLogin").size(), 3u);
+    EXPECT_EQ(game.javaCalls("fbLogin").size(), 4u);
     EXPECT_EQ(server().requests("user/convert/").back().parameters["sns_id"].text(), "100001");
 }
 
