@@ -430,7 +430,7 @@ TEST_F(TutorialBattle, TheLessonsGoOnWithoutTheirMarkers) {
     paths.insert(paths.begin(), broken);
     engine::fileUtils().setSearchPaths(paths);
 
-    winTheTutorialBattle(game, enterTheTutorialBattle(game));
+    winTheTutorialBattle(game, enterTheTutorialBattle(game), false);
     // No empty marker waits on the battle, below its clear, for an end that it has no timeline to reach.
     int empty = 0;
     const std::function<void(const engine::Node*)> count = [&](const engine::Node* node) {

@@ -33,13 +33,12 @@ bool TutorialBattleHoldLayer::init() {
     return true;
 }
 
-void TutorialBattleHoldLayer::onExit() {
-    // The markers stand on the battle, so they leave with the lesson.
+void TutorialBattleHoldLayer::cleanup() {
     for (CCBHandlerNode* node : {frame_, target_, countdown_}) {
         if (node && node->getParent() && !done_) node->removeFromParent();
     }
     frame_ = target_ = countdown_ = nullptr;
-    TutorialBattleControlLayer::onExit();
+    TutorialBattleControlLayer::cleanup();
 }
 
 void TutorialBattleHoldLayer::computeLines() {

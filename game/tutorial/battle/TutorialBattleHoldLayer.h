@@ -29,7 +29,9 @@ public:
 
     bool init() override;
     void update(float dt) override;
-    void onExit() override;
+    /// The markers stand on the battle, so they leave with the lesson: when the layer is detached, not while another
+    /// scene covers the battle for a moment.
+    void cleanup() override;
 
     float getRemainingTime() const { return remaining_; }
     std::string getTimerText() const;

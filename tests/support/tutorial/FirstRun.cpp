@@ -133,7 +133,7 @@ void passUntilLesson(Game& game, double seconds) {
         seconds);
 }
 
-void learnToCut(Game& game, TutorialBattleScene* scene, bool letGoTooSoon) {
+void learnToCut(Game& game, TutorialBattleScene* scene, bool letGoTooSoon, bool markersRead) {
     game.waitFor(lessonOverlay, 60);
     waitForLine(game);
     game.screenshot("tutorial_battle_lesson");
@@ -159,6 +159,9 @@ void learnToCut(Game& game, TutorialBattleScene* scene, bool letGoTooSoon) {
     const float high = std::min(20.0f, (engine::winSize().height / 1.5f - 150) / lessonBoard::kPointsPerUnit + 2);
     game.waitUntil(
         "the blocks rise", [high] { return lessonBoard::firstBlockHeight() > high; }, 5);
+    // The frame and its line stand over the blocks at every try, the one after a let-go too.
+    EXPECT_EQ(game.shows(picture("view/BattleTutorial/asset/HoldFrame.png")), markersRead);
+    EXPECT_EQ(game.shows(picture("view/BattleTutorial/asset/HoldLine.png")), markersRead);
     // The countdown shows the whole three seconds first, and runs down to none, never below.
     std::vector<std::string> countdown;
     holdUntil(
@@ -195,15 +198,15 @@ void learnToCut(Game& game, TutorialBattleScene* scene, bool letGoTooSoon) {
     game.waitFor(dialogYes);
 }
 
-void winTheTutorialBattle(Game& game, TutorialBattleScene* scene) {
+void winTheTutorialBattle(Game& game, TutorialBattleScene* scene, bool markersRead) {
     const auto lessonType = [scene] { return scene->getCurrentTutorialType(); };
-    learnToCut(game, scene, true);
+    learnToCut(game, scene, true, markersRead);
     game.wait(0.5);
     game.screenshot("tutorial_battle_repeat");
     game.tap(dialogYes);
     readLesson(game);
     EXPECT_EQ(battle().tutorialState.shotSelectCount, 1);
-    learnToCut(game, scene, false);
+    learnToCut(game, scene, false, markersRead);
     game.tap(dialogNo);
     readLesson(game);
     EXPECT_FALSE(battle().tutorialState.hasShotName);

@@ -37,10 +37,11 @@ void chooseStarter(Game& game, int page);
 /// Reads the contact's stories up to the first battle.
 TutorialBattleScene* enterTheTutorialBattle(Game& game);
 
-/// The lessons of the first wave, from the first shot to the repeat question, which it leaves open.
-void learnToCut(Game& game, TutorialBattleScene* scene, bool letGoTooSoon);
+/// The lessons of the first wave, from the first shot to the repeat question, which it leaves open. `markersRead` says
+/// whether the lesson's markers can be read, and so must stand on the battle.
+void learnToCut(Game& game, TutorialBattleScene* scene, bool letGoTooSoon, bool markersRead = true);
 /// Every lesson of the first battle, with a hold let go too soon, a repeat and a wipe, up to its clear.
-void winTheTutorialBattle(Game& game, TutorialBattleScene* scene);
+void winTheTutorialBattle(Game& game, TutorialBattleScene* scene, bool markersRead = true);
 
 /// Cuts every block of every turn until a lesson begins.
 void fightUntilLesson(Game& game, double seconds = 120);
