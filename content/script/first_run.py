@@ -33,10 +33,12 @@ def build_choice():
             "These three seem to have been waiting for you. Swipe left and right to meet them.",
             "이 세 권이 널 기다리고 있었나 봐. 좌우로 넘기면서 살펴봐.",
             "這三本書似乎一直在等你。左右滑動來認識它們吧。"),
-        say("calm", "炎は森に、森は水に、水は炎に強いの。気に入った子をタップして、最初の仲間に選んで。",
-            "Fire beats leaf, leaf beats water, water beats fire. Tap the one you like to make it your first partner.",
-            "불은 숲에, 숲은 물에, 물은 불에 강해. 마음에 드는 아이를 눌러 첫 동료로 골라.",
-            "火剋森林，森林剋水，水剋火。點一下喜歡的那本，選它當你的第一個夥伴。"),
+        say("calm", "炎は森に、森は水に、水は炎に強いの。", "Fire beats leaf, leaf beats water, water beats fire.",
+            "불은 숲에, 숲은 물에, 물은 불에 강해.", "火剋森林，森林剋水，水剋火。"),
+        say("calm", "気に入った子をタップすると、近くで見られるわ。そこでもう一度タップすれば、最初の仲間に選べるの。",
+            "Tap one to see it up close. Tap it there once more to choose it as your first partner.",
+            "마음에 드는 아이를 누르면 가까이서 볼 수 있어. 거기서 한 번 더 누르면 첫 동료로 고를 수 있어.",
+            "點一下喜歡的那本就能近看。在那裡再點一下，就能選它當你的第一個夥伴。"),
         keep_music=True)
 
 

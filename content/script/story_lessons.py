@@ -75,7 +75,7 @@ def build_sword_lesson():
         # Below the list, whose one row stands at the top.
         window_at("BOTTOM"),
         say("calm", "これがあなたの剣。タップして「強化」、それから「はい」を選んで。",
-            "Here is your sword. Tap it, then Powerup, then Yes.",
+            "Here is your sword. Tap it, then Power Up, then Yes.",
             "이게 네 검이야. 눌러서 '강화', 그다음 '예'를 골라.",
             "這是你的劍。點一下它，再選「強化」，然後選「是」。"),
         call(),

@@ -24,10 +24,13 @@ def build_first_cuts():
             say("calm", "最初はよく見ていて。斬ったブロックの数だけ、仲間が攻撃するの。",
                 "Just watch this first one. Every block you cut becomes an attack by your party.",
                 "처음엔 잘 보고 있어. 벤 블록 수만큼 동료가 공격해.",
-                "第一次先仔細看著。斬開幾個方塊，夥伴就會攻擊幾次。"))
+                "第一次先仔細看著。斬開幾個方塊，夥伴就會攻擊幾次。"),
+            say("wink", "練習のあいだは、敵にダメージは入らないの。安心して試してね。",
+                "While we practise, the enemy takes no damage, so try things freely.",
+                "연습하는 동안에는 적이 대미지를 받지 않아. 마음 놓고 해 봐.", "練習期間敵人不會受到傷害，放心試試看吧。"))
     _lesson(5,
-            say("smile", "上手！　次はもっと落ち着いて。", "Nicely done! Now, more calmly.",
-                "잘했어! 이번엔 좀 더 침착하게.", "做得好！這次冷靜一點。"),
+            say("smile", "こんな感じよ！　次はあなたの番。落ち着いてね。", "That's how it goes! Now it's your turn, calmly.",
+                "이런 느낌이야! 이번엔 네 차례야. 침착하게.", "就是這樣！接下來換你了，冷靜一點。"),
             say("calm", "画面に指を置いたままにすると、時間がゆっくりになって、ブロックが宙に浮かぶの。",
                 "Keep your finger on the screen and time slows down: the blocks hang in the air.",
                 "화면에 손가락을 대고 있으면 시간이 느려져서 블록이 공중에 떠 있어.",
@@ -39,10 +42,10 @@ def build_first_cuts():
                 "點一下箭頭讓方塊飛出來，然後在框線上方按住3秒。"),
             call("CCBI, POINTER_TIMEBAR, Modal"))
     _lesson(6,
-            say("ouch", "あっ、指が離れちゃった。タイマーが0になるまで、押さえたままよ。",
-                "Oops, you let go. Keep holding until the timer reaches zero.",
-                "앗, 손가락을 뗐네. 타이머가 0이 될 때까지 누르고 있어.", "啊，手指放開了。要一直按到計時器歸零喔。",
-                mark="sweat"),
+            say("sad", "惜しい！　タイマーが0になるまで、指を置いたまま、ブロックを枠の線より上に浮かべておいてね。",
+                "Not quite! Until the timer reaches zero, keep your finger down and the blocks above the frame's line.",
+                "아깝다! 타이머가 0이 될 때까지 손가락을 댄 채로 블록을 틀의 선보다 위에 띄워 둬.",
+                "可惜！在計時器歸零前，手指不要放開，讓方塊一直浮在框線上方。", mark="sweat"),
             say("resolve", "もう一度、矢印から！", "Once more, from the arrow!", "다시 한번, 화살표부터!",
                 "再一次，從箭頭開始！"))
     _lesson(8,

@@ -3,13 +3,13 @@
 from kit.art import *
 from kit.lettering import Words
 
-# Each language's lines, in order: the heading, four lessons, and the invitation to draw. A long lesson breaks after
-# its comma rather than inside a word.
+# Each language's lines, in order: the heading, four lessons, and the invitation to draw. A long lesson breaks where
+# its halves read as one, so that no word is left alone on a line.
 SUMMARY = (
     "ここまでのおさらい|剣をかまえて、\nブロックを斬る|同じ色のブロックは、\nまとめて斬る|パーティは五冊まで、\nリーダーが左端|"
     "合成で魔導書を強く|タップして、はじめての召喚！",
-    "What You Have Learned|Hold the sword, then cut the blocks|Cut blocks of one colour together|"
-    "A party of up to five, leader on the left|Fuse grimoires to make them stronger|Tap for your first summoning!",
+    "What You Have Learned|Hold the sword,\nthen cut the blocks|Cut blocks of one\ncolour together|"
+    "A party of up to five,\nleader on the left|Fuse grimoires\nto make them stronger|Tap for your first summoning!",
     "지금까지의 복습|검을 겨누고 블록을 베기|같은 색 블록은 한꺼번에 베기|파티는 다섯 권까지,\n리더는 맨 왼쪽|"
     "합성으로 마도서를 강하게|눌러서 첫 소환!",
     "到目前為止的複習|舉起劍，斬開方塊|同色的方塊要一起斬|隊伍最多五本，隊長在最左邊|用合成強化魔導書|點一下，進行第一次召喚！",
@@ -32,7 +32,7 @@ def summary(words, width, height):
         picture.put(emblem(name, 76), left + 38, y)
         words = label(line, 30, NIGHT.ink, outline=None, wrap=board_width - 170, align="left")
         picture.put(words, left + 86, y, anchor=(0, 0.5))
-    call = button(invitation, min(width - 80, 560), 96, GREEN, icon="crystal", size=34)
+    call = button(invitation, min(width - 80, 560), 96, GREEN, icon="crystal", size=30)
     picture.put(call.glowing(GOLD, 10), width / 2, board_top + board_height + 80)
     return picture
 
