@@ -4,7 +4,7 @@ from kit.files import write_plist
 from kit.texts import FILE_SUFFIXES, LANGUAGES, by_language, texts
 
 TIPS = (
-    ("火は木に、木は水に、¥n水は火に強い。¥n光と闇はお互いが弱点だ。", "Red beats green, green beats blue¥nand blue beats red.¥nYellow and purple¥nbeat each other.",
+    ("火は木に、木は水に、¥n水は火に強い。¥n光と闇は互いが弱点。", "Red beats green, green beats blue¥nand blue beats red.¥nYellow and purple¥nbeat each other.",
      "빨강은 초록에, 초록은 파랑에,¥n파랑은 빨강에 강하다.¥n노랑과 보라는 서로가 약점이다.", "紅剋綠，綠剋藍，藍剋紅。¥n黃與紫互相剋制。"),
     ("ブロックを壊すと、¥n同じ色の魔導書が攻撃する。", "Break a block, and the grimoires¥nof its colour attack.",
      "블록을 부수면¥n같은 색 마도서가 공격한다.", "擊破方塊後，¥n同色的魔導書就會發動攻擊。"),

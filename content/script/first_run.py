@@ -35,7 +35,7 @@ def build_choice():
             "這三本書似乎一直在等你。左右滑動來認識它們吧。"),
         say("calm", "炎は森に、森は水に、水は炎に強いの。", "Fire beats leaf, leaf beats water, water beats fire.",
             "불은 숲에, 숲은 물에, 물은 불에 강해.", "火剋森林，森林剋水，水剋火。"),
-        say("calm", "気に入った子をタップすると、近くで見られるわ。そこでもう一度タップすれば、最初の仲間に選べるの。",
+        say("calm", "気に入った子をタップすると近くで見られるわ。もう一度タップすれば、最初の仲間に選べるの。",
             "Tap one to see it up close. Tap it there once more to choose it as your first partner.",
             "마음에 드는 아이를 누르면 가까이서 볼 수 있어. 거기서 한 번 더 누르면 첫 동료로 고를 수 있어.",
             "點一下喜歡的那本就能近看。在那裡再點一下，就能選它當你的第一個夥伴。"),

@@ -49,8 +49,8 @@ def build_workshop_lesson():
     story(FARM_UNLOCK, script(
         "FarmUnloack",
         window_at("TOP"),
-        say("smile", "ここが工房よ。いちばん手前の釜をタップして、素材を取り出してみて。",
-            "This is the workshop. Tap the front kiln to take out what it has made.",
+        say("smile", "ここが工房よ。手前の釜をタップして、素材を取り出してみて。",
+            "This is the workshop. Tap the front kiln to take out what it has made for you.",
             "여기가 공방이야. 맨 앞의 솥을 눌러서 소재를 꺼내 봐.",
             "這裡是工房。點一下最前面的釜，把素材取出來吧。"),
         call(),

@@ -42,7 +42,7 @@ def build_first_cuts():
                 "點一下箭頭讓方塊飛出來，然後在框線上方按住3秒。"),
             call("CCBI, POINTER_TIMEBAR, Modal"))
     _lesson(6,
-            say("sad", "惜しい！　タイマーが0になるまで、指を置いたまま、ブロックを枠の線より上に浮かべておいてね。",
+            say("sad", "惜しい！　タイマーが0になるまで、指を置いたまま、ブロックを枠の線より上に浮かべてね。",
                 "Not quite! Until the timer reaches zero, keep your finger down and the blocks above the frame's line.",
                 "아깝다! 타이머가 0이 될 때까지 손가락을 댄 채로 블록을 틀의 선보다 위에 띄워 둬.",
                 "可惜！在計時器歸零前，手指不要放開，讓方塊一直浮在框線上方。", mark="sweat"),

@@ -14,7 +14,7 @@ def build_summary_talk():
         say("calm", "ここまでに覚えたことを、一枚にまとめておいたわ。",
             "I've put everything you learned on one page for you.",
             "지금까지 배운 걸 한 장에 정리해 뒀어.", "我把你學到的東西整理在一張紙上了。"),
-        say("wink", "それから、お祝いに魔導書をひとつ召喚しましょう。最初に持っているクリスタルを50個使うわね。",
+        say("wink", "それから、お祝いに魔導書をひとつ召喚しましょう。最初のクリスタルから50個使うわね。",
             "And to celebrate, let's summon you a new grimoire. It takes 50 of the crystals you start with.",
             "그리고 축하 기념으로 마도서를 하나 소환하자. 처음 가진 크리스털 중 50개를 쓸 거야.",
             "另外，為了慶祝，來召喚一本魔導書吧。會用掉你一開始擁有的50顆水晶。"),

@@ -9,7 +9,7 @@ SUMMARY = (
     "ここまでのおさらい|剣をかまえて、\nブロックを斬る|同じ色のブロックは、\nまとめて斬る|パーティは五冊まで、\nリーダーが左端|"
     "合成で魔導書を強く|タップして、はじめての召喚！",
     "What You Have Learned|Hold the sword,\nthen cut the blocks|Cut blocks of one\ncolour together|"
-    "A party of up to five,\nleader on the left|Fuse grimoires\nto make them stronger|Tap for your first summoning!",
+    "A party of up to five,\nleader on the left|Fuse grimoires\nto make them stronger|Tap for your first summon!",
     "지금까지의 복습|검을 겨누고 블록을 베기|같은 색 블록은 한꺼번에 베기|파티는 다섯 권까지,\n리더는 맨 왼쪽|"
     "합성으로 마도서를 강하게|눌러서 첫 소환!",
     "到目前為止的複習|舉起劍，斬開方塊|同色的方塊要一起斬|隊伍最多五本，隊長在最左邊|用合成強化魔導書|點一下，進行第一次召喚！",
