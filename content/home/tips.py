@@ -18,6 +18,9 @@ TIPS = (
      "마도서를 길게 누르면¥n자세한 능력을 볼 수 있다.", "長按魔導書即可查看詳細能力。"),
     ("お気に入りの魔導書は、¥n売却や強化の素材にならない。", "A favourite grimoire cannot be sold or used up by mistake.",
      "즐겨찾기한 마도서는¥n판매되거나 재료로 쓰이지 않는다.", "設為最愛的魔導書¥n不會被出售或當作素材。"),
+    ("きれいに斬ると、数字のゲージがたまる。¥n数字が上がったらタップして、¥n特別なターンを使おう。",
+     "Clean cuts fill the numbered gauge.¥nWhen its number rises, tap it¥nfor a special turn.",
+     "깔끔하게 베면 숫자 게이지가 찬다.¥n숫자가 오르면 눌러서¥n특별한 턴을 쓰자.", "斬得乾淨俐落，數字量表就會累積。¥n數字上升時點一下，¥n就能發動特別回合。"),
     ("助っ人と戦うと¥nフレンドポイントがもらえる。¥n貯めてガチャを引こう。", "Helpers earn you friend points.¥nSave them up for a free draw.",
      "도우미와 싸우면 친구 포인트를 받는다.¥n모아서 뽑기를 해 보자.", "與幫手一起戰鬥可獲得好友點數。¥n存起來轉蛋吧。"),
 )
