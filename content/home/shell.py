@@ -25,7 +25,7 @@ SHEETS = {
         "Evolution": ("wing", ("進化", "Evolve", "진화", "進化")),
         "Mana": ("mana", ("売却", "Sell", "판매", "出售")),
         "BookShelf": ("book", ("本棚", "Bookshelf", "책장", "書架")),
-        "Dictionary": ("open_book", ("図鑑", "Index", "도감", "圖鑑")),
+        "Dictionary": ("open_book", ("図鑑", "Compendium", "도감", "圖鑑")),
         "SwordList": ("sword", ("剣", "Swords", "검", "劍")),
         "Material": ("ore", ("素材", "Materials", "소재", "素材")),
     },
