@@ -30,6 +30,8 @@ constexpr int kMenuZ = 1200;
 /// After the scroll view's, which so learns of every touch first: a drag that starts on a friend moves the row, and
 /// the end of that drag greets nobody.
 constexpr int kMenuPriority = 1000;
+/// A friend greeted before the row was made has only these greyed.
+constexpr size_t kFrameAndButton = 2;
 constexpr int kBoardZ = 1000;
 constexpr int kViewZ = 1001;
 constexpr int kCloseZ = 1002;
@@ -48,11 +50,11 @@ CCAsyncSprite* photoOf(const FloorFriendModel& person) {
     return CCAsyncSprite::createWithImagePath(person.pictureUrl, kNoPhoto);
 }
 
-/// Greys a friend's frame and greet button, the first two items of its menu; the photo and the separator keep their
-/// colours.
-void tintGreeted(Menu* menu) {
+/// Greys the pictures of the first items of a friend's menu: its frame, its greet button and its separator, in this
+/// order. The photo in the frame keeps its colours.
+void tintItems(Menu* menu, size_t count) {
     const auto& items = menu->getChildren();
-    for (size_t index = 0; index < std::min<size_t>(2, items.size()); ++index) {
+    for (size_t index = 0; index < std::min(count, items.size()); ++index) {
         const auto* item = dynamic_cast<MenuItemSprite*>(items[index].get());
         if (auto* picture = item ? dynamic_cast<Sprite*>(item->getNormalImage()) : nullptr) {
             picture->setColor(FriendLayer::kGreetedTint);
@@ -117,7 +119,7 @@ void FriendLayer::setFriendIcon() {
                 menu->add(item, {frameSize.width + greetSize.width + kButtonGap, 0});
             }
         }
-        if (person->greeted) tintGreeted(menu);
+        if (person->greeted) tintItems(menu, kFrameAndButton);
         step = frameSize.width + greetSize.width + kFriendGap + separatorWidth;
         menu->setAnchorPoint({0, 0});
         menu->setTouchPriority(kMenuPriority);
@@ -176,7 +178,7 @@ void FriendLayer::successAisatsu(TransferDataModel* reply) {
     if (person) person->greeted = true;
     if (tappedMenu_) {
         tappedMenu_->setEnabled(false);
-        tintGreeted(tappedMenu_);
+        tintItems(tappedMenu_, static_cast<size_t>(tappedMenu_->getChildrenCount()));
     }
 }
 
