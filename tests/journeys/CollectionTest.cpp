@@ -356,6 +356,7 @@ TEST_F(CollectionPowerups, ABaseAtItsTopLevelGrowsOnlyInSkillAndGivesTheScreenBa
     game.tap("Button/Action.png");
     game.waitUntil("the powerup's answer", [&] { return !server().requests(kPowerup).empty(); });
     game.settle();
+    EXPECT_TRUE(server().requests(kPowerup).back().accepted());
     EXPECT_FALSE(screen->isSynthesising());
     EXPECT_FALSE(game.shows(picture("stateless/Button/skip.png")));
     expectMirrored(game);

@@ -117,6 +117,110 @@ protected:
     static Query rowButton(const std::string& picture, const std::string& name) {
         return support::picture(picture).in(ofType<FriendCellLayer>().containing(text(name)));
     }
+
+    /// A network that a player links, with what its requests and the Java side carry.
+    struct LinkedNetwork {
+        Service login;
+        Query button;
+        std::string server::Player::*id;
+        /// The network's id of the simulated account.
+        const char* userId;
+        /// The Facebook id that an invitation carries: none with Google+.
+        const char* invitationSnsId;
+        /// What the game asks of the Java side to greet.
+        const char* greeting;
+    };
+
+    /// Links the network from the invitations, invites, greets on the map, and signs in on a second device.
+    void inviteGreetOnTheMapAndPlayOnASecondDevice(const LinkedNetwork& network) {
+        liveAndKill([&] {
+            Game& game = launchToMap();
+            openTab(game, Tab::Friend);
+            openSheetItem(game, Tab::Friend, "MenuFriendInvitation.png");
+            game.choose(network.login, Outcome::Success);
+            game.tap(network.button);
+            InvitationListLayer* invitations = game.waitFor<InvitationListLayer>();
+            game.waitUntil("the first page", [&] { return invitations->getContents() != nullptr; });
+            EXPECT_EQ(player().*network.id, network.userId);
+            EXPECT_EQ(invitations->getLastPage(), 3);
+            shootBothWays(game, "social-invitations");
+
+            game.tap(picture("ArrowRight.png"));
+            game.waitUntil("the second page", [&] { return invitations->getCurrentPage() == 2; });
+            game.settle();
+            const engine::Array& page = invitations->getContents()->getSnsFriendArray();
+            const std::string invited = page.front().asDictionary().getString("uid");
+            // An invitation that the server does not note is not sent.
+            server().inject("friend/send_request/", Fault::reply(ResultCode::ServerError), 1);
+            game.tap(picture("Button/Button_Invite.png").nth(0));
+            game.waitFor(localized("MESSAGE_FAIL_SENDREQUEST"));
+            game.tap(dialogOk);
+            EXPECT_NE(invitations->getContents()->getSnsFriendArray().front().asDictionary().getInt("sent"), 1);
+            game.tap(picture("Button/Button_Invite.png").nth(0));
+            game.waitUntil("the invitation", [&] { return server().requests("friend/send_request/").size() == 2; });
+            game.settle();
+            EXPECT_EQ(server().requests("friend/send_request/").back().parameters["target_id"].text(), invited);
+            EXPECT_EQ(server().requests("friend/send_request/").back().parameters["sns_id"].text(),
+                      network.invitationSnsId);
+            EXPECT_TRUE(server().requests("friend/send_request/").back().accepted());
+            game.tap(picture("ArrowLeft.png"));
+            game.waitUntil("the first page", [&] { return invitations->getCurrentPage() == 1; });
+            game.tap(picture("ArrowRight.png"));
+            game.waitUntil("the second page again", [&] {
+                const engine::Array& again = invitations->getContents()->getSnsFriendArray();
+                return invitations->getCurrentPage() == 2 && !again.empty() &&
+                       again.front().asDictionary().getInt("sent") == 1;
+            });
+            game.back();
+            waitForMap(game);
+
+            // The network's friends stand on the map; one is greeted there.
+            // The icons of a floor overlap; the last one drawn is on top.
+            const Query friendIcon = picture("mif02.png").nth(game.count(picture("mif02.png")) - 1);
+            // A drag that starts on an icon moves the map and opens nothing.
+            const MapLayer* map = game.find<MapLayer>();
+            const engine::Point before = map->getPosition();
+            const engine::Point from = centerOf(game.find(friendIcon));
+            game.drag(from, from + engine::Point(0, -200), 4);
+            game.settle();
+            EXPECT_GT(map->getPosition().distance(before), 100);
+            EXPECT_FALSE(game.shows(ofType<MapFriendDialog>()));
+            game.tap(friendIcon);
+            MapFriendDialog* board = game.waitFor<MapFriendDialog>();
+            game.settle();
+            game.screenshot("social-map-friends_portrait");
+            const size_t greetingsBefore = game.javaCalls(network.greeting).size();
+            const int pointsBefore = player().friendPoints;
+            game.tap(picture("aisatu01.png").in(ofType<MapFriendDialog>()).nth(0));
+            game.waitUntil("the greeting", [&] { return !server().requests("friend/aisatsu/").empty(); });
+            game.settle();
+            EXPECT_EQ(game.javaCalls(network.greeting).size(), greetingsBefore + 1);
+            EXPECT_TRUE(server().requests("friend/aisatsu/").back().accepted());
+            EXPECT_GT(player().friendPoints, pointsBefore);
+            EXPECT_FALSE(game.shows(ofClass("ErrorDialogLayer")));
+            const engine::Menu* greeted = board->getFriendLayer()->getFriendMenus().front();
+            EXPECT_FALSE(greeted->isEnabled());
+            // The friend's frame, button and separator turn grey.
+            for (const auto& child : greeted->getChildren()) {
+                const auto* item = dynamic_cast<const engine::MenuItemSprite*>(child.get());
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->getNormalImage()->getColor(), FriendLayer::kGreetedTint)
+                    << pictureOf(item->getNormalImage());
+            }
+            board->btnDecisionCallback();
+        });
+
+        // Another device, which has never played, signs in to the same network.
+        std::filesystem::remove_all(files());
+        std::filesystem::create_directories(files());
+        Game& game = launch();
+        game.choose(network.login, Outcome::Success);
+        game.tap(network.button);
+        waitForMap(game, 120);
+        EXPECT_EQ(UserModel::getInstance()->getUid(), account.userId);
+        EXPECT_EQ(AccountFile::read()->userId, account.userId);
+        EXPECT_EQ(player().passwordHashes.size(), 2u);
+    }
 };
 
 TEST_F(Social, FriendsAreFoundAskedAcceptedLentAndRemoved) {
@@ -572,83 +676,37 @@ TEST_F(Social, AGuestLinksANetworkFromTheFriendListAfterAFailureAndACancel) {
     EXPECT_EQ(game.count(picture("Button/Greet.png")), 4);
 }
 
-TEST_F(Social, ALinkedPlayerInvitesGreetsOnTheMapAndPlaysOnASecondDevice) {
-    liveAndKill([&] {
-        Game& game = launchToMap();
-        openTab(game, Tab::Friend);
-        openSheetItem(game, Tab::Friend, "MenuFriendInvitation.png");
-        game.choose(Service::GoogleLogin, Outcome::Success);
-        game.tap(googleButton);
-        InvitationListLayer* invitations = game.waitFor<InvitationListLayer>();
-        game.waitUntil("the first page", [&] { return invitations->getContents() != nullptr; });
-        EXPECT_EQ(player().googleId, "200001");
-        EXPECT_EQ(invitations->getLastPage(), 3);
-        shootBothWays(game, "social-invitations");
-
-        game.tap(picture("ArrowRight.png"));
-        game.waitUntil("the second page", [&] { return invitations->getCurrentPage() == 2; });
-        game.settle();
-        const engine::Array& page = invitations->getContents()->getSnsFriendArray();
-        const std::string invited = page.front().asDictionary().getString("uid");
-        // An invitation that the server does not note is not sent.
-        server().inject("friend/send_request/", Fault::reply(ResultCode::ServerError), 1);
-        game.tap(picture("Button/Button_Invite.png").nth(0));
-        game.waitFor(localized("MESSAGE_FAIL_SENDREQUEST"));
-        game.tap(dialogOk);
-        EXPECT_NE(invitations->getContents()->getSnsFriendArray().front().asDictionary().getInt("sent"), 1);
-        game.tap(picture("Button/Button_Invite.png").nth(0));
-        game.waitUntil("the invitation", [&] { return server().requests("friend/send_request/").size() == 2; });
-        game.settle();
-        EXPECT_EQ(server().requests("friend/send_request/").back().parameters["target_id"].text(), invited);
-        // With Google+ linked, the Facebook credentials are those of no account.
-        EXPECT_EQ(server().requests("friend/send_request/").back().parameters["sns_id"].text(), "-1");
-        game.tap(picture("ArrowLeft.png"));
-        game.waitUntil("the first page", [&] { return invitations->getCurrentPage() == 1; });
-        game.tap(picture("ArrowRight.png"));
-        game.waitUntil("the second page again", [&] {
-            const engine::Array& again = invitations->getContents()->getSnsFriendArray();
-            return invitations->getCurrentPage() == 2 && !again.empty() &&
-                   again.front().asDictionary().getInt("sent") == 1;
-        });
-        game.back();
-        waitForMap(game);
-
-        // The network's friends stand on the map; one is greeted there.
-        // The icons of a floor overlap; the last one drawn is on top.
-        const Query friendIcon = picture("mif02.png").nth(game.count(picture("mif02.png")) - 1);
-        // A drag that starts on an icon moves the map and opens nothing.
-        const MapLayer* map = game.find<MapLayer>();
-        const engine::Point before = map->getPosition();
-        const engine::Point from = centerOf(game.find(friendIcon));
-        game.drag(from, from + engine::Point(0, -200), 4);
-        game.settle();
-        EXPECT_GT(map->getPosition().distance(before), 100);
-        EXPECT_FALSE(game.shows(ofType<MapFriendDialog>()));
-        game.tap(friendIcon);
-        MapFriendDialog* board = game.waitFor<MapFriendDialog>();
-        game.settle();
-        game.screenshot("social-map-friends_portrait");
-        const int pointsBefore = player().friendPoints;
-        game.tap(picture("aisatu01.png").in(ofType<MapFriendDialog>()).nth(0));
-        game.waitUntil("the greeting", [&] { return !server().requests("friend/aisatsu/").empty(); });
-        game.settle();
-        EXPECT_TRUE(server().requests("friend/aisatsu/").back().accepted());
-        EXPECT_GT(player().friendPoints, pointsBefore);
-        EXPECT_FALSE(game.shows(ofClass("ErrorDialogLayer")));
-        EXPECT_FALSE(board->getFriendLayer()->getFriendMenus().front()->isEnabled());
-        board->btnDecisionCallback();
-    });
-
-    // Another device, which has never played, signs in to the same network.
-    std::filesystem::remove_all(files());
-    std::filesystem::create_directories(files());
-    Game& game = launch();
+TEST_F(Social, APlayerLinkedToGooglePlusGreetsAFriendOnTheNetworkTabThroughAPost) {
+    Game& game = launchToMap();
+    openTab(game, Tab::Friend);
+    openSheetItem(game, Tab::Friend, "MenuFriendList.png");
+    FriendListLayer* list = game.waitFor<FriendListLayer>();
+    game.tap(picture("Button/TabButtonFriendActive.png"));
     game.choose(Service::GoogleLogin, Outcome::Success);
     game.tap(googleButton);
-    waitForMap(game, 120);
-    EXPECT_EQ(UserModel::getInstance()->getUid(), account.userId);
-    EXPECT_EQ(AccountFile::read()->userId, account.userId);
-    EXPECT_EQ(player().passwordHashes.size(), 2u);
+    game.waitUntil(
+        "the friends on the network", [&] { return list->getSnsContents()->getFriendList().size() == 32; }, 60);
+    game.settle();
+    EXPECT_EQ(player().googleId, "200001");
+    const FriendModel* greeted = list->getSnsContents()->getFriendList()[0];
+    game.tap(rowButton("Button/Greet.png", greeted->getUserName()));
+    game.waitUntil("the greeting", [&] { return greeted->getAisatsuFlg() == 1; });
+    EXPECT_EQ(game.javaCalls("interactivePost").size(), 1u);
+    EXPECT_TRUE(game.javaCalls("sendFbRequest").empty());
+    EXPECT_EQ(server().requests("friend/aisatsu/").back().parameters["friend_id"].text(),
+              std::to_string(greeted->getUserId()));
+    EXPECT_TRUE(server().requests("friend/aisatsu/").back().accepted());
+}
+
+TEST_F(Social, ALinkedPlayerInvitesGreetsOnTheMapAndPlaysOnASecondDevice) {
+    // With Google+ linked, the Facebook credentials are those of no account.
+    inviteGreetOnTheMapAndPlayOnASecondDevice(
+        {Service::GoogleLogin, googleButton, &server::Player::googleId, "200001", "-1", "interactivePost"});
+}
+
+TEST_F(Social, APlayerLinkedToFacebookInvitesGreetsOnTheMapAndPlaysOnASecondDevice) {
+    inviteGreetOnTheMapAndPlayOnASecondDevice(
+        {Service::FacebookLogin, facebookButton, &server::Player::facebookId, "100001", "100001", "sendFbRequest"});
 }
 
 TEST_F(Social, TheMenuLinksAnAccountAndLogsItOutAgain) {
@@ -789,6 +847,7 @@ TEST_F(Social, TheHelperChoicePlaysItsFloorsStoryFirst) {
     game.waitUntil("the report", [&] { return !server().requests("story/update_status/").empty(); });
     game.waitUntil("the tabs", tabsEnabled);
     EXPECT_EQ(server().requests("story/update_status/").front().parameters["story_id"].text(), "2010");
+    EXPECT_TRUE(server().requests("story/update_status/").front().accepted());
     setOut(game, noHelperRow);
     game.waitFor<BattleScene>(60);
 }
