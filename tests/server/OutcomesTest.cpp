@@ -1,7 +1,9 @@
 #include "server/battle/flow/Outcomes.h"
 
 #include "server/battle/flow/Sortie.h"
+#include "server/player/Accounts.h"
 #include "server/player/Stamina.h"
+#include "server/social/Community.h"
 #include "tests/server/ServerFixture.h"
 
 namespace server {
@@ -10,15 +12,15 @@ namespace {
 class Outcomes : public ServerFixture {
 protected:
     /// Sets out for the floor, with every drop certain, and pays for it.
-    Json fight(int dungeonId, int layerId) {
+    Json fight(int dungeonId, int layerId, int helperId = -1) {
         server->publish([](Master& master, Release&) {
             for (Json& row : master.editTable("floor_enemies")) row.set("drop_rate", 100);
             for (Json& row : master.editTable("floors")) row.set("drop_arm_rate", 0);
         });
-        const Json waves = detailOf(
-            "battle/outbreak",
-            Json::object(
-                {{"dungeon_id", dungeonId}, {"dungeon_layer_id", layerId}, {"helper_id", -1}, {"SEQ", 1}}))["monsters"];
+        const Json waves = detailOf("battle/outbreak", Json::object({{"dungeon_id", dungeonId},
+                                                                     {"dungeon_layer_id", layerId},
+                                                                     {"helper_id", helperId},
+                                                                     {"SEQ", 1}}))["monsters"];
         detailOf("battle/consume_stamina");
         return waves;
     }
@@ -68,6 +70,31 @@ TEST_F(Outcomes, AWinGrantsTheFloorOnceAndItsTreasureOnlyAtTheFirstClear) {
     EXPECT_EQ(again["treasure"]["type"].integer(), 0);
     EXPECT_FALSE(again.has("next"));
     EXPECT_EQ(player().mana, after.mana + mana);
+}
+
+TEST_F(Outcomes, AWinWithAHelperEarnsTheFriendPointsThatItsEntryPromised) {
+    int stranger = 0, companion = 0, linked = 0;
+    server->edit([&](World& world) {
+        for (int* id : {&stranger, &companion, &linked}) {
+            Player& other = createAccount(world, "other-device");
+            giveStarterSet(world, other);
+            *id = other.id;
+        }
+        for (const int id : {companion, linked}) {
+            Friendships mine = readFriendships(world, *world.findPlayer(playerId));
+            mine.friends.push_back(id);
+            storeFriendships(world, *world.findPlayer(playerId), mine);
+        }
+        networkId(*world.findPlayer(linked), network::facebook) = "fb-linked";
+        networkId(*world.findPlayer(playerId), network::facebook) = "fb-player";
+    });
+    // A friend gives 10, anyone else 5, one met through a network 15, and no helper nothing.
+    for (const auto& [helper, points] : {std::pair{-1, 0}, {stranger, 5}, {companion, 10}, {linked, 15}}) {
+        const int before = player().friendPoints;
+        fight(1, 1, helper);
+        detailOf("battle/save_win");
+        EXPECT_EQ(player().friendPoints - before, points) << "helper " << helper;
+    }
 }
 
 TEST_F(Outcomes, ARepeatedWinAfterTheUserInformationLeavesOutWhatItGranted) {

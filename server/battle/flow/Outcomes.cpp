@@ -10,6 +10,7 @@
 #include "server/player/Stamina.h"
 #include "server/player/Swords.h"
 #include "server/script/Stories.h"
+#include "server/social/Helpers.h"
 #include "server/tutorial/FirstRun.h"
 
 namespace server {
@@ -137,6 +138,9 @@ Json saveWin(Request& request) {
     const bool firstClear = clearFloor(player, floor);
     gainRankExperience(world, player, floor["rank_exp"].integer());
     player.mana = saturatingAdd(player.mana, sortie->mana);
+    if (const Player* helper = world.findPlayer(sortie->helperId)) {
+        player.friendPoints = saturatingAdd(player.friendPoints, helperFriendPoints(world, player, *helper));
+    }
 
     Json grimoires = Json::array();
     for (const Sortie::GrimoireDrop& drop : sortie->grimoires) {
