@@ -133,6 +133,31 @@ TEST_F(TabMenu, TheGachaBadgeCountsWholeDraws) {
     }
 }
 
+TEST_F(TabMenu, EachCountStandsOnItsOwnTab) {
+    UserModel& user = *UserModel::getInstance();
+    const auto badgeOn = [&](int tab) {
+        const Rect button = game.find(tabButton(tab))->getWorldBoundingBox();
+        std::vector<std::string> shown;
+        for (Node* badge : ofType<BadgeSprite>().all()) {
+            if (button.contains(centerOf(badge)))
+                std::ranges::copy(game.texts(Query(badge)), std::back_inserter(shown));
+        }
+        return shown;
+    };
+    using Shown = std::vector<std::string>;
+    user.setFriendGachaCost(200);
+    user.setFriend_point(400);
+    user.setPresent_count(7);
+    user.setAcc_unread(1000);
+    EXPECT_EQ(badgeOn(Tab::Gacha), Shown{"2"});
+    EXPECT_EQ(badgeOn(Tab::Shop), Shown{"7"});
+    EXPECT_EQ(badgeOn(Tab::Friend), Shown{"999"});
+    user.setFriend_point(0);
+    user.setPresent_count(0);
+    user.setAcc_unread(0);
+    for (const int tab : {Tab::Gacha, Tab::Shop, Tab::Friend}) EXPECT_TRUE(badgeOn(tab).empty()) << tab;
+}
+
 TEST_F(TabMenu, OneSheetIsOpenAtATime) {
     game.touch(tabButton(Tab::Shop));
     game.touch(tabButton(Tab::Friend));
