@@ -1,24 +1,49 @@
 #include "server/home/Profile.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace server {
 
 namespace {
-
-constexpr int longestName = 10;
 
 Json changeName(Request& request) {
     rename(request.player(), request["user_name"].text());
     return Json::object();
 }
 
+/// The characters of well-formed UTF-8: no stray continuation bytes, no character cut short, none written longer than
+/// it needs, no surrogate halves and nothing past U+10FFFF. Nothing for any other text.
+std::optional<size_t> countCharacters(std::string_view text) {
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    size_t characters = 0;
+    for (size_t at = 0; at < text.size(); ++characters) {
+        const auto lead = static_cast<uint8_t>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xe ? 3 : lead >> 3 == 0x1e ? 4 : 0;
+        if (length == 0 || length > text.size() - at) return std::nullopt;
+        char32_t character = length == 1 ? lead : lead & (0x7f >> length);
+        for (size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<uint8_t>(text[at + i]);
+            if ((next & 0xc0) != 0x80) return std::nullopt;
+            character = character << 6 | (next & 0x3f);
+        }
+        if (character < smallest[length] || character > 0x10ffff || (character >= 0xd800 && character <= 0xdfff)) {
+            return std::nullopt;
+        }
+        at += length;
+    }
+    return characters;
+}
+
 }  // namespace
 
 void rename(Player& player, const std::string& name) {
-    const auto beginsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
     require(!name.empty());
-    require(std::ranges::count_if(name, beginsCharacter) <= longestName, Code::NameTooLong);
+    // Looked at before the characters are counted, so that a long text costs nothing.
+    require(name.size() <= longestNameBytes, Code::NameTooLong);
+    const std::optional<size_t> characters = countCharacters(name);
+    require(characters.has_value());
+    require(*characters <= longestName, Code::NameTooLong);
     player.name = name;
 }
 

@@ -6,7 +6,11 @@
 
 namespace server {
 
-/// Refuses a name that is empty or longer than ten characters.
+constexpr size_t longestName = 10;
+/// Ten characters of UTF-8 take at most this many bytes.
+constexpr size_t longestNameBytes = 4 * longestName;
+
+/// Refuses a name that is empty, is not well-formed UTF-8, or is longer than ten characters.
 void rename(Player& player, const std::string& name);
 
 void addProfileRoutes(Routes& routes);

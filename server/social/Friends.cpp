@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/core/Saturating.h"
+#include "server/home/Profile.h"
 #include "server/social/Community.h"
 
 namespace server {
@@ -166,6 +167,8 @@ Json search(Request& request) {
     const Player& player = request.player();
     const std::string& text = request["search_str"].text();
     require(!text.empty());
+    // No name holds a longer text, and each would be copied to be compared with it.
+    require(text.size() <= longestNameBytes, Code::NothingFound);
     seedCommunity(world);
     const Friendships mine = readFriendships(world, player);
     Json found = Json::array();

@@ -40,14 +40,28 @@ TEST_F(HomePaths, ALongAbsenceFillsAKilnOnceButALongVisitManyTimes) {
     EXPECT_EQ(take(1, 1, 7), Code::Success);
 }
 
-TEST_F(HomePaths, ANameHasOneToTenCharacters) {
-    const auto rename = [&](const char* name) {
+TEST_F(HomePaths, ANameIsOneToTenCharactersOfWellFormedUtf8) {
+    const auto rename = [&](const std::string& name) {
         return codeOf("user/change_username/", Json::object({{"user_name", name}}));
     };
-    EXPECT_EQ(rename("あいうえおかきくけこ"), Code::Success);
-    EXPECT_EQ(rename("Elevenchars"), Code::NameTooLong);
-    EXPECT_EQ(rename(""), Code::BadRequest);
-    EXPECT_EQ(player().name, "あいうえおかきくけこ");
+    const std::pair<std::string, Code> cases[] = {
+        {"あいうえおかきくけこ", Code::Success},
+        {"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600",
+         Code::Success},
+        {"Elevenchars", Code::NameTooLong},
+        {"", Code::BadRequest},
+        {"a" + std::string(1'000'000, '\x80'), Code::NameTooLong},
+        {"a\x80", Code::BadRequest},
+        {"\xc0\xaf", Code::BadRequest},
+        {"\xed\xa0\x80", Code::BadRequest},
+        {"\xf4\x90\x80\x80", Code::BadRequest},
+        {"\xe3\x81", Code::BadRequest},
+    };
+    for (const auto& [name, code] : cases) {
+        EXPECT_EQ(rename(name), code) << name.substr(0, 16);
+        if (code == Code::Success) EXPECT_EQ(player().name, name);
+    }
+    EXPECT_EQ(codeOf("friend/search/", Json::object({{"search_str", std::string(41, 'a')}})), Code::NothingFound);
 }
 
 }  // namespace
