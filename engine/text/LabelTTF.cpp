@@ -15,6 +15,29 @@ constexpr float kAscent = 0.95f;
 constexpr float kInkHeight = 1;
 constexpr float kSmallestShrink = 0.6f;
 constexpr float kLargestSide = 4096;
+/// Narrower than any character that shows, in units of the font size. A text is laid out only as far as characters
+/// this narrow would fill the label, so that one from outside costs what the label shows and no more.
+constexpr float kNarrowest = 0.1f;
+
+/// What a label can show of a text, decoded as `decodeUtf8` does: the first `lines` lines, at most `perLine`
+/// characters of each and `total` in all, joined by their line feeds. The rest is passed over undecoded, by looking
+/// for the line feeds alone.
+std::u32string decodeWithin(std::string_view text, size_t lines, size_t perLine, size_t total) {
+    /// A character takes at most this many bytes, and a byte that is no part of one stands for one.
+    constexpr size_t kLongestCharacter = 4;
+    std::u32string decoded;
+    for (size_t line = 0; line < lines; ++line) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        const size_t wanted = std::min(perLine, total - decoded.size());
+        // One more character than wanted, so that the last that is kept is not cut in two.
+        std::u32string shown = decodeUtf8(text.substr(0, std::min(end, (wanted + 1) * kLongestCharacter)));
+        decoded += std::u32string_view(shown).substr(0, wanted);
+        if (end == text.size() || line + 1 == lines || decoded.size() >= total) break;
+        decoded += '\n';
+        text.remove_prefix(end + 1);
+    }
+    return decoded;
+}
 
 /// A text broken into lines, with all that it takes to paint it later.
 struct Paragraph {
@@ -39,9 +62,11 @@ struct Paragraph {
         float top = spare >= 0 ? spare * leadingShare(verticalAlign)
                                : std::max(spare, fontSize * (kInkHeight - kLineHeight)) / 2;
         for (const TextLine& line : lines) {
-            float x = std::round((size.width - line.width) * leadingShare(align));
+            if (top >= size.height) break;
+            // A line too wide for the label keeps its beginning, as a text too tall does.
+            float x = line.width > size.width ? 0 : std::round((size.width - line.width) * leadingShare(align));
             const auto baseline = static_cast<int>(std::lround(top + fontSize * kAscent));
-            for (size_t i = line.begin; i < line.end; ++i) {
+            for (size_t i = line.begin; i < line.end && x < size.width + fontSize; ++i) {
                 font->paint(image, text[i], fontSize, x, baseline);
                 x += font->advance(text[i], fontSize);
             }
@@ -78,9 +103,19 @@ bool LabelTTF::initWithString(const std::string& text, const std::string& font, 
 }
 
 void LabelTTF::layOut() {
-    Paragraph paragraph{&SystemFont::named(font_), decodeUtf8(text_)};
-    paragraph.wrap(std::max(fontSize_, 1.f), box_.width);
-    const float smallest = std::max(fontSize_ * kSmallestShrink, 1.f);
+    // A glyph larger than the largest label could not be shown whole.
+    const float fontSize = std::clamp(fontSize_, 1.f, kLargestSide);
+    const float smallest = box_.height > 0 ? std::max(fontSize * kSmallestShrink, 1.f) : fontSize;
+    // What the largest picture of a label holds, or less when its box is smaller.
+    const float width = box_.width > 0 ? std::min(box_.width, kLargestSide) : kLargestSide;
+    const float height = box_.height > 0 ? std::min(box_.height, kLargestSide) : kLargestSide;
+    // One line more than fits, so that a text too long for its box is seen to be.
+    const auto lines = static_cast<size_t>(height / (smallest * kLineHeight)) + 2;
+    const auto perLine = static_cast<size_t>(width / (smallest * kNarrowest)) + 1;
+    const bool wraps = box_.width > 0;
+    Paragraph paragraph{&SystemFont::named(font_),
+                        decodeWithin(text_, lines, wraps ? lines * perLine : perLine, lines * perLine)};
+    paragraph.wrap(fontSize, box_.width);
     while (box_.height > 0 && paragraph.overflows(box_.height) && paragraph.fontSize - 1 >= smallest) {
         paragraph.wrap(paragraph.fontSize - 1, box_.width);
     }

@@ -101,6 +101,33 @@ TEST_F(Labels, ATextTooLongForItsBoxShrinksInsteadOfLosingItsEnd) {
     EXPECT_GT(ink().size.width, 90);
 }
 
+TEST_F(Labels, ATextFarBeyondWhatItsLabelHoldsShowsWhatAShorterOneThatOverflowsShows) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const struct {
+        Size box;
+        std::string shorter, longer;
+    } cases[] = {
+        {{100, 48}, repeated("国", 32), repeated("国", 100'000)},
+        {{100, 48}, repeated("国国国国国国国国国国\n", 8), repeated("国国国国国国国国国国\n", 20'000)},
+        {{}, "国" + std::string(3'000, '\x80'), "国" + std::string(1'000'000, '\x80')},
+    };
+    for (const auto& c : cases) {
+        LabelTTF* label = stage->add(LabelTTF::create(c.shorter, "", 20, c.box), {100, 100});
+        const Size size = label->getContentSize();
+        render();
+        const Image shorter = screen;
+        label->setString(c.longer);
+        EXPECT_EQ(label->getContentSize(), size) << c.box.width;
+        render();
+        EXPECT_TRUE(screen == shorter) << c.box.width;
+        label->removeFromParent();
+    }
+}
+
 TEST_F(Labels, BitmapCharactersAreChildrenThatKeepTheirActions) {
     LabelBMFont* label = stage->add(LabelBMFont::create("121", "font/digits.fnt"), {100, 100});
     EXPECT_EQ(label->getContentSize(), Size(60, 30));

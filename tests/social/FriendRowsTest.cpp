@@ -5,6 +5,7 @@
 #include "game/social/friends/FriendModel.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Memory.h"
 
 using namespace engine;
 using namespace support;
@@ -46,6 +47,23 @@ protected:
         return found;
     }
 };
+
+TEST_F(FriendRows, ANameFromOutsideCostsNoMoreThanItsCellShows) {
+    const auto shown = [this](const std::string& name) {
+        FriendCellLayer* cell = show(FriendCellLayer::create());
+        cell->setPosition(winCenter());
+        cell->setPlayerName(name);
+        const Image screen = game.pixels();
+        cell->removeFromParent();
+        return screen;
+    };
+    // Far more than the widest label holds, and a million bytes more, none of which shows.
+    const Image wide = shown("A" + std::string(2'000, '\x80'));
+    peakMemoryGrowth();
+    const Image huge = shown("A" + std::string(1'000'000, '\x80'));
+    EXPECT_LT(peakMemoryGrowth(), 64 << 20);
+    EXPECT_TRUE(huge == wide);
+}
 
 TEST_F(FriendRows, ADeletedRowLetsThoseAboveItDownAndTheRestAreNumberedAgain) {
     struct Case {
