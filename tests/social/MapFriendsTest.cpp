@@ -1,8 +1,10 @@
+#include "game/app/Settings.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/map/DungeonFloorModel.h"
 #include "game/social/map/MapFriendDialog.h"
 #include "game/ui/photos/CCAsyncSprite.h"
+#include "game/ui/text/LocalizedString.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -90,6 +92,28 @@ TEST_F(MapFriends, ADragThatStartsOnAFriendMovesTheRowAndGreetsNobody) {
     game.tap(greetButton.nth(2));
     game.wait(0.5);
     EXPECT_EQ(greetingsAsked(), 1u);
+}
+
+TEST_F(MapFriends, AGreetingNamesTheFriendOnEitherNetworkAndOnGooglePlusLinksTheGreetingPage) {
+    show(MapFriendDialog::create(floorWithFriends()));
+    game.choose(Service::SocialPost, Outcome::Cancel);
+    const std::string text = CCLocalizedString("MESSAGE_GREET_FRIEND");
+    UserModel::getInstance()->setSns(Sns::Facebook);
+    game.tap(greetButton.nth(0));
+    game.wait(0.5);
+    const auto facebook = game.javaCalls("sendFbRequest");
+    ASSERT_EQ(facebook.size(), 1u);
+    EXPECT_EQ(facebook[0].text(0), "900");
+    EXPECT_EQ(facebook[0].text(2), text);
+
+    UserModel::getInstance()->setSns(Sns::GooglePlus);
+    game.tap(greetButton.nth(2));
+    game.wait(0.5);
+    const auto google = game.javaCalls("interactivePost");
+    ASSERT_EQ(google.size(), 1u);
+    EXPECT_EQ(google[0].text(0), text);
+    EXPECT_EQ(google[0].text(1), settings::staticFileHost() + "googleplus/greeting_en.html");
+    EXPECT_EQ(google[0].text(2), "902");
 }
 
 TEST_F(MapFriends, AGreetingNeedsALinkedNetworkAndAFriendNotGreetedYet) {
