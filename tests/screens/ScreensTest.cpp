@@ -204,6 +204,16 @@ public:
         shoot(game, screen + "-at-rest", animation);
     }
 
+    /// Whether a carousel stands between two shines, each picture alone.
+    template <typename Carousel>
+    static bool shinesAtRest() {
+        const auto shines = tagged(Carousel::kShineTag).in(ofType<Carousel>());
+        return std::ranges::all_of(shines.evenIfHidden().all(), [](engine::Node* node) {
+            auto* shine = dynamic_cast<engine::Sprite*>(node);
+            return !shine || shine->getOpacity() == 0;
+        });
+    }
+
     /// Taps Start at the title as a player who has reached the lessons of the scenario.
     Game& startAtTheLessonsOf(int scenario) {
         editPlayer(
@@ -213,11 +223,12 @@ public:
         return game;
     }
 
-    /// Waits for the screen of that type, photographs it as `shoot` does, and leaves it with the back key.
+    /// Waits for the screen of that type, photographs it as `shoot` does once it has settled, and leaves it with the
+    /// back key.
     template <typename Screen>
-    void shootAndLeave(Game& game, const std::string& screen) {
+    void shootAndLeave(Game& game, const std::string& screen, double settle = 1) {
         game.waitFor<Screen>();
-        shoot(game, screen, 1);
+        shoot(game, screen, settle);
         game.back();
         game.waitUntilGone(ofType<Screen>());
     }
@@ -368,7 +379,7 @@ TEST_P(Screens, TheShopAndTheGacha) {
         if (game.find<BaseGachaLayer>()) game.touch(winCenter());
         game.step();
     }
-    shootAndLeave<MonsterDetailLayer>(game, "gacha-detail");
+    shootAndLeave<MonsterDetailLayer>(game, "gacha-detail", 2.5);  // once the portrait has faded in
     backToMap(game);
     game.tap(picture("TabMenuEventOn.png"));
     game.settle();
@@ -429,6 +440,7 @@ TEST_P(Screens, TheFirstRun) {
     Game& game = launch(options());
     game.waitFor(guestButton, 30);
     shoot(game, "title-new", 1);
+    shootAtRest(game, "title-new", 2.5);
     game.tap(guestButton);
     waitForLine(game, 60);
     shoot(game, "prologue", 1);
@@ -447,15 +459,7 @@ TEST_P(Screens, TheFirstRun) {
     readOn(game, 60);
     auto* carousel = game.waitFor<GrimoiresPagerSelectorLayer>();
     game.waitUntil("the starters are shown", [&] { return carousel->getPageCount() == 3; });
-    // Between two shines, when the portrait stands alone.
-    const auto shineAtRest = [&] {
-        const auto shines = tagged(GrimoiresPagerSelectorLayer::kShineTag).in(ofType<GrimoiresPagerSelectorLayer>());
-        return std::ranges::all_of(shines.evenIfHidden().all(), [](engine::Node* node) {
-            auto* shine = dynamic_cast<engine::Sprite*>(node);
-            return !shine || shine->getOpacity() == 0;
-        });
-    };
-    shoot(game, "tutorial-starters", 1, shineAtRest);
+    shoot(game, "tutorial-starters", 1, shinesAtRest<GrimoiresPagerSelectorLayer>);
     game.tap(tagged(GrimoiresPagerSelectorLayer::kPortraitTag).where("in front", [](engine::Node* node) {
         const engine::Size window = engine::winSize();
         const float middle = window.width * (window.width > window.height ? 0.75f : 0.5f);
@@ -767,14 +771,14 @@ TEST_P(Screens, TheSwordLesson) {
     readOn(game);
     auto* carousel = game.waitFor<ArmsPagerSelectorLayer>();
     game.waitUntil("the swords are shown", [&] { return carousel->getPageCount() == 3; });
-    shoot(game, "tutorial-sword-choice", 1);
+    shoot(game, "tutorial-sword-choice", 1, shinesAtRest<ArmsPagerSelectorLayer>);
     game.tap(tagged(ArmsPagerSelectorLayer::kPictureTag).where("in front", [](engine::Node* node) {
         const engine::Size window = engine::winSize();
         const float middle = window.width * (window.width > window.height ? 0.75f : 0.5f);
         return std::abs(node->getWorldBoundingBox().midX() - middle) < 40;
     }));
     game.waitFor(dialogYes);
-    shoot(game, "tutorial-sword-question");
+    shoot(game, "tutorial-sword-question", 0.5, shinesAtRest<ArmsPagerSelectorLayer>);
     game.tap(dialogYes);
     waitForLine(game, 60);
     shoot(game, "tutorial-sword-given", 1);
