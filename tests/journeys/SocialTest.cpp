@@ -493,6 +493,7 @@ TEST_F(Social, TheHelperListTellsHowLongAgoAndWhatEachGives) {
     const auto helper = [](int id, int minutes, int friendStatus, const char* snsName, server::Json grimoireId = 101) {
         return server::Json::object({{"user_id", id},
                                      {"user_name", engine::format("Helper %d", id)},
+                                     {"rank", 10 + id},
                                      {"grimoire_id", grimoireId},
                                      {"level", 3},
                                      {"last_min", minutes},
@@ -527,6 +528,7 @@ TEST_F(Social, TheHelperListTellsHowLongAgoAndWhatEachGives) {
         EXPECT_EQ(row->getPlayerInfomation1(), std::get<0>(expected[i])) << i;
         EXPECT_EQ(row->getOther(), std::get<1>(expected[i])) << i;
         EXPECT_EQ(row->getFriendKind(), std::get<2>(expected[i])) << i;
+        EXPECT_TRUE(game.shows(text(localizedFormat("WORD_PLAYER_RANK", 11 + i)).in(rows[i].get()))) << i;
     }
 }
 
