@@ -14,7 +14,8 @@ def build_fusion():
         rx, ry = place["result"]
         px, py = place["plate"]
         nodes = [
-            shade("#0a0820", opacity=245, play={"Start": fade(0, time=0.3, peak=245)}),
+            # Opaque at its peak: the screen behind the fusion does not show through.
+            shade("#0a0820", opacity=255, play={"Start": fade(0, time=0.3, peak=255)}),
             light("view/Gacha/RaysWhite.png", at=centre(rx, ry), opacity=0,
                   play={"Start": {"opacity": [(0, 0), (BLOOM, 0), (BLOOM + 0.3, 150)], "rotation": [(0, 0), (BLOOM + 2, 60)]}}),
             sprite("view/Gacha/Silhouette.png", at=centre(bx, by), member="before_grimoire",

@@ -27,7 +27,7 @@ def build_overlay():
 
 
 def build_download_board():
-    panel(49, 60, radius=8, thickness=2, opacity=0.9).save("stateless/Downloading/BackGround.png")
+    panel(49, 60, radius=8, thickness=2, opacity=1).save("stateless/Downloading/BackGround.png")
     # The game sets the bar's corner at (30, 19) from the lower left and the percentage against the right edge.
     Picture(370, 56).put(gauge_frame(200, 28), 125, 28).save("stateless/Downloading/DownloadGauge.png")
     gauge_bar(190, 18, BLUE).save("stateless/Downloading/DownloadBar.png")

@@ -1,11 +1,10 @@
-"""What the widget test scenes show: the skill dialog's board and paper, and its words."""
+"""What the widget test scenes show: the skill dialog's paper, and its words."""
 
 from kit.art import *
 from kit.texts import texts
 
 
 def build_skill_dialog():
-    panel(600, 450, NIGHT).save("stateless/Base/BlackWindow.png")
     parchment(530, 140, ornate=False).save("stateless/Grimoire/SkillPaper.png")
     Picture(392, 84).fill(rect(0, 8, 392, 76, 8), rgba(PARCHMENT.dark, 0.45)).save("stateless/Grimoire/StatusFrame.png")
     Picture(530, 140).fill(rect(0, 0, 530, 140, 12), rgba(NIGHT.ink, 0.6)).save("stateless/Battle/SkillPaper_Dark.png")

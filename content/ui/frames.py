@@ -14,11 +14,34 @@ def strip(width, height, trim=GOLD):
     return picture.stroke(body, rgba(trim, 0.75), 1.5)
 
 
+def rule(width, height, trim=GOLD, clear=6, fade=28, lift=6):
+    """A fine line `lift` above the strip's lower edge: laid over a board, it sets off what stands over it as an
+    underline does, with room for a name's descenders, and parts it from what stands below. Its ends fade out within
+    the caps and stop `clear` short of the edge, so that a strip laid flush with the frame beneath it leaves the
+    frame's trim whole."""
+    picture = Picture(width, height)
+    ends = [(0, CLEAR), (clear / width, CLEAR), ((clear + fade) / width, None), (1 - (clear + fade) / width, None),
+            (1 - clear / width, CLEAR), (1, CLEAR)]
+    line = height - lift
+    for top, thickness, colour, alpha in ((line - 1.5, 1, tone(trim).light, 0.6), (line - 0.5, 1.5, trim, 1),
+                                          (line + 1, 1.5, INK, 0.8)):
+        paint = linear(*((place, rgba(colour, alpha) if shade is None else shade) for place, shade in ends), angle=90)
+        picture.fill(rect(0, top, width, thickness), paint)
+    return picture
+
+
+def fitted_board(width, height, stretch):
+    """A board for dialogs that fit one picture to their size, most of them about `stretch` times taller than the
+    picture: it is drawn as it looks at that height and pressed to its own, so that shown so its rims and corners come
+    out even, and near it no more than a little off."""
+    return panel(width, height * stretch, ornate=True, opacity=1).resized(width, height)
+
+
 def build_boards():
     boards = {
-        "FrameA_Base_Black": panel(107, 107, thickness=3),
+        "FrameA_Base_Black": panel(107, 107, thickness=3, opacity=1),
         "FrameA_Base_Light": panel(107, 107, PALE_NIGHT, thickness=3),
-        "FrameA_Border": strip(107, 34),
+        "FrameA_Border": rule(107, 34),
         "FrameB_Base_Black": panel(129, 129, ornate=True, opacity=1),
         "FrameB_Base_Light": panel(129, 129, PALE_NIGHT, ornate=True, opacity=1),
         "FrameB_Border": strip(129, 35),
@@ -32,6 +55,9 @@ def build_boards():
         "LargeButton": button(None, 200, 90, NIGHT),
         "WindowTextBig": panel(560, 320, ornate=True),
         "Bar_Progress": frame(400, 36, radius=12, thickness=5),
+        # The result dialogs show it 1.25 to 1.5 times taller, and the friend request stands it upright at 1.5 on a
+        # window 960 high and turned at 1.3 on one 640 high.
+        "BlackWindow": fitted_board(600, 400, 1.4),
     }
     for name, picture in boards.items():
         picture.save(f"stateless/Base/{name}.png")

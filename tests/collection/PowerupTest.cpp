@@ -84,6 +84,11 @@ TEST_F(LevelupWindow, IgnoresTapsWhileItMovesAndCallsItsOwnerOnce) {
     EXPECT_FALSE(game.shows(ofType<SkillLevelupWindowLayer>()));
 }
 
+TEST_F(LevelupWindow, ShadesNothingAroundItsBoard) {
+    const Ref<LevelupWindowLayer> window = show(LevelupWindowLayer::create());
+    EXPECT_FALSE(game.find(ofClass("engine::LayerColor").in(Query(window.get()))));
+}
+
 TEST_F(LevelupWindow, ItsTitleFollowsTheWindowWhenItTurns) {
     Ref<GrimoireModel> before = grimoire(1, kColorRed), after = grimoire(1, kColorRed);
     after->setLevel(5);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/collection/records/SwordModel.h"
+#include "game/collection/swords/SwordCellLayer.h"
 #include "game/collection/swords/SwordUtil.h"
 #include "tests/support/GameTest.h"
 
@@ -25,6 +26,23 @@ std::vector<std::string> describe(const RefVector<Node>& labels) {
         described.push_back(icon.substr(icon.find("attr_") + 5, icon.find(".png") - icon.find("attr_") - 5) + figure);
     }
     return described;
+}
+
+TEST_F(SwordLabels, TheRowIsRuledUnderTheNameAndBeforeTheLock) {
+    SwordModel* sword = SwordModel::createWidthData({{"arm_id", 1}, {"level", 1}});
+    SwordCellLayer* row = show(SwordCellLayer::create(sword));
+    std::vector<const Node*> rules;
+    for (Node* node : picture("stateless/Base/FrameA_Border.png").in(Query(row)).all()) rules.push_back(node);
+    ASSERT_EQ(rules.size(), 2u);
+    if (rules[0]->getRotation() != 0) std::swap(rules[0], rules[1]);
+    // On the 600 x 150 frame: one to x 500 at its middle height, one across it at x 485, turned a quarter.
+    EXPECT_EQ(rules[0]->getContentSize(), Size(360, 34));
+    EXPECT_EQ(rules[0]->getAnchorPoint(), Point(1, 0.5f));
+    EXPECT_EQ(rules[0]->getPosition(), Point(500, 75));
+    EXPECT_EQ(rules[1]->getContentSize(), Size(140, 34));
+    EXPECT_EQ(rules[1]->getPosition(), Point(485, 75));
+    EXPECT_EQ(rules[1]->getRotation(), 90);
+    EXPECT_EQ(rules[0]->getParent()->getContentSize(), Size(600, 150));
 }
 
 TEST_F(SwordLabels, ListTheLargestBonusesUntilOneIsZero) {

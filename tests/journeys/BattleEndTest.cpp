@@ -180,6 +180,38 @@ TEST_F(BattleEnd, AContinueRevivesForTenCrystalsOnceAndARefusalEndsInTheGameOver
     EXPECT_FALSE(BattleModel::canLoad());
 }
 
+TEST_F(BattleEnd, TheOfferStandsOnTheBattleAtItsPlacesAndTheRefusalAsksOverIt) {
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.waves = {{killer}}});
+    fall(game);
+    const Query offer = ofClass("ContinueScene");
+    EXPECT_FALSE(game.find(ofClass("engine::LayerColor").in(offer))) << "nothing shades the battle";
+
+    // At fractions of the frame, and of the 380 x 135 box on it.
+    const Node* frame = game.find(picture("stateless/Battle/BattleLoseFrame.png").in(offer));
+    ASSERT_TRUE(frame);
+    const Node* caption = game.find(localized("MESSAGE_CONTINUE_TIMECAPTION").in(offer));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->getParent(), frame);
+    EXPECT_EQ(caption->getAnchorPoint(), Point(0, 0.5f));
+    EXPECT_EQ(caption->getPosition(), frame->getContentSize().at(0.3f, 0.46f));
+    const Node* bar = game.find(picture("stateless/Base/FrameA_Border.png").in(offer));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->getContentSize(), Size(283, 32));
+    EXPECT_EQ(bar->getAnchorPoint(), Point(0, 0.5f));
+    EXPECT_EQ(bar->getPosition(), Point(95, 81));
+    const Node* unit = game.find(localized("MESSAGE_CONTINUE_QUANTITY").in(offer));
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->getParent(), bar->getParent());
+    EXPECT_EQ(unit->getPosition(), Point(266, 40.5f));
+
+    game.tap(picture("Button/No.png").in(offer));
+    game.waitFor("MESSAGE_CONFIRM_GAMEOVER");
+    EXPECT_TRUE(game.shows(picture("stateless/Battle/BattleLoseFrame.png").in(offer)))
+        << "the question stands over the offer";
+    EXPECT_TRUE(game.shows(text(std::to_string(UserModel::getInstance()->getChoco())).in(offer)));
+}
+
 TEST_F(BattleEnd, TheBackKeyAsksBeforeTheGameOverAndSendsARefusedLossAgain) {
     Game& game = launch({.emptyScene = true});
     startBattle(game, {.waves = {{killer}}});

@@ -106,6 +106,10 @@ TEST_F(Evolution, AGrimoireAtItsHighestLevelEvolvesWithItsMaterial) {
     }
     game.wait(1.2);
     game.screenshot("evolution_fusion");
+    const auto shades = ofClass("engine::LayerColor").in(ofType<GrimoireEvolutionAnimationLayer>()).all();
+    EXPECT_TRUE(std::ranges::any_of(shades, [](const engine::Node* shade) {
+        return shade->getDisplayedOpacity() == 255 && shade->getContentSize() == engine::winSize();
+    })) << "nothing behind the fusion shows through it";
     game.touch(engine::winSize().center());
     game.waitFor(ofType<MonsterDetailLayer>());
     game.waitUntilGone(ofType<GrimoireEvolutionAnimationLayer>());

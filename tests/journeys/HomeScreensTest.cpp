@@ -184,6 +184,21 @@ TEST_F(HomeScreens, ARenameIsCheckedOnBothSidesAndKept) {
     EXPECT_EQ(UserModel::getInstance()->getUser_name(), "Mira");
 }
 
+TEST_F(HomeScreens, TheOptionsAreRuledAcrossTheirBoardAboveTheCacheButton) {
+    Game& game = launchToMap();
+    openSheetItem(game, Tab::Menu, "MenuOption.png");
+    for (const float below : {80.f, 150.f}) {
+        const engine::Node* rule =
+            game.find(picture("stateless/Base/FrameA_Border.png").in(ofType<OptionDialogLayer>()));
+        ASSERT_TRUE(rule);
+        EXPECT_EQ(rule->getContentSize(), engine::Size(560, 34));
+        EXPECT_EQ(rule->getParent()->convertToWorldSpace(rule->getPosition()),
+                  engine::winCenter() - engine::Point(0, below));
+        game.rotate();
+        game.settle();
+    }
+}
+
 TEST_F(HomeScreens, VolumesAreHeardAtOnceAndKeptOnlyByOk) {
     const Query music = ofType<Slider>().nth(0), effects = ofType<Slider>().nth(1);
     liveAndKill([&] {

@@ -85,6 +85,19 @@ TEST_F(Shop, APurchaseIsCreditedOnceAndTheShopStays) {
     waitForMap(game);
 }
 
+TEST_F(Shop, AProductsNameStandsOverARuleToTheRightEdgeOfItsCell) {
+    Game& game = launchToMap();
+    openShop(game);
+    const engine::Node* name = game.find(text("1 Crystal"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getPosition(), engine::Point(-81, 40));
+    const engine::Node* rule = game.find(picture("stateless/Base/FrameA_Border.png").in(Query(name->getParent())));
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->getContentSize(), engine::Size(350, 34));
+    EXPECT_EQ(rule->getAnchorPoint(), engine::Point(1, 0));
+    EXPECT_EQ(rule->getPosition(), engine::Point(258, 0));
+}
+
 TEST_F(Shop, AReceiptThatDoesNotReachTheServerIsCreditedAtTheNextLogin) {
     editPlayer([](server::World&, server::Player& player) { player.crystals = 0; });
     liveAndKill([&] {

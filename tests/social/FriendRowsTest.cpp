@@ -99,6 +99,27 @@ TEST_F(FriendRows, ADeletedRowLetsThoseAboveItDownAndTheRestAreNumberedAgain) {
     EXPECT_FLOAT_EQ(empty->getHeight(), 0);
 }
 
+TEST_F(FriendRows, TheBarUnderTheNameRunsToTheRightEdgeOfTheFrame) {
+    // The rows are 610 wide about their origin; the network's bar begins 25 further right, so it is shorter.
+    struct Case {
+        std::function<FriendCellLayer*()> make;
+        Size bar;
+        Point place;
+    };
+    const Case cases[] = {
+        {[] { return FriendCellLayer::create(); }, {480, 34}, {-175, 0}},
+        {[] { return FriendSNSCellLayer::create([](FriendSNSCellLayer*) {}); }, {455, 34}, {-150, 0}}};
+    for (const auto& [make, size, place] : cases) {
+        FriendCellLayer* row = show(make());
+        const Node* bar = game.find(picture("stateless/Base/FrameA_Border.png").in(Query(row)));
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->getContentSize(), size);
+        EXPECT_EQ(bar->getAnchorPoint(), Point(0, 0.5f));
+        EXPECT_EQ(bar->getPosition(), place);
+        EXPECT_EQ(bar->getBoundingBox().maxX(), 305);
+    }
+}
+
 TEST_F(FriendRows, ALeaderAtItsLastLevelShowsMax) {
     auto* list = show(fill(FriendContentsLayer::create(), 2, 10));
     list->showFriendListWithSingleButtonName(button("Button/Delete.png"), {}, {});

@@ -84,6 +84,67 @@ TEST_F(Widget, AButtonWithoutItsPictureCannotBeHit) {
     EXPECT_FALSE(SpriteUtil::createScalableSprite(FrameType{-1}));
 }
 
+/// A board and, when given, a border strip laid on it, drawn as the board's own picture.
+Image drawBoard(FrameType boardType, Size board, std::optional<Rect> strip = {}) {
+    Node* holder = Node::create();
+    holder->add(SpriteUtil::createScalableSprite(boardType, board), board.center());
+    if (strip) {
+        holder->add(SpriteUtil::createScalableSprite(FrameType::ABorder, strip->size), strip->origin)
+            ->setAnchorPoint({0, 0});
+    }
+    const Ref<RenderTexture> picture(RenderTexture::create(board));
+    picture->capture(*holder);
+    return picture->newImage();
+}
+
+TEST_F(Widget, ABorderStripFlushWithTheEdgeOfItsBoardLeavesTheBoardsTrimWhole) {
+    struct Case {
+        const char* where;
+        FrameType board;
+        Size size;
+        Rect strip;
+    };
+    // The friend request's helper frame with its bar from x 130 to the right edge, centred at half its height; the
+    // options board with its separator across it, 80 below its middle.
+    const Case cases[] = {{"helper frame", FrameType::ABlack, {560, 150}, {130, 58, 430, 34}},
+                          {"options board", FrameType::BBlack, {560, 440}, {0, 123, 560, 34}}};
+    for (const auto& [where, board, size, strip] : cases) {
+        const Image bare = drawBoard(board, size), laid = drawBoard(board, size, strip);
+        int shown = 0;
+        for (int y = static_cast<int>(strip.minY()); y < static_cast<int>(strip.maxY()); ++y) {
+            // The pictures are upright: row 0 is the top.
+            const int row = static_cast<int>(size.height) - 1 - y;
+            for (int x = 0; x < 6; ++x) {
+                if (strip.minX() == 0) EXPECT_EQ(laid.at(x, row), bare.at(x, row)) << where << " at " << x << "," << y;
+                const int right = static_cast<int>(size.width) - 1 - x;
+                EXPECT_EQ(laid.at(right, row), bare.at(right, row)) << where << " at " << right << "," << y;
+            }
+            const int middle = static_cast<int>(strip.midX());
+            if (laid.at(middle, row) != bare.at(middle, row)) ++shown;
+        }
+        EXPECT_GT(shown, 0) << where << ": the strip shows on the board";
+        EXPECT_LT(shown, 6) << where << ": a fine line, not a plate";
+    }
+}
+
+TEST_F(Widget, TheBoardsThatStandOverOtherScreensLetNothingThroughInsideTheirRims) {
+    struct Case {
+        const char* picture;
+        int rim;
+    };
+    for (const auto& [path, rim] :
+         {Case{"stateless/Base/FrameA_Base_Black.png", 12}, Case{"stateless/Base/BlackWindow.png", 12},
+          Case{"stateless/Downloading/BackGround.png", 8}}) {
+        const std::optional<Image> picture = Image::decode(fileUtils().read(path).value_or(""));
+        ASSERT_TRUE(picture) << path;
+        int clear = 0;
+        for (int y = rim; y < picture->getHeight() - rim; ++y) {
+            for (int x = rim; x < picture->getWidth() - rim; ++x) clear += picture->at(x, y).a < 255;
+        }
+        EXPECT_EQ(clear, 0) << path;
+    }
+}
+
 TEST_F(Widget, APlainButtonFiresWhenTheFingerLiftsInsideAndOtherwiseLeavesTheTouch) {
     Button* button = show(Button::create());
     button->setContentSize({100, 40});

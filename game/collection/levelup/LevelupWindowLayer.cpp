@@ -45,9 +45,6 @@ bool LevelupWindowLayer::init() {
 }
 
 void LevelupWindowLayer::initialize() {
-    // The figures are read on a dimmed screen.
-    shade_ = LayerColor::create({0, 0, 0, 140}, winSize());
-    addChild(shade_, 0);
     board_ = Sprite::create(files_.localizedBoard ? getLocaleImagePath(files_.board) : files_.board);
     if (!board_) board_ = Sprite::create();
     board_->setAnchorPoint(anchor::Center);
@@ -74,7 +71,6 @@ LabelBMFont* LevelupWindowLayer::addFigure(Point position) {
 
 void LevelupWindowLayer::layOut() {
     const Point middle = winSize().center();
-    shade_->setContentSize(winSize());
     board_->setPosition(middle);
     // The title follows the middle of a window that has turned since.
     if (title_) title_->setPosition(middle - titleMiddle_);

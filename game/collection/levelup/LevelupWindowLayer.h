@@ -71,7 +71,6 @@ private:
     CCBILayer* title_ = nullptr;
     /// The window's middle when the title was read, which placed it there.
     engine::Point titleMiddle_;
-    engine::LayerColor* shade_ = nullptr;
     State state_ = State::Idle;
     bool busy_ = false;
 };

@@ -28,7 +28,7 @@ constexpr float kPressedScale = 1.05f;
 constexpr float kTapSlack = 25;
 
 /// The rules that part the name from the bonuses and both from the lock.
-constexpr Size kLongBorder{360, SpriteUtil::kRuleThickness}, kShortBorder{140, SpriteUtil::kRuleThickness};
+constexpr Size kLongBorder{360, 34}, kShortBorder{140, 34};
 constexpr Size kLockButtonSize{80, 90};
 constexpr float kLockIconScale = 1.5f;
 constexpr int kUnlockedOpacity = 125, kLockedOpacity = 255;

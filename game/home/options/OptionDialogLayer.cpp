@@ -14,7 +14,7 @@ namespace {
 
 enum Depth { kModalZ = 0, kBoardZ = 10, kCaptionZ = 20, kSliderZ = 30, kButtonZ = 99 };
 
-constexpr Size kBoardSize{560, 440};
+constexpr Size kBoardSize{560, 440}, kSeparatorSize{560, 34};
 constexpr float kLandscapeDrop = 70;
 constexpr float kCaptionX = -190;
 constexpr int kDialogTag = 9999;
@@ -48,10 +48,7 @@ void OptionDialogLayer::initialize() {
 
     addRow(ButtonMenu::create("Button/OK.png", {160, 60}, bind(this, &OptionDialogLayer::btnDecisionCallback)), -30,
            kButtonZ);
-    // A rule across the board, short of its trim on both sides.
-    addRow(SpriteUtil::createScalableSprite(
-               FrameType::ABorder, {kBoardSize.width - 2 * SpriteUtil::kPlateInset, SpriteUtil::kRuleThickness}),
-           -80, kButtonZ);
+    addRow(SpriteUtil::createScalableSprite(FrameType::ABorder, kSeparatorSize), -80, kButtonZ);
     addRow(ButtonMenu::create("Button/CacheClear.png", {320, 60}, bind(this, &OptionDialogLayer::btnCacheClearCallback),
                               BUTTON_TYPE::RedFrame),
            -140, kButtonZ);

@@ -28,14 +28,13 @@ enum Depth {
 };
 
 constexpr Size kCellSize{518, 163};
+/// The rule under the title, to the cell's right edge.
 constexpr Size kTitlePlateSize{350, 34};
-/// The title plate ends at the cell's right edge, short of the trim.
-constexpr float kTitlePlateRight = kCellSize.width / 2 - SpriteUtil::kPlateInset;
+constexpr Point kTitlePlatePosition{258, 0};
 constexpr Size kButtonSize{145, 45};
 constexpr Size kFooterSize{519, 285};
 constexpr Point kThumbnailPosition{-150, 0};
-// On the middle of the plate, which would otherwise stand empty under it.
-constexpr Point kTitlePosition{-81, 17};
+constexpr Point kTitlePosition{-81, 40};
 constexpr Point kValuePosition{85.1f, -27.7f};
 constexpr Point kButtonPosition{160.1f, -24.7f};
 constexpr float kFooterGap = 80;
@@ -120,7 +119,7 @@ Node* ShopScrollContents::makeValueCell(ENUM_PRODUCTS_CELL_BUTTON_TYPE type, con
     Node* cell = Node::create();
     cell->add(SpriteUtil::createScalableSprite(FrameType::ABlack, kCellSize), {0, 0}, kFrameZ);
     Node* priceFrame = cell->add(SpriteUtil::createScalableSprite(FrameType::ABorder, kTitlePlateSize),
-                                 {kTitlePlateRight, 0}, kTitlePlateZ);
+                                 kTitlePlatePosition, kTitlePlateZ);
     priceFrame->setAnchorPoint({1, 0});
 
     cell->add(Sprite::create(kThumbnail), kThumbnailPosition, kThumbnailZ);

@@ -11,8 +11,8 @@ using namespace engine;
 
 namespace {
 
-// From its place to the frame's right edge, short of the trim.
-constexpr Size kBarSize{FriendCellLayer::kFrameSize.width / 2 + 175 - SpriteUtil::kPlateInset, 34};
+// From its place to the frame's right edge.
+constexpr Size kBarSize{480, 34};
 constexpr Size kRankBox{150, 30};
 constexpr float kSecondButtonX = -100;
 

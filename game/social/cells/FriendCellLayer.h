@@ -67,8 +67,8 @@ protected:
         engine::Point rank{127, 13};
         engine::Point information1{-150, -35};
         engine::Point information2{192, 13};
-        // Behind the name and the rank.
-        engine::Point bar{-175, 14};
+        // A rule under the name and the rank.
+        engine::Point bar{-175, 0};
         engine::Point menu{235, -30};
         engine::Point kind{0, 0};
     };

@@ -5,14 +5,13 @@
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "game/ui/labels/LabelFactory.h"
 #include "game/ui/photos/CCAsyncSprite.h"
-#include "game/ui/widgets/SpriteUtil.h"
 
 using namespace engine;
 
 namespace {
 
-// From its place to the frame's right edge, short of the trim.
-constexpr Size kBarSize{FriendCellLayer::kFrameSize.width / 2 + 150 - SpriteUtil::kPlateInset, 34};
+// From its place to the frame's right edge.
+constexpr Size kBarSize{455, 34};
 constexpr char kNoPhoto[] = "MessageFacebookImage.png";
 constexpr float kThumbnailWidth = 140;
 constexpr float kPhotoScale = 0.5f;
@@ -48,7 +47,7 @@ bool FriendSNSCellLayer::init() {
                  .rank = {127, 13},
                  .information1 = {-125, -42},
                  .information2 = {187, 13},
-                 .bar = {-150, 14},
+                 .bar = {-150, 0},
                  .menu = {218, -40},
                  .kind = {280, 45}};
     if (!FriendCellLayer::init()) return false;

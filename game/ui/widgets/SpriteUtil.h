@@ -42,11 +42,6 @@ enum class FrameType {
 
 namespace SpriteUtil {
 
-/// How far inside the edge of the frame under it a plate ends, so as to leave the frame's trim clear.
-constexpr float kPlateInset = 12;
-/// A border strip pressed this thin is a rule between the parts of a board, not a plate with nothing on it.
-constexpr float kRuleThickness = 8;
-
 /// At its picture's own size. Null for a type that is not known and for a picture that is missing.
 engine::Scale9Sprite* createScalableSprite(FrameType type);
 engine::Scale9Sprite* createScalableSprite(FrameType type, engine::Size size);

@@ -4,6 +4,7 @@
 #include "game/battle/flow/result/BattleResultFriendDialogLayer.h"
 #include "game/battle/flow/result/BattleResultLayer.h"
 #include "game/battle/flow/result/BattleResultTreasureSprite.h"
+#include "game/battle/flow/result/RankUpDialogLayer.h"
 #include "game/battle/flow/result/TresureDialog.h"
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/records/GrimoireModel.h"
@@ -175,6 +176,89 @@ TEST_F(ResultScreen, TenOfTwelveDropsGetIconsTheGrimoiresFirstAndEachIsRevealed)
 namespace {
 
 using FriendRequest = support::StageTest;
+
+constexpr char kBlackWindow[] = "stateless/Base/BlackWindow.png";
+
+TEST_F(FriendRequest, StandsOnTheBlackWindowStretchedByOrientationWithTheNamesBarToTheFramesEdge) {
+    const Ref<BattleResultModel> model = BattleResultModel::create();
+    show(BattleResultFriendDialogLayer::createBattleResultFriendDialog(
+        {600, 400}, [](Node*) {}, model));
+    const Query dialog = ofType<BattleResultFriendDialogLayer>();
+    const Node* board = game.find(picture(kBlackWindow).in(dialog));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->getPosition(), winCenter());
+    EXPECT_EQ(board->getScaleX(), 1);
+    EXPECT_EQ(board->getScaleY(), 1.5f);
+
+    // In the 560 x 150 frame, from x 130 to its right edge, centred at half its height.
+    const Node* bar = game.find(picture("stateless/Base/FrameA_Border.png").in(dialog));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->getContentSize(), Size(430, 34));
+    EXPECT_EQ(bar->getAnchorPoint(), Point(0, 0.5f));
+    EXPECT_EQ(bar->getPosition(), Point(130, 75));
+    EXPECT_EQ(bar->getParent()->getContentSize(), Size(560, 150));
+
+    ASSERT_TRUE(game.rotate());
+    game.settle();
+    EXPECT_EQ(board->getPosition(), winCenter() + Point(-10, -40));
+    EXPECT_EQ(board->getScaleY(), 1.3f);
+}
+
+TEST_F(ResultScreen, TheRankUpAndTheTreasureFitTheBlackWindowToTheirSizeAndKeepTheirWordsUpright) {
+    const Ref<BattleResultModel> model = BattleResultModel::create();
+    show(RankUpDialogLayer::create(
+        {600, 500}, [](MenuItem*) {}, model));
+    game.wait(1);
+    const Node* board = game.find(picture(kBlackWindow).in(ofType<RankUpDialogLayer>()));
+    ASSERT_TRUE(board);
+    const Point corner = winCenter() - Point(300, 250);
+    const Rect fitted = board->getWorldBoundingBox();
+    EXPECT_NEAR(fitted.minX(), corner.x, 0.01);
+    EXPECT_NEAR(fitted.minY(), corner.y, 0.01);
+    EXPECT_NEAR(fitted.size.width, 600, 0.01);
+    EXPECT_NEAR(fitted.size.height, 500, 0.01);
+    // The lines at 0.15 of the board's width and 0.56 and 0.4 of its height, as tall as they are.
+    for (const auto& [key, y] : {std::pair{"WORD_MAX_STAMINA", 280.f}, std::pair{"WORD_TOTAL_COST", 200.f}}) {
+        const Node* label = game.find(localized(key).in(ofType<RankUpDialogLayer>()));
+        ASSERT_TRUE(label) << key;
+        const Node* line = label->getParent();
+        const Rect box = line->getWorldBoundingBox();
+        EXPECT_NEAR(box.size.height, line->getContentSize().height, 0.01) << key;
+        EXPECT_NEAR(box.minX(), corner.x + 90, 0.01) << key;
+        EXPECT_NEAR(box.midY(), corner.y + y, 0.01) << key;
+    }
+
+    for (const size_t kinds : {0u, 2u}) {
+        RefVector<GrimoireModel> grimoires;
+        for (size_t kind = 0; kind < kinds; ++kind) {
+            grimoires.push_back(GrimoireModel::createWidthData({{"grimoire_id", 101 + static_cast<int>(kind)}}));
+        }
+        auto* treasure = kinds ? TresureDialog::createTresureBox([](MenuItem*) {}, grimoires)
+                               : TresureDialog::createTresureBox([](MenuItem*) {}, "First clear reward");
+        show(treasure);
+        game.wait(1);
+        const Node* window = game.find(picture(kBlackWindow).in(Query(treasure)));
+        ASSERT_TRUE(window);
+        const Size size = window->getWorldBoundingBox().size;
+        EXPECT_NEAR(size.width, 608, 0.01) << kinds;
+        EXPECT_NEAR(size.height, kinds ? 400 + 120 * kinds : 520, 0.01) << kinds;
+        treasure->removeFromParent();
+    }
+}
+
+TEST_F(ResultScreen, ShadesNothingUnderItsDialogs) {
+    BattleResultModel* model = BattleResultModel::create();
+    BattleHelperModel* helper = BattleHelperModel::create();
+    helper->setHelperId(42);
+    model->helperModel = helper;
+    show(BattleResultLayer::createBattleResult([](BattleResultLayer*) {}, model));
+    for (int taps = 0; !game.find(ofType<BattleResultFriendDialogLayer>()); ++taps) {
+        ASSERT_LT(taps, 40) << "the friend request does not come";
+        game.touch(winCenter());
+        game.wait(0.5);
+    }
+    EXPECT_FALSE(game.find(ofClass("engine::LayerColor").in(ofType<BattleResultLayer>())));
+}
 
 TEST_F(FriendRequest, AFullFriendListOffersMorePlacesAndThenTheRequestAgain) {
     const Ref<BattleResultModel> model = BattleResultModel::create();

@@ -74,7 +74,7 @@ void BattleOptionMenuScene::addTitle() {
                                     battle().getWavesStarted(), battle().GetTotalBattleCount());
     title_ = container_->add(Node::create(), {}, kPauseContentZ);
     // The count stands on a title strip of its own, which also hides the battle's words behind it.
-    title_->add(SpriteUtil::createScalableSprite(FrameType::ABorder, kTitlePlate), {0, 0}, -1);
+    title_->add(SpriteUtil::createScalableSprite(FrameType::BBorder, kTitlePlate), {0, 0}, -1);
     LabelFactory* label =
         title_->add(LabelFactory::create(text, 40, {400, 50}, TextAlign::Center, VerticalAlign::Center), {0, 0}, 1);
     if (RenderTexture* outline = NodeUtil::createStroke(label, 5, color::Black)) title_->addChild(outline, 0);

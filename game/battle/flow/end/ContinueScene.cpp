@@ -21,13 +21,9 @@ namespace {
 constexpr char kFont[] = "font/Fnt_ContinueLabel.fnt";
 constexpr char kCrystal[] = "stateless/Shop/ThumbnailChocolate.png";
 constexpr int kTouchPriority = -127;
-constexpr int kShadeZ = 5, kFrameZ = 10, kCountZ = 20, kIconZ = 40, kButtonZ = 99, kShopZ = 1000;
-/// Over the battle's picture, as the pause menu dims it.
-constexpr Color4 kShade{0, 0, 0, 128};
+constexpr int kFrameZ = 10, kCountZ = 20, kIconZ = 40, kButtonZ = 99, kShopZ = 1000;
 constexpr int kDialogTag = 100, kShopDialogZ = 4999, kDialogZ = 9999;
-constexpr Size kBoxSize{380, 135}, kAnswerSize{200, 62};
-/// From a quarter of the box to its right edge, short of the trim.
-constexpr Size kBarSize{kBoxSize.width * 0.75f - SpriteUtil::kPlateInset, 32};
+constexpr Size kBoxSize{380, 135}, kBarSize{283, 32}, kAnswerSize{200, 62};
 constexpr Size kBuyDialogSize{607, 360}, kGiveUpDialogSize{607, 408};
 constexpr int kTicks = 10;
 
@@ -67,7 +63,6 @@ bool ContinueScene::init() {
 }
 
 void ContinueScene::buildContent() {
-    shade_ = add(LayerColor::create(kShade), {0, 0}, kShadeZ);
     frame_ = add(Sprite::create("stateless/Battle/BattleLoseFrame.png"), winCenter(), kFrameZ);
     if (frame_) {
         const Size size = frame_->getContentSize();
@@ -78,14 +73,12 @@ void ContinueScene::buildContent() {
         if (auto* ask = continueLabel(CCLocalizedString("MESSAGE_CONTINUE_ASK2"), 0.81f)) {
             frame_->add(ask, size.at(0.5f, 0.71f));
         }
-        box_ = frame_->add(SpriteUtil::createScalableSprite(FrameType::ABlack, kBoxSize), size.at(0.5f, 0.59f));
-        Node* box = box_;
-        // Centred over the count-down below it, whatever the length of the word.
-        if (auto* caption = continueLabel(CCLocalizedString("MESSAGE_CONTINUE_TIMECAPTION"), 0.75f)) {
-            frame_->add(caption, size.at(0.5f, 0.46f));
+        Node* box = frame_->add(SpriteUtil::createScalableSprite(FrameType::ABlack, kBoxSize), size.at(0.5f, 0.59f));
+        if (auto* caption = continueLabel(CCLocalizedString("MESSAGE_CONTINUE_TIMECAPTION"), 0.75f, anchor::Left)) {
+            frame_->add(caption, size.at(0.3f, 0.46f));
         }
-        bar_ = box->add(SpriteUtil::createScalableSprite(FrameType::ABorder, kBarSize), kBoxSize.at(0.25f, 0.6f));
-        bar_->setAnchorPoint(anchor::Left);
+        Node* bar = box->add(SpriteUtil::createScalableSprite(FrameType::ABorder, kBarSize), kBoxSize.at(0.25f, 0.6f));
+        bar->setAnchorPoint(anchor::Left);
         if (Sprite* icon = box->add(Sprite::create(kCrystal), kBoxSize.at(0.2f, 0.5f), kIconZ)) icon->setScale(0.5f);
         light_ = box->add(Sprite::create(kCrystal), kBoxSize.at(0.2f, 0.5f), kIconZ);
         if (light_) {
@@ -97,8 +90,9 @@ void ContinueScene::buildContent() {
         if (auto* onHand = continueLabel(CCLocalizedString("MESSAGE_CONTINUE_ON_HAND"), 0.5f, anchor::Left)) {
             box->add(onHand, kBoxSize.at(0.33f, 0.7f));
         }
-        quantity_ = continueLabel(CCLocalizedString("MESSAGE_CONTINUE_QUANTITY"), 0.5f, anchor::Left);
-        if (quantity_) box->add(quantity_, kBoxSize.at(0.7f, 0.3f));
+        if (auto* quantity = continueLabel(CCLocalizedString("MESSAGE_CONTINUE_QUANTITY"), 0.5f, anchor::Left)) {
+            box->add(quantity, kBoxSize.at(0.7f, 0.3f));
+        }
     }
     crystals_ = add(LabelTTF::create(format("%d", UserModel::getInstance()->getChoco()), "ArialRoundedMTBold", 32), {},
                     kCountZ);
@@ -122,17 +116,12 @@ void ContinueScene::layOut() {
     if (!crystals_) return;
     const Places& places = byOrientation(kPortrait, kLandscape);
     const Point centre = winCenter();
-    shade_->setContentSize(winSize());
     if (frame_) {
         frame_->setPosition(centre);
         frame_->setScale(places.frameScale);
     }
     if (countDown_) countDown_->setPosition(centre + places.countDown);
     crystals_->setPosition(centre + places.crystals);
-    // The count and its word stand on the bar, in one line.
-    const float countHeight = box_ ? box_->convertToNodeSpace(crystals_->getPosition()).y : 0;
-    if (bar_) bar_->setPositionY(countHeight);
-    if (quantity_) quantity_->setPositionY(countHeight);
     noMenu_->setPosition(centre + places.no);
     yesMenu_->setPosition(centre + places.yes);
 }
@@ -168,16 +157,8 @@ void ContinueScene::setMenusEnabled(bool enabled) {
     for (Menu* menu : {noMenu_, yesMenu_}) menu->setEnabled(enabled);
 }
 
-void ContinueScene::setOfferVisible(bool visible) {
-    for (Node* node : {static_cast<Node*>(frame_), static_cast<Node*>(countDown_), static_cast<Node*>(crystals_),
-                       static_cast<Node*>(noMenu_), static_cast<Node*>(yesMenu_)}) {
-        if (node) node->setVisible(visible);
-    }
-}
-
 void ContinueScene::closeDialog() {
     removeChildByTag(kDialogTag);
-    setOfferVisible(true);
     setMenusEnabled(true);
     resumeCountDown();
 }
@@ -258,8 +239,6 @@ void ContinueScene::openShop() {
 void ContinueScene::noTapped() {
     pauseCountDown();
     setMenusEnabled(false);
-    // The question takes the offer's place, instead of standing on it.
-    setOfferVisible(false);
     const auto answered = [this](MenuItem* button) {
         if (button->getTag() == DialogButton::Yes) return gameOver();
         closeDialog();

@@ -49,17 +49,11 @@ private:
     void gameOver();
     void restoreMusic();
     void setMenusEnabled(bool enabled);
-    /// The frame, the count-down, the crystal count and the buttons.
-    void setOfferVisible(bool visible);
 
     OutcomeFields fields_;
     bool musicMuted_ = false;
     bool ended_ = false;
-    engine::Node* shade_ = nullptr;
     engine::Sprite* frame_ = nullptr;
-    engine::Node* box_ = nullptr;
-    engine::Node* bar_ = nullptr;
-    engine::Node* quantity_ = nullptr;
     CCAnimationSprite* countDown_ = nullptr;
     engine::LabelTTF* crystals_ = nullptr;
     engine::Sprite* light_ = nullptr;

@@ -18,8 +18,11 @@ using namespace engine;
 
 namespace {
 
+/// At its own size, and taller by the scale of the orientation.
+constexpr char kBoard[] = "stateless/Base/BlackWindow.png";
 constexpr Size kFrameSize{560, 150};
-/// Where the plate behind the helper's name begins; it runs to the frame's right edge, short of the trim.
+/// The rule under the helper's name, from the leader to the frame's right edge.
+constexpr Size kBarSize{430, 34};
 constexpr float kBarX = 130;
 constexpr Size kAnswerSize{200, 62};
 constexpr int kFrontBoardZ = 10, kInnerZ = 20, kTextZ = 30;
@@ -46,8 +49,7 @@ bool BattleResultFriendDialogLayer::init(Size size, Callback<void(Node*)> done, 
 }
 
 void BattleResultFriendDialogLayer::setLayer() {
-    board =
-        contentLayer->add(SpriteUtil::createScalableSprite(FrameType::BBlack, boardSize), winCenter(), kFrontBoardZ);
+    board = contentLayer->add(Sprite::create(kBoard), winCenter(), kFrontBoardZ);
     inner_ = contentLayer->add(Layer::create(), {0, 0}, kInnerZ, kInnerTag);
     title_ = inner_->add(LabelFactory::create(CCLocalizedString("MESSAGE_RESULT_FRIEND_TITLE"), 34, {400, 50},
                                               TextAlign::Center, VerticalAlign::Center),
@@ -57,9 +59,7 @@ void BattleResultFriendDialogLayer::setLayer() {
     const bool known = helper && helper->getHelperId() != 0;
     helperFrame_ = inner_->add(SpriteUtil::createScalableSprite(FrameType::ABlack, kFrameSize), {}, kInnerZ);
     const float f = kFrameSize.height;
-    Node* bar = helperFrame_->add(
-        SpriteUtil::createScalableSprite(FrameType::ABorder, {kFrameSize.width - kBarX - SpriteUtil::kPlateInset, 34}),
-        {kBarX, f / 2});
+    Node* bar = helperFrame_->add(SpriteUtil::createScalableSprite(FrameType::ABorder, kBarSize), {kBarX, f / 2});
     bar->setAnchorPoint(anchor::Left);
 
     ThumbImageLayer* thumbnail = ThumbImageLayer::create();

@@ -37,8 +37,6 @@ constexpr int kBoastRare = 2;
 constexpr float kRankUpHeaderTime = 6;
 constexpr float kCloseAfterIcons = 3;
 constexpr Size kRankUpSize{600, 500}, kFriendSize{600, 400};
-/// Under the dialogs that the screen opens, so that each stands on its own and not on the panels.
-constexpr Color4 kDialogShade{0, 0, 0, 160};
 
 /// Panel centres from the window's middle: experience, mana and drops.
 constexpr std::array<float, 3> kPortraitY{240, 120, -110}, kLandscapeY{150, 50, -160};
@@ -72,20 +70,9 @@ bool BattleResultLayer::init(Closed closed, BattleResultModel* model) {
 
 // ---- Building
 
-void BattleResultLayer::update(float) {
-    // The dialogs close themselves, so the shade follows them rather than their callbacks.
-    const auto isDialog = [this](Node* child) { return child != dialogShade_ && child->getZOrder() >= kDialogZ; };
-    dialogShade_->setVisible(std::ranges::any_of(content_->getChildren(), isDialog) ||
-                             std::ranges::any_of(getChildren(), isDialog));
-    dialogShade_->setContentSize(winSize());
-}
-
 void BattleResultLayer::setLayer() {
     addChild(MenuBackground::create(picture("BattleResults.jpg"), picture("BattleResultsLS.jpg")), kBackgroundZ);
     content_ = add(Layer::create(), {0, 0}, kContentZ);
-    dialogShade_ = content_->add(LayerColor::create(kDialogShade), {0, 0}, kDialogZ - 1);
-    dialogShade_->setVisible(false);
-    scheduleUpdate();
     exp_ = addPanel("BattleResultFrame.png", "MESSAGE_RESULT_GET_USER_EXP", model_->rankExp, 0.5f, false);
     mana_ = addPanel("BattleResultFrame.png", "MESSAGE_RESULT_GET_MANA", model_->acquisitionMana, 0.5f, false);
     drops_ = addPanel("BattleResultBorderGrimoire.png", "MESSAGE_RESULT_GET_GRIMOIRE", 0, 0.88f, true);

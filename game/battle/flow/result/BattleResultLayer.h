@@ -30,7 +30,6 @@ public:
     void keyBackClicked() override;
     void setPortraitLayout() override { layOut(); }
     void setLandscapeLayout() override { layOut(); }
-    void update(float seconds) override;
 
 private:
     struct Panel {
@@ -65,8 +64,6 @@ private:
     Closed closed_;
     engine::Ref<BattleResultModel> model_;
     engine::Layer* content_ = nullptr;
-    /// Shown while a dialog is open over the panels.
-    engine::Node* dialogShade_ = nullptr;
     Panel exp_, mana_, drops_;
     engine::Node* noDropLabel_ = nullptr;
     std::array<engine::Ref<BattleResultTreasureSprite>, kMaxIcons> icons_{};

@@ -4,27 +4,32 @@
 #include "game/data/player/UserModel.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/layout/CCBManager.h"
-#include "game/ui/widgets/SpriteUtil.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr char kBoard[] = "stateless/Base/BlackWindow.png";
 constexpr int kAnimationZ = 10, kLineZ = 20;
 
 }  // namespace
 
 bool RankUpDialogLayer::init(Size size, MenuCallback tapped, BattleResultModel* model) {
     initEmpty(size, Color4());
-    board = add(SpriteUtil::createScalableSprite(FrameType::BBlack, size), winCenter(), kBoardZ);
+    board = add(Sprite::create(kBoard), winCenter(), kBoardZ);
     setOneButton(std::move(tapped));
-
-    animation_ = CCBManager::getInstance()->readFile("view/RankUp/RankUp.ccbi");
-    if (animation_) board->add(animation_, size.at(0.5f, 0.8f), kAnimationZ);
-    Node* stamina = board->add(model->getUserMaxStamina(), size.at(0.15f, 0.56f), kLineZ);
-    stamina->setAnchorPoint(anchor::Left);
-    Node* cost = board->add(model->getUserMaxCost(), size.at(0.15f, 0.4f), kLineZ);
-    cost->setAnchorPoint(anchor::Left);
+    if (board) {
+        ajustBoardSprite(board, size);
+        // The picture stretches to the size; what stands on it keeps its own proportions, at the fitted board's
+        // points.
+        Node* face = board->add(Node::create(), {0, 0});
+        face->setContentSize(size);
+        face->setScale(1 / board->getScaleX(), 1 / board->getScaleY());
+        animation_ = CCBManager::getInstance()->readFile("view/RankUp/RankUp.ccbi");
+        if (animation_) face->add(animation_, size.at(0.5f, 0.8f), kAnimationZ);
+        face->add(model->getUserMaxStamina(), size.at(0.15f, 0.56f), kLineZ)->setAnchorPoint(anchor::Left);
+        face->add(model->getUserMaxCost(), size.at(0.15f, 0.4f), kLineZ)->setAnchorPoint(anchor::Left);
+    }
 
     UserModel* user = UserModel::getInstance();
     user->setRank(model->getAfterRank());

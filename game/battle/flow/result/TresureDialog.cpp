@@ -14,12 +14,12 @@
 #include "game/ui/effects/AnimationManager.h"
 #include "game/ui/labels/LabelFactory.h"
 #include "game/ui/text/LocalizedString.h"
-#include "game/ui/widgets/SpriteUtil.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr char kBoard[] = "stateless/Base/BlackWindow.png";
 constexpr float kBoardWidth = 608;
 constexpr float kMessageHeight = 520;
 constexpr float kListHeight = 400, kRowHeight = 120;
@@ -53,7 +53,8 @@ bool TresureDialog::init(MenuCallback tapped, const std::string& text, const Ref
     const Size size{kBoardWidth,
                     listsGrimoires ? kListHeight + kRowHeight * static_cast<float>(lines) : kMessageHeight};
     initEmpty(size, kDimColor, listsGrimoires ? kListPriority : kMessagePriority);
-    board = add(SpriteUtil::createScalableSprite(FrameType::BBlack, size), winCenter(), kBoardZ);
+    board = add(Sprite::create(kBoard), winCenter(), kBoardZ);
+    ajustBoardSprite(board, size);
     setTresureBox(std::move(tapped));
     if (listsGrimoires) {
         setIconSpriteWithMessageAndGrimoires(grimoires);
