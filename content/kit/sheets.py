@@ -39,11 +39,11 @@ def sheet(path, frames):
 
 
 def bitmap_font(path, size, characters=ASCII, colour=IVORY, outline=INK, grand=False, slant=0, font=None, spacing=0,
-                drawn_as=None):
-    """Saves a .fnt and its .png; lines are 1.2 times `size` high. `grand` gives the metal letters of titles.
-    `drawn_as` maps a character to the Words that its glyph shows instead, so that one text reads well in each
-    language's font. Leave a font that the game tints in IVORY."""
-    line_height, baseline, margin = round(size * 1.2), round(size * 0.94), math.ceil(size * 0.12) + 2
+                drawn_as=None, baseline=0.94):
+    """Saves a .fnt and its .png; lines are 1.2 times `size` high, with the baseline `baseline` times `size` below a
+    line's top. `grand` gives the metal letters of titles. `drawn_as` maps a character to the Words that its glyph shows
+    instead, so that one text reads well in each language's font. Leave a font that the game tints in IVORY."""
+    line_height, baseline, margin = round(size * 1.2), round(size * baseline), math.ceil(size * 0.12) + 2
     glyphs, metrics = {}, {}
     for character in sorted(set(characters) - {"\n"}):
         shown = (drawn_as or {}).get(character)

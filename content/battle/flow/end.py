@@ -75,7 +75,9 @@ def build_texts():
 
 def build_fonts():
     bitmap_font("font/Fnt_BattleResultLabel.fnt", 34, _characters(RESULT_WORDS, "→"))
-    bitmap_font("font/Fnt_ContinueLabel.fnt", 34, _characters(CONTINUE_WORDS))
+    # The offer's lines stand a fixed box height apart at fractions of its board: raised in their line, the question's
+    # descenders keep clear of the crystals' box under it.
+    bitmap_font("font/Fnt_ContinueLabel.fnt", 34, _characters(CONTINUE_WORDS), baseline=0.77)
 
 
 def build_result_pictures():
@@ -104,9 +106,9 @@ def build_game_over():
 
 
 def build_continue():
-    # Opaque, so that the battle behind it does not show through, and low enough that turned, at nine tenths, it
-    # leaves a margin above and below.
-    panel(580, 660, ornate=True, opacity=1).save("stateless/Battle/BattleLoseFrame.png")
+    # Opaque, so that the battle behind it does not show through; tall enough that the question at 0.71 of it stands
+    # clear of the crystals' box, and low enough that turned, at nine tenths, it leaves a margin above and below.
+    panel(580, 690, ornate=True, opacity=1).save("stateless/Battle/BattleLoseFrame.png")
     localized("Battle/BattleLose.png", ("全滅しました…", "Your party has fallen…", "전멸했습니다…", "全軍覆沒…"),
               lambda text: title(text, 50, IVORY, rim=RED, box=(520, 80)))
     digits = {f"GameOver_{n:02}.png": Picture(180).put(icon("hourglass", 170, BLUE.dark).faded(0.5), 90, 90)
