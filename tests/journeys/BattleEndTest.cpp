@@ -188,7 +188,7 @@ TEST_F(BattleEnd, TheOfferStandsOnTheBattleAtItsPlacesAndTheRefusalAsksOverIt) {
     EXPECT_FALSE(game.find(ofClass("engine::LayerColor").in(offer))) << "nothing shades the battle";
 
     // At fractions of the frame, and of the 380 x 135 box on it.
-    const Node* frame = game.find(picture("stateless/Battle/BattleLoseFrame.png").in(offer));
+    Node* frame = game.find(picture("stateless/Battle/BattleLoseFrame.png").in(offer));
     ASSERT_TRUE(frame);
     const Node* caption = game.find(localized("MESSAGE_CONTINUE_TIMECAPTION").in(offer));
     ASSERT_TRUE(caption);
@@ -204,6 +204,32 @@ TEST_F(BattleEnd, TheOfferStandsOnTheBattleAtItsPlacesAndTheRefusalAsksOverIt) {
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->getParent(), bar->getParent());
     EXPECT_EQ(unit->getPosition(), Point(266, 40.5f));
+
+    // The question's lowest ink, its descenders, stands clear of the box's rim: the frame drawn with the question and
+    // without it differs only above the rim, and not in the row right over it.
+    Node* question = game.find(localized("MESSAGE_CONTINUE_ASK2").in(offer));
+    ASSERT_TRUE(question);
+    const auto draw = [&] {
+        const Ref<RenderTexture> picture(RenderTexture::create(winSize()));
+        picture->capture(*frame);
+        return picture->newImage();
+    };
+    const Image asked = draw();
+    question->setVisible(false);
+    const Image bare = draw();
+    question->setVisible(true);
+    const Node* box = bar->getParent();
+    const int rim = static_cast<int>(box->convertToWorldSpace({0, box->getContentSize().height}).y) - 2;
+    const Rect words = question->getWorldBoundingBox();
+    int lowest = asked.getHeight();
+    for (int y = rim - 30; y < static_cast<int>(words.maxY()); ++y) {
+        for (int x = static_cast<int>(words.minX()); x < static_cast<int>(words.maxX()); ++x) {
+            const int row = asked.getHeight() - 1 - y;
+            if (asked.at(x, row) != bare.at(x, row)) lowest = std::min(lowest, y);
+        }
+    }
+    // The box covers what runs into it, so ink that shows right over the rim is ink that reaches it.
+    EXPECT_GT(lowest, rim + 1) << "the question's descenders touch the box";
 
     game.tap(picture("Button/No.png").in(offer));
     game.waitFor("MESSAGE_CONFIRM_GAMEOVER");
