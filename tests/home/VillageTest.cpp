@@ -63,6 +63,18 @@ TEST_F(Spots, ATapGivesTheWholeUnitsTimesTheMagnification) {
     }
 }
 
+TEST_F(Spots, AReadySpotsParticleStandsAHundredPointsBelowItsButton) {
+    user.initWithData({{"my_materials_spots", engine::Dictionary{{"1", "1000"}}}});
+    klinToBase* spot = show(klinToBase::create({1, {{2, 100}}, 300, 4, std::make_shared<VillageStock>()}));
+    const engine::Node* particle = spot->getChildByTag(101);
+    ASSERT_NE(particle, nullptr);
+    // The button stands at the middle of the spot, a fifth of its height up.
+    const engine::Size size = spot->getContentSize();
+    EXPECT_NEAR(particle->getPositionX(), size.width / 2, 0.01);
+    EXPECT_NEAR(particle->getPositionY(), size.height / 5 - 100, 0.01);
+    EXPECT_FLOAT_EQ(particle->getScale(), 0.3f);
+}
+
 TEST_F(Spots, TheClockChargesOpenSpotsBySecondsUpToTheirMaximum) {
     user.setMaterialElapsedTimeList({898, -1, 0, 3600, 5});
     MaterialSpotManager::sharedInstance()->startMonitoring();

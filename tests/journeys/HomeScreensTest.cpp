@@ -92,6 +92,11 @@ TEST_F(HomeScreens, AHarvestIsSentOnLeavingAndSurvivesARestart) {
         // The lines of the harvest stand clear of the tabs, upright and turned.
         for (int turn = 0; turn < 2; ++turn) {
             EXPECT_TRUE(standsClearOfTheTabs(ofType<TakeMaterialInfoLabel>())) << turn;
+            // Upright at the window's edge less half the label; turned a tab's width further in.
+            const engine::Node* line = game.find(ofType<TakeMaterialInfoLabel>());
+            EXPECT_NEAR(line->getParent()->convertToWorldSpace(line->getPosition()).x,
+                        engine::winSize().width - 125 - (turn == 0 ? 0 : 116), 0.01)
+                << turn;
             game.rotate();
             game.step(2);
         }

@@ -238,7 +238,7 @@ void VillageLayer::deleteLabel(const Value& label) {
 }
 
 void VillageLayer::placeLabels() {
-    // Off the window's edge, which a short window's pillar borders, and turned clear of the tabs down the right side.
-    const float x = winSize().width - TakeMaterialInfoLabel::kSize.width / 2 - byOrientation(10, 116);
+    // Turned, clear of the tabs down the right side.
+    const float x = winSize().width - TakeMaterialInfoLabel::kSize.width / 2 - byOrientation(0, 116);
     for (Node* label : shownLabels_) label->setPosition(x, kLabelY);
 }

@@ -23,6 +23,7 @@ constexpr Point kButtonAnchor{0.5f, 0.2f};
 
 constexpr float kRiseSeconds = 0.2f, kFallSeconds = 0.67f, kFadeSeconds = 0.3f;
 constexpr float kHopHeight = 100;
+constexpr float kParticleDrop = 100;
 constexpr int kScatter = 300;
 
 /// One of 0 to `count` - 1. A generator of its own leaves the battle's random sequence alone.
@@ -112,8 +113,7 @@ void klinToBase::setParticle() {
                                                   : "stateless/Map/TreasureChest_PassAway.plist");
     if (!particle_) return;
     particle_->setScale(0.3f);
-    // It rises from the brew, which stands at 0.7 of the kiln's height in its picture.
-    add(particle_, getContentSize().at(0.5f, 0.7f), kEffectZ, kParticleTagBase + setup.type);
+    add(particle_, button_->getPosition() - Point(0, kParticleDrop), kEffectZ, kParticleTagBase + setup.type);
 }
 
 void klinToBase::removeParticle() {
