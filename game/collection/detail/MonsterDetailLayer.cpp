@@ -22,6 +22,8 @@ namespace {
 constexpr int kBackgroundZ = -10;
 constexpr int kBackgroundTag = 200;
 constexpr int kStarsZ = 101;
+/// The star layer's, whose top is the window's.
+constexpr float kStarsHeight = 100;
 constexpr int kMenuZ = 110;
 constexpr int kErrorDialogZ = 1000;
 constexpr int kTouchPriority = -127;
@@ -67,9 +69,7 @@ MonsterDetailLayer* MonsterDetailLayer::openOverScreen(Node* screen) {
 void MonsterDetailLayer::initialize() {
     setHeadline("HlPicturebookGrimoire.png");
     setBackgroundCCBI(1);
-    // Above the picture, which stands in the middle of an upright window and in the right half of one on its side.
-    // Upright, the band above the headline is where the hidden header was, so the stars stand under the headline.
-    stars_ = addPinned(Node::create(), kStarsZ, fromTopLeft(0, -300), fromTop(32, -100));
+    stars_ = addPinned(Node::create(), kStarsZ, fromTopLeft(0, -kStarsHeight));
     facts_ = add(GrimoireFactsPanel::create(), {0, 0});
 
     menu_ = add(Menu::create(), {0, 0}, kMenuZ);
