@@ -187,6 +187,13 @@ TEST_F(Party, AMemberAndASwordChangeOnTheServerAndInTheLocalTables) {
         Game& game = launchToMap();
         openSheetItem(game, Tab::Grimoire, "MenuParty.png");
         game.waitFor(text("1/5"));
+        // The arrows stand at 0.4 of the height upright, 70 above the middle turned.
+        for (int turn = 0; turn < 2; ++turn) {
+            const float height = engine::winSize().height;
+            EXPECT_NEAR(centerOf(game.waitFor(nextArrow)).y, turn == 0 ? 0.4f * height : height / 2 + 70, 0.5f) << turn;
+            game.rotate();
+            game.step(2);
+        }
         shootBothWays(game, "party");
 
         // The fifth slot is free; the gloombat joins the party there.

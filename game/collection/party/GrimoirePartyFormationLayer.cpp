@@ -252,8 +252,7 @@ void PartiesPagerSelectorLayer::setLandscapeLayout() {
 
 void PartiesPagerSelectorLayer::placeArrows() {
     const float inset = byOrientation(25.f, 50.f);
-    // Upright, the arrows stand between the party and its sword, where they cover neither.
-    arrowMenu->setPositionY(byOrientation(winSize().height * 0.34f, winSize().height * 0.5f + 70));
+    arrowMenu->setPositionY(byOrientation(winSize().height * 0.4f, winSize().height * 0.5f + 70));
     nextArrow->setPositionX(winCenter().x - inset);
     previousArrow->setPositionX(inset - winCenter().x);
 }
