@@ -37,4 +37,11 @@ TEST_F(SwordUpgrade, ALevelWithoutRequirementsIsOfferedAsTheLevelsAllow) {
     }
 }
 
+TEST_F(SwordUpgrade, TheRequirementCaptionStandsAtItsPlaceInItsFrame) {
+    PowerupSwordLayer* screen = show(PowerupSwordLayer::CreateWithSwordsData(sword(999, 1, 5, 9)));
+    Node* caption = game.waitFor(localized("MESSAGE_POWERUP_REQ_SWORD").in(screen));
+    EXPECT_EQ(caption->getPosition(), Point(10, 130));
+    EXPECT_EQ(caption->getAnchorPoint(), Point(0, 0.5f));
+}
+
 }  // namespace

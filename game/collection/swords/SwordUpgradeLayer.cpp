@@ -31,8 +31,7 @@ enum Depth {
 constexpr Size kSwordFrameSize{590, 150};
 constexpr Size kRequirementFrameSize{576, 171};
 constexpr Point kRequirementFramePlace{0, 26};
-/// Clear of the frame's trim, which the caption touched at 10.
-constexpr float kCaptionLeft = 22;
+constexpr Point kCaptionPlace{10, 130};
 constexpr Size kButtonSize{200, 62};
 constexpr float kFontSize = 27;
 constexpr float kTileSide = 95, kTileScale = 0.83f, kTileStep = 90;
@@ -95,7 +94,7 @@ void SwordUpgradeLayer::setLayers() {
                                             kRequirementFramePlace, kRequirementFrameZ)) {
         LabelTTF* caption = LabelTTF::create(CCLocalizedString(getRequirementCaption()), "Thonburi", kFontSize);
         caption->setAnchorPoint(anchor::Left);
-        frame->add(caption, {kCaptionLeft, 130}, kCaptionZ);
+        frame->add(caption, kCaptionPlace, kCaptionZ);
     }
     setMaterials();
 
