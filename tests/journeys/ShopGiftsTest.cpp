@@ -211,6 +211,12 @@ TEST_F(ShopGifts, TheFirstLoginOfADayBringsItsBonus) {
         game.waitFor(ofType<TotalLoginDialogLayer>());
         game.step(20);
         game.screenshot("login_bonus");
+        // One word for every count of days, the first too; "received" at its own place on the board.
+        const Query bonus = ofType<TotalLoginDialogLayer>();
+        EXPECT_TRUE(game.shows(localized("MESSAGE_TOTAL_LOGIN_DATE").in(bonus)));
+        EXPECT_LT(centerOf(game.waitFor(localized("WORD_GET").in(bonus)))
+                      .distance(engine::winCenter() + engine::Point(220, -20)),
+                  0.5f);
         game.tap(picture("stateless/Button/OK.png").in(ofType<TotalLoginDialogLayer>()));
         waitForMap(game);
         EXPECT_EQ(waitingGifts(), 1);

@@ -21,7 +21,6 @@ constexpr char kDigitSheet[] = "texPack/countDown.plist";
 constexpr Point kDigitPositions[] = {{-160, 100}, {-64, 100}, {32, 100}};
 constexpr float kDigitWidth = 92, kDaysGap = 8;
 constexpr float kMessageWidthShare = 0.7f;
-constexpr float kGetGap = 12;
 constexpr Color3 kMessageColor{244, 200, 122};
 constexpr float kLandscapeDrop = 50;
 
@@ -56,8 +55,7 @@ void TotalLoginDialogLayer::setLayer() {
     const int totalDays = TotalLoginModel::getInstance()->getTotalDays();
     setDaysNumber(totalDays);
     // The word starts a little after the units digit, whatever its length in the language.
-    const char* daysWord = totalDays == 1 ? "MESSAGE_TOTAL_LOGIN_FIRST_DATE" : "MESSAGE_TOTAL_LOGIN_DATE";
-    LabelFactory* days = board_->add(LabelFactory::create(CCLocalizedString(daysWord), 64),
+    LabelFactory* days = board_->add(LabelFactory::create(CCLocalizedString("MESSAGE_TOTAL_LOGIN_DATE"), 64),
                                      fromMiddle({kDigitPositions[2].x + kDigitWidth / 2 + kDaysGap, 80}), kLabelZ);
     days->setAnchorPoint(anchor::Left);
 
@@ -68,12 +66,7 @@ void TotalLoginDialogLayer::setLayer() {
         label->setColor(kMessageColor);
         const float widest = kBoardSize.width * kMessageWidthShare;
         if (label->getContentSize().width > widest) label->setScale(widest / label->getContentSize().width);
-        // "Received" follows the gift's name on its baseline, however short the name is.
-        const Point messageRight = label->getPosition() + Point(label->getScaledSize().width / 2, 0);
-        LabelFactory* get = board_->add(LabelFactory::create(CCLocalizedString("WORD_GET"), 27), messageRight, kNoteZ);
-        get->setAnchorPoint({0, 0.5f});
-        get->setPosition(messageRight.x + kGetGap,
-                         messageRight.y - (label->getScaledSize().height - get->getContentSize().height) / 2);
+        board_->add(LabelFactory::create(CCLocalizedString("WORD_GET"), 27), fromMiddle({220, -20}), kNoteZ);
         board_->add(LabelFactory::create(CCLocalizedString("MESSAGE_TOTAL_LOGIN_GET_PRESENT"), 27),
                     fromMiddle({0, -80}), kNoteZ);
     }
