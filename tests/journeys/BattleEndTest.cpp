@@ -97,7 +97,7 @@ TEST_F(BattleEnd, AWonFloorShowsItsClearAndResultAndComesBackToTheMap) {
     EXPECT_FALSE(BattleModel::canLoad());
 }
 
-TEST_F(BattleEnd, TheFloorThatAWinRevealsShinesWithinTheWindow) {
+TEST_F(BattleEnd, TheFloorThatAWinRevealsComesIntoViewWithTheIconsJump) {
     Game& game = launch({.emptyScene = true});
     startBattle(game, {.waves = {{weakling}}});
     cutUntilWon(game);
@@ -106,9 +106,9 @@ TEST_F(BattleEnd, TheFloorThatAWinRevealsShinesWithinTheWindow) {
     tapThroughResult(game, {.untilTreasure = true});
     if (game.find<TresureDialog>()) game.tap(dialogOk.in(ofType<TresureDialog>()), 10);
     game.waitUntilGone(ofType<BattleResultLayer>(), 60);
-    // While it shines, before the player's icon jumps to it and the view follows.
+    // The view stays while the floor shines, and follows the player's icon when it jumps there.
     game.waitFor(floorButton(1, 2), 10);
-    game.wait(0.7);
+    game.wait(4);
     const Rect shown = game.waitFor(floorButton(1, 2))->getWorldBoundingBox();
     EXPECT_GE(shown.minX(), 0);
     EXPECT_LE(shown.maxX(), winSize().width);

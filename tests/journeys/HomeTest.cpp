@@ -223,6 +223,25 @@ TEST_F(Home, AWonFortOpensAndRevealsTheRoadAndTheSideFloor) {
     EXPECT_EQ(map->getBattleScenarioId(), MapLayerModel::kNoBattle);
 }
 
+TEST_F(Home, ASideFloorRevealedOutOfViewLeavesTheViewWhereItIs) {
+    clearUpTo(6);
+    Game& game = launchToMap();
+    MapLayerModel* map = MapLayerModel::getInstance();
+    auto* layer = game.find<MapLayer>();
+    auto* view = layer->findAncestor<ScrollView>();
+    // The floor that the win reveals stands a little beyond the right edge of the view.
+    const Point hidden = layer->convertToWorldSpace(map->getFloorModelFromScenarioId(6, 1)->getPoint());
+    view->setContentOffset(view->getContentOffset() + Point(winSize().width + 100 - hidden.x, 0));
+    game.step();
+    const Point before = view->getContentOffset();
+
+    map->setBattle({6, 1, false});
+    game.find<MapScene>()->battleResultProc();
+    game.wait(4);
+    EXPECT_EQ(game.count(floorButton(2, 6).evenIfHidden()), 1);
+    EXPECT_EQ(view->getContentOffset(), before);
+}
+
 TEST_F(Home, SideFloorsAreRevealedOneByOneAndOnlyOnce) {
     clearUpTo(6);
     Game& game = launchToMap();

@@ -10,7 +10,6 @@
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "game/ui/photos/CCAsyncSprite.h"
 #include "game/ui/screens/LayerUtill.h"
-#include "game/ui/screens/OrientedLayout.h"
 #include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
@@ -27,8 +26,6 @@ constexpr int kFriendItemTag = 98989;
 
 constexpr float kSmallestZoomWithLabels = 0.4f;
 constexpr float kFocusSeconds = 0.5f;
-/// The header above the map and the tab menu below it, which a revealed floor must clear.
-constexpr float kHeaderHeight = 90, kTabMenuHeight = 110;
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kJumpHeight = 100;
 
@@ -191,24 +188,10 @@ void MapLayer::setMyIcon() {
 // ---- The view
 
 void MapLayer::focusOnMyIcon(bool animated) {
-    focusOn(model_->getMyPoint(), animated);
-}
-
-void MapLayer::focusOn(Point point, bool animated) {
     auto* view = findAncestor<ScrollView>();
     if (!view) return;
-    const Point offset = view->clampOffset(winCenter() - point * getScale());
+    const Point offset = view->clampOffset(winCenter() - model_->getMyPoint() * getScale());
     animated ? view->setContentOffsetInDuration(offset, kFocusSeconds) : view->setContentOffset(offset);
-}
-
-void MapLayer::bringIntoView(Point point) {
-    const Point shown = convertToWorldSpace(point);
-    const Size half = floorSize_ * getScale() / 2;
-    // The tab menu stands below the map upright, and in columns at its sides when turned.
-    const float side = isWindowLandscape() ? kTabMenuHeight : 0, bottom = isWindowLandscape() ? 0 : kTabMenuHeight;
-    const bool inside = shown.x - half.width >= side && shown.x + half.width <= winSize().width - side &&
-                        shown.y - half.height >= bottom && shown.y + half.height <= winSize().height - kHeaderHeight;
-    if (!inside) focusOn((model_->getMyPoint() + point) / 2, true);
 }
 
 void MapLayer::stopFocusOnMyIcon() {
@@ -275,7 +258,6 @@ void MapLayer::jumpToNextScenario(int scenarioId, int branch) {
     if (onMainPath) then = bind(this, [this, scenarioId] { jumpToNextAnimation(scenarioId); });
     add(MapEffects::createReveal(copy, then), floor->getPoint(), kFloorZ);
     addFloorButton(floor, kFloorZ);
-    bringIntoView(floor->getPoint());
 }
 
 void MapLayer::jumpToNextAnimation(int scenarioId) {

@@ -60,11 +60,6 @@ private:
     void setMyIcon();
     engine::Point iconOffset() const;
     void jumpToNextAnimation(int scenarioId);
-    /// Scrolls the view so that the point of the map stands at its centre, as far as the map reaches.
-    void focusOn(engine::Point point, bool animated);
-    /// A floor revealed at or beyond the edge of the view would shine half hidden: the view moves half way towards
-    /// it, so that it shows beside the player's icon before the icon jumps there.
-    void bringIntoView(engine::Point point);
 
     void onFloorTouchUp(engine::Node* item);
     void onFriendIconTapped(engine::Node* item);
