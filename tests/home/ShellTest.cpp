@@ -210,21 +210,16 @@ TEST_F(TabMenu, EachSheetLiesOnItsOwnShadeAtTheWindowsCentre) {
     }
 }
 
-TEST_F(TabMenu, ASheetsShadeStaysUnderTheHeaderWhenTheWindowTurns) {
+TEST_F(TabMenu, ASheetsShadeKeepsItsWholeSizeAtTheMiddleWhenTheWindowTurns) {
     openTab(game, Tab::Grimoire);
-    const Query shade =
-        ofType<LayerColor>().in(&menu).where("the sheet's", [](Node* node) { return node->getZOrder() >= 0; });
-    EXPECT_EQ(game.find(shade)->getWorldBoundingBox().size.height, 600);
-    game.rotate();
-    game.step(2);
-    // The header's row is 45 high.
-    const Rect turned = game.find(shade)->getWorldBoundingBox();
-    EXPECT_LE(turned.maxY(), winSize().height - 45);
-    EXPECT_NEAR(turned.midY(), winSize().height / 2, 0.5f);
-    EXPECT_TRUE(game.shows("MenuParty.png"));
-    game.rotate();
-    game.step(2);
-    EXPECT_EQ(game.find(shade)->getWorldBoundingBox().size.height, 600);
+    for (int turn = 0; turn < 2; ++turn) {
+        game.rotate();
+        game.step(2);
+        const Rect shade = menu.getChildByTag(-49999)->getWorldBoundingBox();
+        EXPECT_EQ(shade.size, (Size{600, 600})) << turn;
+        EXPECT_EQ(Point(shade.midX(), shade.midY()), winCenter()) << turn;
+        EXPECT_TRUE(game.shows("MenuParty.png"));
+    }
 }
 
 TEST_F(TabMenu, ASceneThatEndsUnderAMovingSheetLeavesNoLock) {

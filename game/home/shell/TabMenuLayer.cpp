@@ -61,10 +61,7 @@ constexpr int kLargestBadge = 999;
 constexpr Color4 kDimColor{0, 0, 0, 128};
 constexpr Color4 kSheetColor{0, 0, 0, 126};
 constexpr Size kSheetSize{600, 600};
-/// A window on its side is too low for the whole shade of a sheet: it stops short of the header's row above.
-constexpr float kHeaderRowHeight = 45;
-/// The node of the shade's full size that holds the buttons and their badges, and keeps them in place when the shade
-/// is cut short.
+/// The node of the shade's size that holds the buttons and their badges.
 constexpr int kSheetContentTag = 1;
 constexpr int kButtonsPerRow = 3;
 constexpr float kPressedSheetButtonScale = 1.1f;
@@ -179,16 +176,6 @@ TabMenuItemLayer* TabMenuLayer::addSheetTab(int tab) {
 void TabMenuLayer::initPosition() {
     if (dimLayer_) dimLayer_->setContentSize(winSize());
     CCAndroidLayer::initPosition();
-    for (const TabLook& look : kTabs) {
-        if (Node* backdrop = look.sheetTag ? getChildByTag(look.sheetTag) : nullptr) fitShade(backdrop);
-    }
-}
-
-void TabMenuLayer::fitShade(Node* shade) {
-    const float height = std::min(kSheetSize.height, winSize().height - 2 * kHeaderRowHeight);
-    shade->setContentSize({kSheetSize.width, height});
-    if (Node* content = shade->getChildByTag(kSheetContentTag))
-        content->setPosition(0, (height - kSheetSize.height) / 2);
 }
 
 void TabMenuLayer::cleanup() {
@@ -347,7 +334,6 @@ std::vector<MenuItem*> TabMenuLayer::showSheet(int tab, const std::vector<SheetB
     addPinned(shade, kTabs[tab].sheetZ, fromCenter())->setTag(kTabs[tab].sheetTag);
     Node* backdrop = shade->add(Node::create(), {0, 0}, 0, kSheetContentTag);
     backdrop->setContentSize(kSheetSize);
-    fitShade(shade);
     Menu* menu = backdrop->add(Menu::create(), {0, 0}, 0, kTabs[tab].sheetMenuTag);
     menu->setTouchPriority(TabMenuItemLayer::kSheetButtonPriority);
 

@@ -147,8 +147,6 @@ protected:
     virtual void showOtherMenu();
     /// Replaces the open sheet's buttons with these, three to a row, and answers their items in order.
     std::vector<engine::MenuItem*> showSheet(int tab, const std::vector<SheetButton>& buttons);
-    /// Sizes the shade under a sheet's buttons to the window.
-    static void fitShade(engine::Node* shade);
 
     /// Closes every open screen and folds the tab.
     void leaveSheet(TabMenuItemLayer* tab);
