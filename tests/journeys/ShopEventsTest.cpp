@@ -11,6 +11,7 @@
 #include "game/shop/events/EventLayer.h"
 #include "game/shop/events/OpenEventDialogLayer.h"
 #include "game/social/helpers/SelectHelperLayer.h"
+#include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
 #include "game/ui/text/LocalizedString.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
@@ -93,6 +94,12 @@ TEST_F(ShopEvents, TheListLeadsToTheFloorsAndAFloorToItsHelpers) {
     const Query firstFloor = text("Quiet Reading Room");
     game.waitFor(firstFloor);
     game.step(20);
+    // The floors alone, each row 150 high, the first at the top.
+    auto* floors = game.find<EventDetailLayer>();
+    const int rows = game.count(ofType<CCMenuItemSpriteWithTapSE>().in(floors));
+    EXPECT_FALSE(game.shows(banner(101)));
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(floors->getContentSize().height, 150.f * static_cast<float>(rows));
     game.screenshot("event_floors");
 
     // A drag that ends on a floor is no tap.

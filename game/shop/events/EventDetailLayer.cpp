@@ -289,22 +289,12 @@ void EventDetailLayer::displayFloorButton() {
     buttons_.clear();
     for (const auto& [id, floor] : chosen_->getFloorList())
         buttons_.push_back(createFloorButton(floor.get(), kListNameX));
-    // The dungeon's banner heads its floors, as the tower's picture heads the tower.
-    if (headPicture_) headPicture_->removeFromParent();
-    headPicture_ = Sprite::create(ImageStore::getEventImage(chosen_->getDungeonId()));
-    const float head = headPicture_ ? headPicture_->getContentSize().height + 2 * kBannerGap : 0;
-    const float height = static_cast<float>(buttons_.size()) * kFloorSize.height + head;
+    if (headPicture_) std::exchange(headPicture_, nullptr)->removeFromParent();
+    const float height = static_cast<float>(buttons_.size()) * kFloorSize.height;
     setContentSize({getContentSize().width, height});
-    if (headPicture_) {
-        headPicture_->setAnchorPoint(anchor::Top);
-        headPicture_->setPosition(2 * winSize().width, height - kBannerGap);
-        headPicture_->runAction(moveTo(kSlideTime, {winSize().width / 2, height - kBannerGap}));
-        addChild(headPicture_, kPictureZ);
-    }
     for (size_t index = 0; index < buttons_.size(); ++index) {
         buttons_[index]->setAnchorPoint(anchor::Bottom);
-        buttons_[index]->setPosition(2 * winSize().width,
-                                     height - head - static_cast<float>(index + 1) * kFloorSize.height);
+        buttons_[index]->setPosition(2 * winSize().width, height - static_cast<float>(index + 1) * kFloorSize.height);
     }
     replaceMenu();
     slideIn(0);

@@ -62,7 +62,7 @@ private:
     engine::Ref<DungeonFloorModel> floor_;
     engine::RefVector<engine::MenuItem> buttons_;
     engine::Menu* menu_ = nullptr;
-    /// The tower's picture, or a plain dungeon's banner, above its floors.
+    /// The tower's picture above its floors.
     engine::Sprite* headPicture_ = nullptr;
     bool tapFlag_ = true;
 };
