@@ -212,6 +212,19 @@ TEST_F(Widget, ABadgeIsGreyedWithItsNumberOnlyWhileDisabled) {
     }
 }
 
+TEST_F(Widget, ABadgesLabelIsOneWordWideAndStandsAtItsMiddle) {
+    BadgeSprite* badge = show(BadgeSprite::create("stateless/Base/ButtonFrame2Active.png"));
+    Node* number = badge->getChildByTag(0);
+    EXPECT_EQ(number->getContentSize().height, 400);
+    EXPECT_EQ(number->getPosition(), badge->getTextureRect().size.center());
+    badge->setString("12");
+    const Size word = number->getContentSize();
+    // Each word of a text stands on a line of its own.
+    badge->setString("1 2");
+    EXPECT_EQ(number->getContentSize().height, 2 * word.height);
+    EXPECT_LT(number->getContentSize().width, word.width);
+}
+
 TEST_F(Widget, LabelsChooseTheirFontAndSizeByPlatformAndLanguage) {
     const struct {
         Platform platform;

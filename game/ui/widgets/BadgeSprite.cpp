@@ -17,8 +17,12 @@ BadgeSprite* BadgeSprite::createWithFrame(SpriteFrame* frame) {
     if (!frame) return nullptr;
     auto* badge = make<BadgeSprite>();
     badge->setDisplayFrame(frame);
-    badge->label_ = badge->add(NumberLabelBMFont::createSmallLabel("0"), frame->getRect().size.center(), 0, 0);
-    return badge->label_ ? badge : nullptr;
+    // A line breaks at every word.
+    badge->label_ =
+        badge->add(NumberLabelBMFont::createSmallLabel("0", 1, TextAlign::Left), frame->getRect().size.center(), 0, 0);
+    if (!badge->label_) return nullptr;
+    badge->label_->setContentSize({badge->label_->getContentSize().width, 400});
+    return badge;
 }
 
 void BadgeSprite::setNumber(int number) {
