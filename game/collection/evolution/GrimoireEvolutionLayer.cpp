@@ -256,7 +256,8 @@ void GrimoireEvolutionLayer::setPortraitLayout() {
 }
 
 void GrimoireEvolutionLayer::setLandscapeLayout() {
-    // Turned, the title row and the sort button take the line that the description would stand on.
+    // 250 above the centre of a window on its side, which is always 640 high, the description would stand behind the
+    // title row and the sort button, and no other line is free: the title row and four rows of tiles fill the height.
     description_->setVisible(false);
     if (!grid_) return;
     grid_->centreUnderTurnedTitle(getSortButtonBestPotisionToWorld());
