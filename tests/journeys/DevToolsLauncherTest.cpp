@@ -297,6 +297,9 @@ TEST_F(DevTools, TheVirtualizingViewMakesThumbnailsOnlyForTheRowsInView) {
     EXPECT_EQ(view->getPlaces().back()->getPositionY(), VirtualizingScrollView::kBottomRowY);
     EXPECT_EQ(view->getPlaces()[579]->getPositionY(), VirtualizingScrollView::kBottomRowY + 116)
         << "the last row holds only two";
+    // The top row stands a tile's height under the window's top.
+    const Node* top = view->getPlaces()[0];
+    EXPECT_NEAR(top->getParent()->convertToWorldSpace(top->getPosition()).y, winSize().height - 106, 0.5f);
     const auto connected = [&] {
         std::vector<int> shown;
         for (size_t i = 0; i < view->getPlaces().size(); ++i) {
@@ -324,6 +327,12 @@ TEST_F(DevTools, TheVirtualizingViewMakesThumbnailsOnlyForTheRowsInView) {
         game.wait(1);
     }
     EXPECT_TRUE(view->getPlaces()[0]->isConnected()) << "and gets a new one back in view";
+
+    // Turned, the view takes the window again from its top.
+    ASSERT_TRUE(game.rotate());
+    game.step(2);
+    EXPECT_EQ(view->getViewSize(), winSize());
+    EXPECT_NEAR(top->getParent()->convertToWorldSpace(top->getPosition()).y, winSize().height - 106, 0.5f);
 }
 
 TEST_F(DevTools, TheSkillDialogTestShowsAnUnchargedSkill) {

@@ -261,7 +261,9 @@ TEST_F(DevTools, TheDatabaseViewerPagesThroughATableAndReturns) {
 
     game.tap(text(table));
     game.waitFor<LocalDBTable>();
-    EXPECT_TRUE(game.shows(text(LocalDBWatchScene::getColumnName(table).front()).evenIfHidden()));
+    // The grid opens at its top line and its first column.
+    EXPECT_NEAR(game.waitFor(text(LocalDBWatchScene::getColumnName(table).front()))->getWorldBoundingBox().minX(), 0,
+                0.5f);
     game.tap(text("Prev"));
     EXPECT_EQ(viewer->getOffset(), 0) << "the first page has none before it";
     int pages = 0;
@@ -364,6 +366,14 @@ TEST_F(DevTools, TheDialogViewerStepsThroughTheTextsWithinTheirEnds) {
     game.tap(hubButton("Dialogチェック"));
     auto* checker = game.waitFor<DialogChecker>();
     EXPECT_TRUE(game.shows(text("DialogChecker")));
+    // The page buttons stand clear of the board, upright and turned.
+    for (int turn = 0; turn < 2; ++turn) {
+        const Rect board = checker->getBoard()->getWorldBoundingBox();
+        for (const char* label : {"[  Prev  ]", "[  Next  ]"})
+            EXPECT_FALSE(game.waitFor(text(label))->getWorldBoundingBox().intersects(board)) << label << turn;
+        game.rotate();
+        game.step(2);
+    }
     game.tap(text("[  Prev  ]"));
     EXPECT_EQ(checker->getIndex(), 0);
     game.tap(text("[  Next  ]"));
@@ -394,20 +404,30 @@ TEST_F(DevTools, TheTipsViewerShowsBothKindsOfTips) {
     game.waitFor<TitleScene>();
 }
 
-TEST_F(DevTools, TheButtonViewerTurnsItsPagesRound) {
+TEST_F(DevTools, TheButtonViewerShowsEveryButtonPictureAndTurnsItsPagesRound) {
     openHub(game);
     game.tap(hubButton("ButtonCheck"));
     auto* checker = game.waitFor<ButtonLabelChecker>();
-    EXPECT_EQ(game.count(ofType<CCMenuItemSpriteWithTapSE>().in(ofType<ButtonLabelChecker>())),
-              ButtonLabelChecker::kPageSize);
     game.screenshot("devtools_buttons");
-    int pages = 1;
-    do {
-        game.tap(ofType<CCMenuItemSpriteWithTapSE>().in(ofType<ButtonLabelChecker>()));
-        ++pages;
-    } while (checker->getPage() != 0 && pages < 10);
-    EXPECT_EQ(checker->getPage(), 0);
-    EXPECT_GE(pages, 3);
+    // 55 pictures, fourteen to a page; a missing one would fail the test at its end.
+    const Query buttons = ofType<CCMenuItemSpriteWithTapSE>().in(ofType<ButtonLabelChecker>());
+    // No button stands over another, upright or turned.
+    for (int turn = 0; turn < 2; ++turn) {
+        const std::vector<Node*> shown = buttons.all();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(shown[i]->getWorldBoundingBox().intersects(shown[j]->getWorldBoundingBox()))
+                    << i << " " << j << " " << turn;
+            }
+        }
+        game.rotate();
+        game.step(2);
+    }
+    for (const auto& [page, count] : {std::pair{0, 14}, {1, 14}, {2, 14}, {3, 13}, {0, 14}}) {
+        EXPECT_EQ(checker->getPage(), page);
+        EXPECT_EQ(game.count(buttons), count) << page;
+        game.tap(buttons);
+    }
     game.tap(text("[Back Title]"));
     game.waitFor<TitleScene>();
 }
@@ -666,6 +686,24 @@ TEST_F(DevTools, TheStorySettingHandsTheChosenLessonToTheBattle) {
     game.waitUntilGone(ofType<DebugPlayScriptSettingScene>());
     ASSERT_TRUE(battle().tutorialState.storyHandler);
     EXPECT_EQ(battle().tutorialState.storyHandler->getStoryId(), "2030");
+}
+
+/// A window of a tablet, on its side.
+class ShortWindowDevTools : public StageTest {
+protected:
+    ShortWindowDevTools() : StageTest({.size = {1024, 768}}) {}
+};
+
+TEST_F(ShortWindowDevTools, TheSamplersButtonsStandWholeOverTheColumnsOfFigures) {
+    startBattle(game);
+    openDeveloperMenu(game);
+    game.tap(text("BattleSimulation"));
+    game.waitFor<BattleSampling::BattleSamplingScene>();
+    // The column of figures begins 414 points left of the window's right edge, under the end of Return.
+    const Rect button = game.waitFor(text("Return"))->findAncestor<ControlButton>()->getWorldBoundingBox();
+    ASSERT_GT(button.maxX() - 5, winSize().width - 414);
+    const Color4 rim = game.colorAt({button.maxX() - 5, button.midY()});
+    EXPECT_NE(Color3(rim.r, rim.g, rim.b), Color3(255, 102, 0));
 }
 
 TEST_F(DevTools, TheSamplerPlaysTheStageByItselfAndKeepsItsFigures) {

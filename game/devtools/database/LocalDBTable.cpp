@@ -47,7 +47,8 @@ bool LocalDBTable::init(const std::vector<std::string>& columns, const std::vect
     scrollView_ = ScrollView::create(view, content_);
     scrollView_->setDirection(ScrollDirection::Both);
     scrollView_->setBounceable(false);
-    scrollView_->setContentOffset(scrollView_->minContainerOffset());
+    // The top line, from its first column.
+    scrollView_->setContentOffset({0, scrollView_->minContainerOffset().y});
     addChild(scrollView_, 0, kScrollViewTag);
     content_->setTag(kContentTag);
     setContentSize(view);

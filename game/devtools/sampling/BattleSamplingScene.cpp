@@ -20,6 +20,7 @@ constexpr Color4 kPanelColour{255, 102, 0, 255};
 constexpr char kFont[] = "Arial-BoldMT";
 constexpr float kFontSize = 24;
 constexpr float kWidgetGap = 10;
+constexpr int kButtonsZ = 1;
 constexpr Point kParameterStart{95, 569};
 constexpr int kComboStep = 20;
 /// The highest level that has critical shoot files, and how many files each level has.
@@ -323,7 +324,8 @@ bool BattleSamplingScene::init() {
     if (!Layer::init()) return false;
     fileUtils().addSearchPath("extensions");
     top_ = add(TopLayer::create(), {});
-    buttons_ = add(ButtonLayer::create(), {});
+    // In a short window on its side the figures' columns reach under the row of buttons, which stays whole above them.
+    buttons_ = add(ButtonLayer::create(), {}, kButtonsZ);
     left_ = add(LeftParameterLayer::create(), {});
     right_ = add(RightParameterLayer::create(), {});
     layOut();

@@ -1,7 +1,6 @@
 #include "game/devtools/viewers/ButtonLabelChecker.h"
 
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
-#include "game/ui/text/LocalizedString.h"
 
 using namespace engine;
 
@@ -71,10 +70,7 @@ const char* const kButtonPictures[] = {
 }  // namespace
 
 bool ButtonLabelChecker::init() {
-    // A picture that this build does not ship is left out rather than shown as an empty frame.
-    for (const char* path : kButtonPictures) {
-        if (LocalizedString::existFile(getLocaleImagePath(path))) paths_.emplace_back(path);
-    }
+    paths_.assign(std::begin(kButtonPictures), std::end(kButtonPictures));
     return DebugSceneBase::init();
 }
 
@@ -101,6 +97,11 @@ void ButtonLabelChecker::showPage() {
     std::vector<int> rows((end - first) / kColumns, kColumns);
     if ((end - first) % kColumns != 0) rows.push_back(static_cast<int>((end - first) % kColumns));
     menu_->alignItemsInColumns(rows);
+    // The columns at a third and two thirds of an upright window are closer than a button is wide: there they stand
+    // at the quarters.
+    if (winSize().width / 3 < kButtonSize.width) {
+        for (Node* item : menu_->getChildren()) item->setPositionX(item->getPositionX() * 3 / 2);
+    }
     menu_->setContentSize(winSize());
     menu_->setPosition(winCenter());
     addChild(menu_);

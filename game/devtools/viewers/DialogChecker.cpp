@@ -18,6 +18,7 @@ constexpr int kSliderZ = 10;
 constexpr int kTopZ = 99999999;
 constexpr int kSliderTouchPriority = -130;
 constexpr float kSliderScale = 0.95f;
+constexpr float kPagingGap = 10;
 
 }  // namespace
 
@@ -111,8 +112,12 @@ void DialogChecker::layOut() {
     okMenu_->setPosition(centre + Point(0, -kBoardSize.height / 2 + 75));
     caption_->setPosition({centre.x, window.height - 90});
     slider_->setPosition({centre.x, window.height - 140});
+    // Beside the board where the window leaves room for them, else just below it.
+    const bool beside = prevItem_->getContentSize().width <= (window.width - kBoardSize.width) / 2;
+    const float y =
+        beside ? centre.y : centre.y - kBoardSize.height / 2 - prevItem_->getContentSize().height / 2 - kPagingGap;
     prevItem_->setAnchorPoint({0, 0.5f});
-    prevItem_->setPosition({0, centre.y});
+    prevItem_->setPosition({0, y});
     nextItem_->setAnchorPoint({1, 0.5f});
-    nextItem_->setPosition({window.width, centre.y});
+    nextItem_->setPosition({window.width, y});
 }

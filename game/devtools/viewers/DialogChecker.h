@@ -15,6 +15,7 @@ public:
     bool init() override;
 
     int getIndex() const { return index_; }
+    engine::Node* getBoard() const { return board_; }
 
     void setPortraitLayout() override;
     void setLandscapeLayout() override;

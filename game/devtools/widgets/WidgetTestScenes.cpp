@@ -1,5 +1,6 @@
 #include "game/devtools/widgets/WidgetTestScenes.h"
 
+#include "game/app/Notifications.h"
 #include "game/battle/flow/model/BattleGrimoireModel.h"
 #include "game/collection/grids/PagingView.h"
 #include "game/collection/grids/ThumbImageLayer.h"
@@ -134,9 +135,16 @@ void VirtualizingScrollView::update(float /*delta*/) {
 bool VirtualizingScrollViewTest::init() {
     if (!Layer::init()) return false;
     view_ = VirtualizingScrollView::create();
-    view_->setViewSize(winSize());
+    fitWindow();
     addChild(view_);
+    notifications().addObserver(notice::kOrientationChanged, bind(this, &VirtualizingScrollViewTest::fitWindow));
     return true;
+}
+
+void VirtualizingScrollViewTest::fitWindow() {
+    view_->setViewSize(winSize());
+    // The view's own offset shows the top only of a view 200 high.
+    view_->setContentOffset({0, view_->getViewSize().height - view_->getContentHeight()});
 }
 
 // The skill dialog

@@ -79,6 +79,9 @@ public:
     VirtualizingScrollView* getView() const { return view_; }
 
 private:
+    /// The view takes the window and shows its top, as the window turns too.
+    void fitWindow();
+
     VirtualizingScrollView* view_ = nullptr;
 };
 
