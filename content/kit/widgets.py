@@ -214,10 +214,15 @@ def star_row(count, size=32, colour=GOLD):
     return picture
 
 
-def banner(text, scene, icon=None, colour=GOLD, note=None):
-    """A framed advertisement on a backdrop picture: a title, an emblem to its left and a smaller line below."""
+def banner(text, scene, icon=None, colour=GOLD, note=None, foot=0):
+    """A framed advertisement on a backdrop picture: a title, an emblem to its left and a smaller line below.
+
+    With a foot, the scene calms to dark along that many points of the bottom edge, where the game writes its own
+    small lines, so that a glint of the scene does not read as a letter beside them."""
     width, height = scene.size
     picture = scene.masked(scene.area(4, 12))
+    if foot:
+        picture.fill(rect(4, height - foot, width - 8, foot - 4), linear(rgba(INK, 0), (0.45, rgba(INK, 0.75)), rgba(INK, 0.9)))
     left = 20
     if icon:
         side = min(height * 0.72, width * 0.26)

@@ -9,6 +9,8 @@ LANGUAGES = ("ja", "en", "ko", "zh-Hant")
 ACHIEVEMENT = 92
 # Each event floor's first clear gives twice its experience in mana.
 MANA_TREASURE = 3
+# The list writes the time left and the drops left in the bottom 40 points of a banner.
+FOOT = 50
 
 # id: (kind, type, the days of the week on which it is open (1 Monday), benefit type and value, drop limit, scene, mood,
 # emblem, name)
@@ -96,7 +98,7 @@ def battles_of(floors):
 def build_banners():
     for dungeon, (kind, _type, _days, _benefit, _value, _limit, scene, mood, mark, words) in EVENTS.items():
         localized(cdn(f"Images/Event/Event{dungeon:04}_{{}}.png"), words,
-                  lambda text: banner(text, backdrop(scene, 560, 160, mood, dungeon), icon=mark))
+                  lambda text: banner(text, backdrop(scene, 560, 160, mood, dungeon), icon=mark, foot=FOOT))
     tower = EVENTS[ACHIEVEMENT + 100]
     localized(cdn(f"Images/Event/EventDetail{ACHIEVEMENT + 100:04}_{{}}.png"), tower[-1],
               lambda text: banner(text, backdrop("arcane", 560, 300, "gloom", 11), icon="crown"))
