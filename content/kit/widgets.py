@@ -132,8 +132,10 @@ def localized_button(path, words, width=200, height=64, pressed=None, disabled=N
 
 
 def caption(text, width=140, height=44, colour=IVORY):
-    """The words alone, for the buttons whose frame the game adds."""
-    return label(text, min(32, height * 0.66), colour, (width, height))
+    """The words alone, for the buttons whose frame the game adds. Long words keep clear of the picture's ends,
+    where the frame's rounded rim turns, so that they never fill the button to its rim."""
+    side = height * 0.3
+    return Picture(width, height).put(label(text, min(32, height * 0.66), colour, (width - 2 * side, height)))
 
 
 def headline(text, width=420, height=64, icon=None):
