@@ -53,6 +53,8 @@ def _build(kind, file, premium):
                   at=centre(x, y - 40), scale=(1, 0.45), play=each(
                       lambda t: {"scale": [(0, (0, 0)), (t["flash"] * 0.8 + 0.2, (1, 0.45), "backOut")]})),
             emitter("view/Gacha/MotesGold.plist" if premium else "view/Gacha/Motes.plist", at=centre(x, y - 60)),
+            # Behind the grimoire, so that at rest no glint stands on its face.
+            *([emitter("view/Gacha/Swirl.plist", at=centre(x, y))] if premium else []),
             light("view/Gacha/Glow.png", at=centre(x, y), scale=1.4, opacity=0, play=each(
                 lambda t: {"opacity": [(0, 0), (t["flash"] - 0.1, 255), (t["flash"] + 0.5, 0)],
                            "scale": [(0, 0.2), (t["flash"], 1.6, "out")]})),
@@ -64,7 +66,6 @@ def _build(kind, file, premium):
             nodes.append(light("view/Gacha/Silhouette.png", at=centre(x, y), member="m_girl_show_flash", opacity=0,
                                play=each(lambda t: {"opacity": [(0, 0), (t["flash"], 255), (t["flash"] + 0.6, 0)],
                                                     "scale": [(0, 1), (t["flash"], 1), (t["flash"] + 0.6, 1.15, "out")]})))
-            nodes.append(emitter("view/Gacha/Swirl.plist", at=centre(x, y)))
         nodes += [
             light("view/Gacha/Shockwave.png", at=centre(x, y), opacity=0, play=each(
                 lambda t: {"opacity": [(0, 0), (t["flash"], 255), (t["flash"] + 0.5, 0)],
