@@ -39,10 +39,12 @@ def sheet(path, frames):
 
 
 def bitmap_font(path, size, characters=ASCII, colour=IVORY, outline=INK, grand=False, slant=0, font=None, spacing=0,
-                drawn_as=None, baseline=0.94):
+                drawn_as=None, baseline=0.94, contained=False):
     """Saves a .fnt and its .png; lines are 1.2 times `size` high, with the baseline `baseline` times `size` below a
     line's top. `grand` gives the metal letters of titles. `drawn_as` maps a character to the Words that its glyph shows
-    instead, so that one text reads well in each language's font. Leave a font that the game tints in IVORY."""
+    instead, so that one text reads well in each language's font. Leave a font that the game tints in IVORY. A
+    `contained` font's advances hold the whole of each glyph, its outline and its lean included, so that a text never
+    paints outside its width: for figures that the game scales to a width and sets side by side."""
     line_height, baseline, margin = round(size * 1.2), round(size * baseline), math.ceil(size * 0.12) + 2
     glyphs, metrics = {}, {}
     for character in sorted(set(characters) - {"\n"}):
@@ -55,6 +57,9 @@ def bitmap_font(path, size, characters=ASCII, colour=IVORY, outline=INK, grand=F
         left, top = math.floor(left) - margin, math.floor(top) - margin
         glyph, shape = Picture(width + 2 * margin + 1, height + 2 * margin + 1), shape.moved(-left, -top)
         glyphs[character] = paint_title(glyph, shape, size, colour) if grand else paint_label(glyph, shape, size, colour, outline)
+        ink = glyph.image().getbbox() if contained else None
+        if ink:
+            left, advance = -ink[0], ink[2] - ink[0]
         metrics[character] = f"xoffset={left} yoffset={baseline + top} xadvance={round(advance + size * 0.04 + spacing)}"
 
     packed, places = _pack(glyphs)

@@ -14,7 +14,8 @@ def build_texts():
 
 def build_fonts():
     # The game tints all of these, or a part of them.
-    bitmap_font("font/FNT_NumberBlackBordered.fnt", 50, "0123456789+-,./x% ", WHITE, BLACK, slant=0.12)
+    # Each member's attack is scaled to the member's width, and the members stand side by side.
+    bitmap_font("font/FNT_NumberBlackBordered.fnt", 50, "0123456789+-,./x% ", WHITE, BLACK, slant=0.12, contained=True)
     bitmap_font("font/Fnt_WhiteLine.fnt", 32, ASCII, WHITE)
     bitmap_font("font/attack_turn_font.fnt", 36, "0123456789- " + "".join(TURNS_LEFT), WHITE)
 
