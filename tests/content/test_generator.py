@@ -154,14 +154,40 @@ class GeneratorTest(unittest.TestCase):
                 x, y, width, height = (listing["frames"][str(n)][key] for key in ("x", "y", "width", "height"))
                 self.assertEqual(image.crop((x, y, x + width, y + height)).getcolors(), [(9 * n * (70 - 6 * n), (n * 20, 128, 0, 255))])
 
-    def test_long_words_stay_inside_their_box_in_every_language(self):
+    def test_long_words_stay_inside_their_box_clear_of_its_ends_in_every_language(self):
         self.job("words", "localized('w.png', ('とても長い長い長い言葉', 'An uncommonly long caption', '아주 길고 긴 단어입니다', '非常非常非常長的詞語'), caption)",
                  "from kit.art import *")
         self.generate()
         for folder in ("ja", "en", "ko", "zh-Hant"):
             with Image.open(self.out / "package" / folder / "w.png") as image:
                 left, _, right, _ = image.getchannel("A").getbbox()
-                self.assertTrue(0 < left < 10 and image.width - 10 < right < image.width, folder)
+                # A button's frame turns its rim within about a quarter of its height of each end.
+                clear = image.height / 4
+                self.assertTrue(clear < left < clear + 10 and image.width - clear - 10 < right < image.width - clear, folder)
+
+    def test_a_contained_font_paints_each_glyph_within_its_advance(self):
+        self.job("fonts", "bitmap_font('loose.fnt', 50, '0189', slant=0.12)\n"
+                          "bitmap_font('contained.fnt', 50, '0189', slant=0.12, contained=True)",
+                 "from kit.art import *")
+        self.generate()
+
+        def overhangs(font):
+            """How far each glyph's paint reaches before its pen and past its advance."""
+            reaches = []
+            with Image.open(self.out / "package" / f"{font}.png") as image:
+                for line in self.read(f"package/{font}.fnt").splitlines():
+                    if not line.startswith("char "):
+                        continue
+                    fields = {key: int(value) for key, value in (field.split("=") for field in line.split()[1:])}
+                    x, y, width, height = (fields[key] for key in ("x", "y", "width", "height"))
+                    left, _, right, _ = image.crop((x, y, x + width, y + height)).getchannel("A").getbbox()
+                    reaches.append((-(fields["xoffset"] + left), fields["xoffset"] + right - fields["xadvance"]))
+            return reaches
+
+        self.assertTrue(any(max(reach) > 0 for reach in overhangs("loose")))
+        for before, past in overhangs("contained"):
+            self.assertLessEqual(before, 0)
+            self.assertLessEqual(past, 0)
 
     def test_a_font_can_draw_a_character_as_other_words(self):
         self.job("fonts", "bitmap_font('plain.fnt', 30, '0回')\n"
