@@ -76,8 +76,9 @@ def build_server():
 
 
 def thumbnail(mark, colour):
+    """The mark stands in the upper three quarters: the gift box lays the count's plate over the lowest quarter."""
     picture = panel(124, 124, NIGHT.mixed(colour, 0.25), GOLD, radius=16, opacity=1)
-    return picture.put(glow(116, colour.light).faded(0.5)).put(icon(mark, 86).shadowed())
+    return picture.put(glow(104, colour.light).faded(0.5), 62, 50).put(icon(mark, 74).shadowed(), 62, 50)
 
 
 def build_pictures():
