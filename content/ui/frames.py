@@ -81,7 +81,9 @@ def build_tiles():
         "StarGold.png": icon("star", 32, GOLD),
     }
     for colour in range(1, 7):
-        border = frame(TILE, TILE, ELEMENTS[colour], 10, 5).put(emblem(ELEMENT_ICONS[colour], 28), 15, 15)
+        # The colour's badge stands at the left edge, between the header along the top ("Member") and the bonus line
+        # across the middle, clear of both.
+        border = frame(TILE, TILE, ELEMENTS[colour], 10, 5).put(emblem(ELEMENT_ICONS[colour], 22), 13, 41)
         frames[f"GrimoireFrame{colour}.png"] = border
         frames[f"GrimoireHlFrame{colour}.png"] = border.pressed().glowing(ELEMENTS[colour].light, 6, 2.2).masked(border.area(0, 12))
     sheet("stateless/Grimoire/ThumbBig.plist", frames)
