@@ -93,8 +93,9 @@ def build_pictures():
             _each_language(f"Button{name}_{{lang}}.png", words, lambda text: _priced_button(text, colour))
         else:
             _each_language(f"Button{name}_{{lang}}.png", words, lambda text: button(text, 220, 84, colour, icon="orb"))
+    # Low enough that the summon buttons of the cell below it show whole in a short window upright.
     _each_language("BannerWelcome_{lang}.png", ("ようこそ召喚の間へ", "Welcome to the Summoning Hall", "소환의 방에 오신 것을 환영합니다", "歡迎來到召喚之間"),
-                   lambda text: banner(text, backdrop("library", 600, 180, "night", 8), icon="book", note="Zarkenfall"))
+                   lambda text: banner(text, backdrop("library", 600, 100, "night", 8), icon="book", note="Zarkenfall"))
     friend = backdrop("meadow", 310, 150, "day", 5).put(creature("otter", 2, 1), 90, 80, 0.45).put(creature("deer", 3, 1), 220, 80, 0.45)
     friend.save(cdn(FOLDER + "ViewFriend.png"))
     daily = backdrop("town", 310, 150, "dawn", 6).put(icon("clock", 96, GOLD), 80, 75).put(creature("dragon", 1, 1), 220, 80, 0.45)
