@@ -100,8 +100,9 @@ def build_banners():
         localized(cdn(f"Images/Event/Event{dungeon:04}_{{}}.png"), words,
                   lambda text: banner(text, backdrop(scene, 560, 160, mood, dungeon), icon=mark, foot=FOOT))
     tower = EVENTS[ACHIEVEMENT + 100]
+    # Low enough that the first floor under it shows whole in a window on its side.
     localized(cdn(f"Images/Event/EventDetail{ACHIEVEMENT + 100:04}_{{}}.png"), tower[-1],
-              lambda text: banner(text, backdrop("arcane", 560, 300, "gloom", 11), icon="crown"))
+              lambda text: banner(text, backdrop("arcane", 560, 220, "gloom", 11), icon="crown"))
     localized(cdn(f"Images/Event/EventDialog{ACHIEVEMENT + 100:04}_{{}}.png"), tower[-1],
               lambda text: banner(text, backdrop("castle", 560, 400, "dusk", 12), icon="crown"))
 
