@@ -112,8 +112,11 @@ def _scene(path, window_size, window_at, heroine_at, bottom):
 
 
 def build_shared_scenes():
-    _scene(f"{SHARED}/DemoScene_PL.ccbi", (624, 244), (0, 8), ("50%", -282), -480)
-    _scene(f"{SHARED}/DemoScene_LS.ccbi", (920, 196), (0, 10), ("50%", -220), -320)
+    """The lessons talk over the tab bar. Upright the window covers the bar whole: wider than the window and reaching
+    below its foot, where the edges hide its rounded corners. Turned, it stands between the bar's two columns of tabs,
+    which a 960-point window leaves 746 points apart."""
+    _scene(f"{SHARED}/DemoScene_PL.ccbi", (660, 262), (0, -10), ("50%", -282), -480)
+    _scene(f"{SHARED}/DemoScene_LS.ccbi", (728, 226), (0, 10), ("50%", -220), -320)
 
 
 def build_prologue_scenes():
