@@ -42,7 +42,11 @@ def _board(captions=()):
 
 
 def build_pictures():
-    panel(*WINDOW, ornate=True).save("stateless/Grimoire/PowerupWindow.png")
+    # The game lays the experience gauge's black track, 225 by 15, with its lower left corner at (355, 100) of the
+    # window: the window gives it a rim, so that an empty gauge reads as one and not as a bare black bar.
+    track = rect(355 - 3, WINDOW[1] - 100 - 15 - 3, 225 + 6, 15 + 6, 5)
+    window = panel(*WINDOW, ornate=True).fill(track, rgba(NIGHT.ink, 0.9))
+    window.stroke(track, rgba(GOLD.light, 0.85), 2).save("stateless/Grimoire/PowerupWindow.png")
     frame(WINDOW[0] + 20, WINDOW[1] + 20, GOLD.light, 18, 6).glowing(GOLD.light, 10).save("stateless/Grimoire/frameGlow.png")
     gauge_bar(225, 36, ORANGE).save("stateless/Base/staminaBar.png")
     localized("Grimoire/ShlUpgradeMonster.png", ("魔導書を強化", "Power up a grimoire", "마도서 강화", "強化魔導書"),

@@ -39,6 +39,7 @@ constexpr float kStatusCaptionX = 160, kStatusFigureX = 345;
 constexpr float kStatusRowY[] = {185, 155, 125, 95};
 constexpr float kRightColumnX = 360, kRightEdgeX = 580;
 constexpr Size kTrackSize{225, 15};
+constexpr float kSynthesisSize = 30;
 constexpr Point kTrackCorner{355, 100};
 constexpr float kSummaryY = 40;
 
@@ -201,7 +202,8 @@ void GrimoirePowerupDetailLayer::setHeader() {
     maxLevel->setColor({255, 255, 0});
     maxLevel->setAnchorPoint(anchor::Center);
     maxLevelLabel_ = window_->add(maxLevel, areaMiddle);
-    LabelFactory* synthesis = LabelFactory::create(CCLocalizedString("MESSAGE_POWERUP_SYNTHESIS"), 22);
+    // As large as the figures beside it, once the scale below has worked.
+    LabelFactory* synthesis = LabelFactory::create(CCLocalizedString("MESSAGE_POWERUP_SYNTHESIS"), kSynthesisSize);
     synthesis->setColor({255, 255, 0});
     synthesis->setScale(1.3f * (currentLanguage() == Language::English ? 0.8f : 1));
     synthesisLabel_ = window_->add(synthesis, areaMiddle);
