@@ -498,6 +498,33 @@ TEST_F(Collection, TheHintsOfTheListsShowWholeUnderTheTitleOfAShortWindow) {
     game.waitFor<MaterialSellShop>();
     game.settle();
     EXPECT_TRUE(standsClearOfTheTitleAndTheTiles<MaterialSellShop>(game, textWith("material to sell it")));
+    game.back();
+    waitForMap(game);
+
+    // Turned, the powerup list's hint stands in the title row, readable, clear of the count and the page counter.
+    openSheetItem(game, Tab::Grimoire, "MenuPowerup.png");
+    game.waitFor<GrimoirePowerupLayer>();
+    game.settle();
+    const Query hint = text("Hold for details. Swipe to turn the page.").in(ofType<GrimoirePowerupLayer>());
+    EXPECT_TRUE(standsClearOfTheTitleAndTheTiles<GrimoirePowerupLayer>(game, hint));
+    game.rotate();
+    game.settle();
+    engine::Node* turned = game.waitFor(hint);
+    EXPECT_GE(turned->getScale(), 0.8f);
+    // The words, not the box of 640 that they stand in.
+    const engine::Rect box = turned->getWorldBoundingBox();
+    const auto* label = static_cast<engine::LabelTTF*>(turned);
+    const float words = engine::LabelTTF::create(label->getString(), label->getFontName(), label->getFontSize())
+                            ->getContentSize()
+                            .width *
+                        turned->getScale();
+    const engine::Rect letters(box.midX() - words / 2, box.minY(), words, box.size.height);
+    for (const Query& neighbour : {localized("MESSAGE_ALL_ITEMS"), text("1 / 1")}) {
+        EXPECT_FALSE(letters.intersects(game.waitFor(neighbour)->getWorldBoundingBox()));
+    }
+    EXPECT_TRUE(
+        std::ranges::none_of(ofType<ThumbImageLayer>().in(ofType<GrimoirePowerupLayer>()).all(),
+                             [&](const engine::Node* tile) { return tile->getWorldBoundingBox().intersects(box); }));
 }
 
 TEST_F(Collection, TurnedTheListsShowTheirPageCounterInOnePlace) {

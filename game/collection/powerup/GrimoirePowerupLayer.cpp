@@ -17,7 +17,11 @@ constexpr int kTilesPerPage = 20;
 constexpr float kLandscapeMenuOffset = 40;
 constexpr int kDetailZ = 9000;
 
-constexpr float kTurnedDescriptionScale = 0.6f;
+constexpr float kDescriptionSize = 27;
+/// Upright, the description stands this far under the top, and the tiles keep this far below it.
+constexpr float kDescriptionDrop = 240, kGapAboveTiles = 6;
+/// Turned, it stands in the title row, between the sort button and the count, above the page counter.
+constexpr float kTurnedDescriptionDrop = 84, kTurnedDescriptionMargin = 8;
 
 bool isFullyGrown(const GrimoireModel& grimoire) {
     return grimoire.getLevel() == grimoire.getMaxLevel() && grimoire.getSkillLevel() == grimoire.getSkillMaxLevel();
@@ -34,10 +38,11 @@ void GrimoirePowerupLayer::initialize() {
     showCount = true;
     setHeadline("HlGrimoirePowerup.png");
     addMenuBackground();
-    // Upright below the headline; turned, the tiles come up to the headline, so it stands smaller above the page
-    // counter.
-    description_ = addPinned(LabelFactory::create(CCLocalizedString("MESSAGE_DESCRIPTION_HOLD_SWIPE"), 27, {640, 30}),
-                             0, fromTop(0, -240), fromTop(200, -95));
+    // Upright below the headline, the grid lowered under it where it would cover it; turned, the tiles come up to
+    // the headline, so it stands in the title row, made smaller where the room there is less than its width.
+    description_ = addPinned(
+        LabelFactory::create(CCLocalizedString("MESSAGE_DESCRIPTION_HOLD_SWIPE"), kDescriptionSize, {640, 30}), 0,
+        fromTop(0, -kDescriptionDrop), fromTop(0, -kTurnedDescriptionDrop));
 }
 
 void GrimoirePowerupLayer::showList() {
@@ -109,11 +114,24 @@ void GrimoirePowerupLayer::thumb_longPressed(int index) {
 void GrimoirePowerupLayer::setPortraitLayout() {
     if (description_) description_->setScale(1);
     if (!grid_) return;
-    grid_->centreUnderTitle(getSortButtonBestPotisionToWorld());
+    grid_->centreUnderTitle(
+        getSortButtonBestPotisionToWorld(),
+        description_ ? std::optional(description_->getWorldBoundingBox().minY() - kGapAboveTiles) : std::nullopt);
+}
+
+void GrimoirePowerupLayer::placeDescriptionInTheTitleRow() {
+    // In the screen's own space, which is the window's until the screen is parked under another.
+    const float left = getSortButtonBestPotisionToWorld().x + getSortButtonBestSize().width;
+    const float right = countFrame ? countFrame->getBoundingBox().minX() : winSize().width;
+    const float width = LabelFactory::create(CCLocalizedString("MESSAGE_DESCRIPTION_HOLD_SWIPE"), kDescriptionSize)
+                            ->getContentSize()
+                            .width;
+    description_->setScale(std::min(1.f, (right - left - 2 * kTurnedDescriptionMargin) / width));
+    description_->setPositionX((left + right) / 2);
 }
 
 void GrimoirePowerupLayer::setLandscapeLayout() {
-    if (description_) description_->setScale(kTurnedDescriptionScale);
+    if (description_) placeDescriptionInTheTitleRow();
     if (!grid_) return;
     grid_->centreUnderTurnedTitle(getSortButtonBestPotisionToWorld());
     grid_->putCounterAtTurnedTitle();

@@ -34,4 +34,8 @@ protected:
 
     ThumbPagingLayer* grid_ = nullptr;
     engine::Node* description_ = nullptr;
+
+private:
+    /// Turned: centres the description between the sort button and the count, as large as fits between them.
+    void placeDescriptionInTheTitleRow();
 };
