@@ -369,7 +369,7 @@ void GrimoireReduceManaLayer::setPortraitLayout() {
 }
 
 void GrimoireReduceManaLayer::setLandscapeLayout() {
-    constexpr float kScale = 0.92f, kGridBottom = 120;
+    constexpr float kScale = 0.92f, kGridBottom = 120, kCounterDrop = 178;
     const Size window = winSize();
     layOut(kScale, {130, window.height - 155}, {winCenter().x + 218, window.height - 126}, 45, 276);
     placeSummaryBesideTheTitle();
@@ -378,8 +378,10 @@ void GrimoireReduceManaLayer::setLandscapeLayout() {
     grid_->setPosition((window.width - grid_->getPagingWidth() * kScale) / 2, kGridBottom);
     grid_->setLandscapeLayout();
     grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
+    // Where the other lists have it, at the grid's right above the tiles, but under the summary, which takes the title
+    // row.
     grid_->setPagingPositionInWorldSpace(
-        {(window.width + grid_->getThumbListWidth() * kScale) / 2, window.height - 170});
+        {(window.width + grid_->getThumbListWidth() * kScale) / 2, window.height - kCounterDrop});
 }
 
 void GrimoireReduceManaLayer::placeSummaryBesideTheTitle() {

@@ -151,6 +151,8 @@ void MaterialSellShop::setLandscapeLayout() {
     grid_->setNextMenuItemPositionInWorldSpace({window.width - 70, window.height - 215});
     grid_->setSortMenuSize(getSortButtonBestSize());
     grid_->setSortMenuItemPositionInWorldSpace(getSortButtonBestPotisionToWorld());
+    // Where the other lists have it, at the right of the title row, which the description leaves free.
+    grid_->putCounterAtTurnedTitle();
 }
 
 void MaterialSellShop::keyBackClicked() {
