@@ -102,15 +102,19 @@ TEST_F(TutorialLessons, ThePartyAndThePowerupAreTaughtOnTheirOwnScreens) {
     readOn(game);
     ASSERT_EQ(list->getAllowedTags().size(), 1u);
     EXPECT_EQ(list->getAllowedTags().front(), 0);
-    // The hand on the starter, in the first column, rests in the window and leaves the "Member" header readable. The
-    // hand stands half its size up and right of the finger's corner, and bobs from there.
+    // The hand on the starter, in the first column, points up at it from below through its whole stroke: it stays in
+    // the window, off the title row that the first row of tiles stands right under, and off the "Member" header.
     const Query starter = tileAt<TutorialGrimoirePowerupLayer>(0);
+    const engine::Rect tile = game.waitFor(starter)->getWorldBoundingBox();
     const engine::Rect header = game.waitFor(text("Member").in(starter))->getWorldBoundingBox();
-    const engine::Rect finger =
-        game.waitFor(ofType<FingerPointerSprite>().in(ofType<TutorialGrimoirePowerupLayer>()))->getWorldBoundingBox();
-    const engine::Rect hand(finger.origin + engine::Point(finger.size.width, finger.size.height) / 2, finger.size);
-    EXPECT_FALSE(hand.intersects(header));
-    EXPECT_GE(hand.minX(), 0);
+    engine::Node* finger = game.waitFor(ofType<FingerPointerSprite>().in(ofType<TutorialGrimoirePowerupLayer>()));
+    for (int frame = 0; frame < 18; ++frame) {
+        const engine::Rect hand = finger->getChildren().front()->getWorldBoundingBox();
+        EXPECT_LT(hand.maxY(), tile.maxY()) << "frame " << frame;
+        EXPECT_FALSE(hand.intersects(header)) << "frame " << frame;
+        EXPECT_GE(hand.minX(), 0) << "frame " << frame;
+        game.step();
+    }
     game.touch(tileAt<TutorialGrimoirePowerupLayer>(1));
     game.settle();
     EXPECT_FALSE(game.shows(ofType<TutorialGrimoirePowerupDetailLayer>()));

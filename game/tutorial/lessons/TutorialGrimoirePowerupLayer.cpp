@@ -16,6 +16,9 @@ namespace {
 constexpr int kScriptZ = 999999;
 constexpr int kFingerZ = 99999999;
 constexpr int kDetailZ = 9000;
+constexpr float kUpsideDown = 180;
+/// Where the upside-down hand's anchor stands from its fingertip at the top of its stroke.
+constexpr Point kAnchorFromTip{65, -23};
 /// The grimoires that a new player starts with, one of which the lesson powers up.
 constexpr int kStarterIds[] = {1, 5, 9};
 
@@ -78,14 +81,13 @@ void TutorialGrimoirePowerupLayer::fingerPotisionReflesh() {
     fingers_.clear();
     for (ThumbImageLayer* tile : grid_->getThumbnails()) {
         if (!tile->isVisible() || std::ranges::count(allowed_, tile->getTag()) == 0) continue;
-        // On the list, where the grid does not clip it: the hand, which stands half its size up and right of the
-        // finger's corner, rests on the tile's upper left corner, over neither its "Member" header nor the next tile,
-        // and bobs down onto it.
+        // On the list, where the grid does not clip it. The first row of tiles stands right under the title, so a
+        // hand above the tile would rest on the title row: turned upside down, it points up at the tile from below,
+        // over its foot, and bobs up onto its middle.
         FingerPointerSprite* finger = FingerPointerSprite::create();
-        const Size hand = finger->getContentSize();
-        finger->setAnchorPoint(anchor::BottomLeft);
-        finger->setPosition(convertToNodeSpace(tile->convertToWorldSpace({0, tile->getContentSize().height})) -
-                            Point(hand.width, hand.height) / 2);
+        finger->setRotation(kUpsideDown);
+        finger->setPosition(convertToNodeSpace(tile->convertToWorldSpace(tile->getContentSize().center())) +
+                            kAnchorFromTip);
         addChild(finger, kFingerZ);
         fingers_.push_back(finger);
     }
