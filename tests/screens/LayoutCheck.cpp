@@ -9,6 +9,8 @@
 #include "engine/text/SystemFont.h"
 #include "game/home/shell/TabMenuItemLayer.h"
 #include "game/home/shell/TabMenuLayer.h"
+#include "game/script/player/ScriptPlayer.h"
+#include "game/ui/screens/OrientedLayout.h"
 #include "tests/support/Query.h"
 
 using namespace engine;
@@ -29,11 +31,13 @@ bool isLabel(const Node* node) {
     return dynamic_cast<const LabelTTF*>(node) || dynamic_cast<const LabelBMFont*>(node);
 }
 
-/// A picture that hides what is drawn before it. A label is not one: text over text is what the check looks for.
+/// A picture that hides what is drawn before it. A label is not one: text over text is what the check looks for; nor
+/// is a sprite without a picture, which only holds others.
 bool screens(const Node* node) {
     if (isLabel(node) || node->getDisplayedOpacity() < kScreeningOpacity) return false;
-    return dynamic_cast<const Sprite*>(node) || dynamic_cast<const Scale9Sprite*>(node) ||
-           dynamic_cast<const LayerColor*>(node);
+    if (dynamic_cast<const LayerColor*>(node)) return true;
+    return (dynamic_cast<const Sprite*>(node) || dynamic_cast<const Scale9Sprite*>(node)) &&
+           !support::pictureOf(node).empty();
 }
 
 bool isWithin(const Rect& inner, const Rect& outer) {
@@ -58,6 +62,23 @@ bool isBelow(const Node* node, const Node* ancestor) {
         if (node == ancestor) return true;
     }
     return false;
+}
+
+/// The screen that the node belongs to: the nearest of it and its owners that lays itself out for the window, as a
+/// menu screen, a dialog, a row or a bar does, or that plays a story over the screen that holds it; or none.
+const Node* screenOf(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (dynamic_cast<const OrientedLayout*>(node) || dynamic_cast<const ScriptPlayer*>(node)) return node;
+    }
+    return nullptr;
+}
+
+/// Where the node's picture shows: its box, less what the lists that it lies in cut off.
+Rect drawnBox(const Node* node) {
+    Rect box = node->getWorldBoundingBox();
+    for (const auto* view = node->findAncestor<ScrollView>(); view; view = view->findAncestor<ScrollView>())
+        box = box.intersection(view->getViewRect());
+    return box;
 }
 
 /// How a label lays its text out in its box, as the engine does: it wraps the text at the box's width, and in a box
@@ -211,6 +232,8 @@ public:
         }
         for (Node* node : labels) checkPlace(node);
         for (Node* node : buttons) checkPlace(node);
+        for (Node* label : labels) checkCover(label);
+        checkLists(buttons);
         for (size_t one = 0; one < labels.size(); ++one) {
             for (size_t other = one + 1; other < labels.size(); ++other) {
                 const Rect common = areaOf(labels[one]).intersection(areaOf(labels[other]));
@@ -245,15 +268,23 @@ private:
         return found;
     }
 
-    bool isSeen(const Node* node) const {
-        if (node->getDisplayedOpacity() == 0 || (isLabel(node) && support::textOf(node).empty())) return false;
+    bool isSeen(const Node* node) const { return sightOf(node) == Sight::Seen; }
+
+    /// A node that a list's edge cuts is not seen: it is a row scrolled half away, unless it is a button.
+    enum class Sight { Hidden, Seen, CutByList };
+
+    Sight sightOf(const Node* node) const {
+        if (node->getDisplayedOpacity() == 0 || (isLabel(node) && support::textOf(node).empty())) return Sight::Hidden;
         const Rect area = areaOf(node);
-        if (area.size.width <= 0 || area.size.height <= 0) return false;
-        if (!area.intersects({{}, winSize()})) return false;
+        if (area.size.width <= 0 || area.size.height <= 0) return Sight::Hidden;
+        if (!area.intersects({{}, winSize()})) return Sight::Hidden;
+        Sight sight = Sight::Seen;
         for (const auto* view = node->findAncestor<ScrollView>(); view; view = view->findAncestor<ScrollView>()) {
-            if (!isWithin(area, view->getViewRect())) return false;
+            if (isWithin(area, view->getViewRect())) continue;
+            if (!overlaps(area, view->getViewRect())) return Sight::Hidden;
+            sight = Sight::CutByList;
         }
-        return !isScreenedBetween(node, nullptr, area);
+        return isScreenedBetween(node, nullptr, area) ? Sight::Hidden : sight;
     }
 
     /// Whether a picture drawn after `back`, and before `front` if there is one, hides the whole of `area`.
@@ -279,6 +310,41 @@ private:
             const Node* bar = tab->findAncestor<TabMenuLayer>();
             if (!isBelow(node, bar) && order_.at(node) < order_.at(tab) && overlaps(area, box))
                 return add(Fault::UnderTabBar, node);
+        }
+    }
+
+    /// Finds the first opaque picture of the label's own screen that is drawn over a part of its letters, their
+    /// descenders included.
+    void checkCover(const Node* label) {
+        Rect area = areaOf(label);
+        if (const auto* ttf = dynamic_cast<const LabelTTF*>(label)) {
+            const TextFit fit(*ttf);
+            const float descent = fit.fontSize * (TextFit::kLineHeight - TextFit::kInkHeight);
+            const Rect letters = fit.area;
+            area = label->getTransformToWorld().apply(
+                Rect(letters.minX(), letters.minY() - descent, letters.size.width, letters.size.height + descent));
+        }
+        const Node* screen = screenOf(label);
+        for (int index = order_.at(label) + 1; index < std::ssize(nodes_); ++index) {
+            const Node* node = nodes_[index];
+            if (!screens(node) || isTab(node) || screenOf(node) != screen) continue;
+            if (overlaps(area, drawnBox(node))) return add(Fault::UnderPicture, label, " by " + describe(node));
+        }
+    }
+
+    /// A list that offers no whole button, only buttons that its edge cuts, cannot be acted on without scrolling. A
+    /// button cut at the end of a list whose other buttons show whole tells that the list goes on.
+    void checkLists(const std::vector<Node*>& seenButtons) {
+        std::map<const ScrollView*, std::vector<const Node*>> cut;
+        for (const Node* node : nodes_) {
+            if (isEnabledButton(node) && sightOf(node) == Sight::CutByList)
+                cut[node->findAncestor<ScrollView>()].push_back(node);
+        }
+        for (const auto& [view, buttons] : cut) {
+            const bool offersOne =
+                std::ranges::any_of(seenButtons, [&](const Node* seen) { return isBelow(seen, view); });
+            if (offersOne) continue;
+            for (const Node* button : buttons) add(Fault::CutByList, button);
         }
     }
 
@@ -348,7 +414,9 @@ const char* nameOf(Fault fault) {
         case Fault::CutOff: return "text cut off";
         case Fault::OutsideWindow: return "outside the window";
         case Fault::Overlap: return "labels over each other";
+        case Fault::UnderPicture: return "under a picture";
         case Fault::UnderTabBar: return "under the tab bar";
+        case Fault::CutByList: return "cut by its list";
         case Fault::Covered: return "covered";
     }
     return "?";

@@ -1,5 +1,6 @@
 // The gallery's layout check, on small screens built to show each fault and the look-alikes that are none.
 
+#include "game/ui/screens/CCAndroidLayer.h"
 #include "tests/screens/LayoutCheck.h"
 #include "tests/support/GameTest.h"
 
@@ -23,6 +24,19 @@ MenuItem* button(Node* parent, const std::string& text, Point at, int priority =
     menu->setTouchPriority(priority);
     item->setPosition(at);
     return item;
+}
+
+/// An opaque picture, as a tile is, with its lower left corner there.
+Node* tile(Node* parent, Point at, Size size) {
+    return parent->add(LayerColor::create({60, 40, 90, 255}, size), at);
+}
+
+/// A list of that height across the window, 200 above its bottom edge, scrolled to its start.
+ScrollView* list(Node* parent, float height) {
+    ScrollView* view = parent->add(ScrollView::create({winSize().width, height}), {0, 200});
+    view->setContentSize({winSize().width, 3 * height});
+    view->setContentOffset(view->minContainerOffset());
+    return view;
 }
 
 /// An invisible item over the whole window that takes every touch, as a dialog's shield does.
@@ -88,6 +102,37 @@ TEST_F(LayoutCheck, FindsWhatEyesWouldAndNothingElse) {
          [&](Node* screen) {
              button(screen, "Back", middle);
              shield(screen, Menu::kTouchPriority - 1);
+         },
+         {}},
+        // The hint's letters stand from 10 below its middle to 14 above it, and their descenders to 15 below it.
+        {"a hint whose descenders the first row of tiles cuts",
+         [&](Node* screen) {
+             label(screen, "Hold for details, swipe to page.", middle);
+             tile(screen, middle + Point(-53, -115), {106, 106});
+         },
+         {Fault::UnderPicture}},
+        {"a hint just above its tiles, and a label under a board of another screen",
+         [&](Node* screen) {
+             label(screen, "Hold for details, swipe to page.", middle);
+             tile(screen, middle + Point(-53, -125), {106, 106});
+             label(screen, "Turn 3", middle + Point(0, 200));
+             Node* dialog = screen->add(make<CCAndroidLayer>(), {});
+             tile(dialog, middle + Point(-100, 200), {200, 100});
+         },
+         {}},
+        {"a list whose only button its edge cuts in half",
+         [&](Node* screen) {
+             ScrollView* view = list(screen, 300);
+             button(view, "Summon 1", {middle.x, view->getContentSize().height - 300});
+         },
+         {Fault::CutByList}},
+        {"a list with a whole button, one that its edge cuts, and one scrolled away",
+         [&](Node* screen) {
+             ScrollView* view = list(screen, 300);
+             const float top = view->getContentSize().height;
+             button(view, "Floor 1", {middle.x, top - 150});
+             button(view, "Floor 2", {middle.x, top - 300});
+             button(view, "Floor 3", {middle.x, top - 450});
          },
          {}},
         {"a button drawn over a shield that takes its touches",

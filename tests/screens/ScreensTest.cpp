@@ -156,12 +156,22 @@ const Allowance kDesigned[] = {
      "a note slides in from the window's right edge, past the tabs, before it rests clear of them"},
     {"village-harvest-landscape-*", UnderTabBar, "in TakeMaterialInfoLabel",
      "a note slides in from the window's right edge, past the tabs, before it rests clear of them"},
+    {"*", UnderPicture, "FingerPointer1.png", "the hand of a lesson or of the map is laid over what it points at"},
+    // The check takes a picture's whole box as opaque.
+    {"login-bonus-*", UnderPicture, "by engine::Sprite Rays.png",
+     "the rays behind the day are light that it shows through"},
+    {"map-after-win-*", UnderPicture, "by engine::Sprite shine_rotate.png",
+     "the rays that turn over a newly opened floor are light that its number shows through"},
 };
 
 /// Faults that are known and are being mended, each with the defect that it shows. The list is to become empty.
 const Allowance kBeingMended[] = {
     {"tutorial-gacha-*-short-*", OutsideWindow, "in TutorialPremiumGachaScene",
      "the summary is a picture of the long window, cut at both ends in the short one"},
+    {"devtools-skill-dialog-test-*", UnderPicture, "in SkillDialogLayer by engine::Sprite StatusFrame.png",
+     "the skill's name runs into the frame of its figures"},
+    {"sword-*-portrait-short-*", CutByList, "in (anonymous namespace)::LockMenu",
+     "the sword list is clipped mid-row in the short window, its only lock switches cut by the edge"},
 };
 
 bool allows(const Allowance& allowance, const std::string& picture, const layout::Finding& finding) {
