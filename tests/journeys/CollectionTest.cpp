@@ -437,6 +437,8 @@ TEST_F(Collection, TheBoxGrowsOnceForItsPriceAndNotBeyondItsLargest) {
     };
     openSheetItem(game, Tab::Shop, "MenuExpandBookshelf.png");
     game.waitFor(textWith("290"));
+    // The question stands on its own frame, a little wider and lower than the other crystal screens' boards.
+    EXPECT_EQ(game.find(textWith("290"))->getParent()->getContentSize(), engine::Size(560, 340.8f));
     game.screenshot("expansion_question");
     game.back();
     expand();

@@ -23,7 +23,8 @@ BookExpansionDialogLayer* BookExpansionDialogLayer::create(Node*) {
 }
 
 BookExpansionDialogLayer::BookExpansionDialogLayer()
-    : CrystalSpendingLayer({.analyticsLabel = "BookExpansion", .dialogs = {}, .shopZOrder = 5000}) {}
+    : CrystalSpendingLayer(
+          {.analyticsLabel = "BookExpansion", .dialogs = {}, .shopZOrder = 5000, .boardSize = {560, 340.8f}}) {}
 
 void BookExpansionDialogLayer::initialize() {
     setHeadline("HlShopExpandBookshelf.png");

@@ -11,14 +11,13 @@ using namespace engine;
 
 namespace {
 
-constexpr Size kBoardSize{559, 341};
 constexpr int kBoardZ = 10;
 
 }  // namespace
 
 Node* CrystalSpendingLayer::addBoard() {
     addMenuBackground();
-    return addPinned(SpriteUtil::createScalableSprite(FrameType::BBlack, kBoardSize), kBoardZ, fromCenter(),
+    return addPinned(SpriteUtil::createScalableSprite(FrameType::BBlack, traits_.boardSize), kBoardZ, fromCenter(),
                      fromCenter(0, -50));
 }
 

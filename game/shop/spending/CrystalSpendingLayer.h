@@ -18,6 +18,7 @@ protected:
         /// The size and the depth of the screen's dialogs.
         modal::Options dialogs;
         int shopZOrder;
+        engine::Size boardSize{559, 341};
     };
 
     explicit CrystalSpendingLayer(const Traits& traits) : traits_(traits) {}
