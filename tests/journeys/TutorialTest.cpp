@@ -347,6 +347,11 @@ TEST_F(TutorialMap, ThePartyLessonPointsAtTheGrimoireTabAndThenAtTheParty) {
     game.settle();
     EXPECT_TRUE(menu->getPartyMenuItem()->isEnabled());
     EXPECT_FALSE(menu->getPowerupMenuItem()->isEnabled());
+    // A locked item looks as the one that the finger marks: each shows one picture in every state.
+    const auto* locked = dynamic_cast<const engine::MenuItemSprite*>(menu->getPowerupMenuItem());
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->getDisabledImage()->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(locked->getSelectedImage()->getScale(), 1);
     ASSERT_TRUE(map->getFingerPointer());
     EXPECT_EQ(map->getFingerPointer()->getParent(), static_cast<engine::Node*>(menu->getPartyMenuItem()));
     EXPECT_FALSE(game.shows(ofType<MapLayer>()));

@@ -86,12 +86,12 @@ BadgeSprite* createBadge() {
     return badge;
 }
 
-MenuItem* createSheetItem(const std::string& picture, const Callback<>& tapped) {
+MenuItem* createSheetItem(const std::string& picture, const Callback<>& tapped, bool plain) {
     Sprite* selected = Sprite::createWithSpriteFrameName(picture);
     Sprite* disabled = Sprite::createWithSpriteFrameName(picture);
     auto* item =
         CCMenuItemSpriteWithTapSE::create(Sprite::createWithSpriteFrameName(picture), selected, disabled, tapped);
-    if (!selected || !disabled) return item;
+    if (!selected || !disabled || plain) return item;
     selected->setAnchorPoint(anchor::Center);
     selected->setPosition(item->getContentSize().center());
     selected->setScale(kPressedSheetButtonScale);
@@ -325,7 +325,7 @@ void TabMenuLayer::tabMenu_AnimationFinished(bool unfold, int tab) {
     }
 }
 
-std::vector<MenuItem*> TabMenuLayer::showSheet(int tab, const std::vector<SheetButton>& buttons) {
+std::vector<MenuItem*> TabMenuLayer::showSheet(int tab, const std::vector<SheetButton>& buttons, SheetLooks looks) {
     removeTabMenu();
     // The shade is the sheet's backdrop, centred on the window; the buttons lie on it.
     LayerColor* shade = LayerColor::create(kSheetColor, kSheetSize);
@@ -342,7 +342,8 @@ std::vector<MenuItem*> TabMenuLayer::showSheet(int tab, const std::vector<SheetB
         const int column = items.size() % kButtonsPerRow;
         const int row = items.size() / kButtonsPerRow;
         const Point place = kSheetSize.at(0.25f + 0.25f * column, 0.75f - 0.25f * row);
-        MenuItem* item = menu->add(createSheetItem(button.picture, button.tapped), place, 0, button.tag);
+        MenuItem* item =
+            menu->add(createSheetItem(button.picture, button.tapped, looks == SheetLooks::Plain), place, 0, button.tag);
         item->setScale(button.scale);
         item->setEnabled(button.enabled);
         items.push_back(item);

@@ -145,8 +145,16 @@ protected:
     virtual void showShopMenu();
     virtual void showFriendMenu();
     virtual void showOtherMenu();
+    /// How a sheet's buttons show being pressed and being disabled.
+    enum class SheetLooks {
+        /// Grown a little while pressed, faded while disabled.
+        Pressed,
+        /// One picture in every state.
+        Plain,
+    };
     /// Replaces the open sheet's buttons with these, three to a row, and answers their items in order.
-    std::vector<engine::MenuItem*> showSheet(int tab, const std::vector<SheetButton>& buttons);
+    std::vector<engine::MenuItem*> showSheet(int tab, const std::vector<SheetButton>& buttons,
+                                             SheetLooks looks = SheetLooks::Pressed);
 
     /// Closes every open screen and folds the tab.
     void leaveSheet(TabMenuItemLayer* tab);

@@ -80,17 +80,20 @@ void TutorialTabMenuLayer::lockSheet() {
 
 void TutorialTabMenuLayer::showGrimoireMenu() {
     GAISupport::GAIWrapper::sendView("Grimoire");
-    sheetItems_ = showSheet(
-        Tab::Grimoire, {
-                           {"MenuParty.png", bind(this, &TutorialTabMenuLayer::partyMenu_Tapped)},
-                           {"MenuPowerup.png", bind(this, &TutorialTabMenuLayer::powerMenu_Tapped), true, 0, 1},
-                           {"MenuEvolution.png", bind(this, &TutorialTabMenuLayer::evolutionMenu_Tapped), true, 0, 1},
-                           {"MenuMana.png", bind(this, &TabMenuLayer::manaMenu_Tapped), true, 0, 1},
-                           {"MenuBookShelf.png", bind(this, &TabMenuLayer::bookself_Tapped), true, 0, 1},
-                           {"MenuDictionary.png", bind(this, &TabMenuLayer::book_Tapped), true, 0, 1},
-                           {"MenuSwordList.png", bind(this, &TutorialTabMenuLayer::SwordListMenu_Tapped), true, 0, 1},
-                           {"MenuMaterial.png", bind(this, &TabMenuLayer::MaterialSell_Tapped)},
-                       });
+    sheetItems_ =
+        showSheet(Tab::Grimoire,
+                  {
+                      {"MenuParty.png", bind(this, &TutorialTabMenuLayer::partyMenu_Tapped)},
+                      {"MenuPowerup.png", bind(this, &TutorialTabMenuLayer::powerMenu_Tapped), true, 0, 1},
+                      {"MenuEvolution.png", bind(this, &TutorialTabMenuLayer::evolutionMenu_Tapped), true, 0, 1},
+                      {"MenuMana.png", bind(this, &TabMenuLayer::manaMenu_Tapped), true, 0, 1},
+                      {"MenuBookShelf.png", bind(this, &TabMenuLayer::bookself_Tapped), true, 0, 1},
+                      {"MenuDictionary.png", bind(this, &TabMenuLayer::book_Tapped), true, 0, 1},
+                      {"MenuSwordList.png", bind(this, &TutorialTabMenuLayer::SwordListMenu_Tapped), true, 0, 1},
+                      {"MenuMaterial.png", bind(this, &TabMenuLayer::MaterialSell_Tapped)},
+                  },
+                  // Locked items look as the one that the finger marks, which alone answers.
+                  SheetLooks::Plain);
     partyItem_ = sheetItems_.at(0);
     powerupItem_ = sheetItems_.at(1);
     evolutionItem_ = sheetItems_.at(2);
