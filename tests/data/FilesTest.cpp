@@ -151,7 +151,7 @@ TEST_F(Files, APictureCountsOnlyOnceItDecodesAndOneBeyondTheLimitCostsNothing) {
     const std::pair<const char*, std::string> unusable[] = {
         {"cut short", whole.substr(0, whole.size() / 2)},
         {"of a palette that it lacks",
-         support::pngOf(2, 2, support::PngColour::Indexed, support::compressed("\0\0\0\0\0\0"))},
+         support::pngOf(2, 2, support::PngColour::Indexed, support::compressed(std::string(6, '\0')))},
         {"of pixels that do not inflate", support::pngOf(2, 2, support::PngColour::Rgba, "not compressed at all")},
         {"claiming more than the limit", support::pngDeclaring(9000, 9000)},
         {"a bitmap claiming more than the limit", support::bitmapDeclaring(9000, 9000)},
