@@ -15,6 +15,9 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// What a texture can hold on every driver that the game runs on.
 constexpr uint32_t kLargestSide = 8192;
+/// Sixteen million pixels, 64 MB a copy, of which decoding holds a few at once: the largest picture that the game
+/// ships has a quarter of that. A picture of two full sides would take three quarters of a gigabyte to decode.
+constexpr uint64_t kLargestArea = uint64_t{4096} * 4096;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegStart = "\xff\xd8";
 constexpr std::string_view kJpegEnd = "\xff\xd9";
@@ -51,6 +54,7 @@ uint32_t littleEndian(std::string_view bytes) {
 
 std::optional<Size> usableSize(uint32_t width, uint32_t height) {
     if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+    if (uint64_t{width} * height > kLargestArea) return std::nullopt;
     return Size(width, height);
 }
 

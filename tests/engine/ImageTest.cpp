@@ -98,6 +98,7 @@ TEST(Images, AreMeasuredByTheirHeaderAsTheirDecoderReadsItAndDecodedOnlyWithinTh
     const Case cases[] = {
         {"PNG", png, Size(3, 2)},
         {"PNG claiming more than the limit", pngDeclaring(kTooLarge, 2), std::nullopt},
+        {"PNG of two largest sides, more pixels than the limit", pngDeclaring(8192, 8192), std::nullopt},
         {"PNG whose first chunk is not its header", std::string(png).insert(8, pngChunk("tEXt", "a\0b")), std::nullopt},
         {"JPEG", real, Size(40, 30)},
         {"JPEG with fill bytes before its frame header", insertedBeforeFrame("\xff\xff", real), Size(40, 30)},
