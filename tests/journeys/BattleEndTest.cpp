@@ -180,6 +180,41 @@ TEST_F(BattleEnd, AContinueRevivesForTenCrystalsOnceAndARefusalEndsInTheGameOver
     EXPECT_FALSE(BattleModel::canLoad());
 }
 
+/// How many rows stand clear between the offer's question and the crystals' box under it: 0 when its lowest ink, a
+/// descender or its outline, stands right over the box's top edge. The frame is drawn with the question and without
+/// it; the box covers what runs into it, so ink that shows right over its edge is ink that reaches it.
+int questionClearance(Game& game) {
+    const Query offer = ofClass("ContinueScene");
+    Node* frame = game.find(picture("stateless/Battle/BattleLoseFrame.png").in(offer));
+    Node* question = game.find(localized("MESSAGE_CONTINUE_ASK2").in(offer));
+    const Node* bar = game.find(picture("stateless/Base/FrameA_Border.png").in(offer));
+    if (!frame || !question || !bar) {
+        ADD_FAILURE() << "no offer";
+        return 0;
+    }
+    const auto draw = [&] {
+        const Ref<RenderTexture> picture(RenderTexture::create(winSize()));
+        picture->capture(*frame);
+        return picture->newImage();
+    };
+    const Image asked = draw();
+    question->setVisible(false);
+    const Image bare = draw();
+    question->setVisible(true);
+    const Node* box = bar->getParent();
+    // The first row that the box leaves wholly uncovered.
+    const int above = static_cast<int>(std::ceil(box->convertToWorldSpace({0, box->getContentSize().height}).y));
+    const Rect words = question->getWorldBoundingBox();
+    int lowest = asked.getHeight();
+    for (int y = above - 30; y < static_cast<int>(words.maxY()); ++y) {
+        for (int x = static_cast<int>(words.minX()); x < static_cast<int>(words.maxX()); ++x) {
+            const int row = asked.getHeight() - 1 - y;
+            if (asked.at(x, row) != bare.at(x, row)) lowest = std::min(lowest, y);
+        }
+    }
+    return lowest - above;
+}
+
 TEST_F(BattleEnd, TheOfferStandsOnTheBattleAtItsPlacesAndTheRefusalAsksOverIt) {
     Game& game = launch({.emptyScene = true});
     startBattle(game, {.waves = {{killer}}});
@@ -205,37 +240,23 @@ TEST_F(BattleEnd, TheOfferStandsOnTheBattleAtItsPlacesAndTheRefusalAsksOverIt) {
     EXPECT_EQ(unit->getParent(), bar->getParent());
     EXPECT_EQ(unit->getPosition(), Point(266, 40.5f));
 
-    // The question's lowest ink, its descenders, stands clear of the box's rim: the frame drawn with the question and
-    // without it differs only above the rim, and not in the row right over it.
-    Node* question = game.find(localized("MESSAGE_CONTINUE_ASK2").in(offer));
-    ASSERT_TRUE(question);
-    const auto draw = [&] {
-        const Ref<RenderTexture> picture(RenderTexture::create(winSize()));
-        picture->capture(*frame);
-        return picture->newImage();
-    };
-    const Image asked = draw();
-    question->setVisible(false);
-    const Image bare = draw();
-    question->setVisible(true);
-    const Node* box = bar->getParent();
-    const int rim = static_cast<int>(box->convertToWorldSpace({0, box->getContentSize().height}).y) - 2;
-    const Rect words = question->getWorldBoundingBox();
-    int lowest = asked.getHeight();
-    for (int y = rim - 30; y < static_cast<int>(words.maxY()); ++y) {
-        for (int x = static_cast<int>(words.minX()); x < static_cast<int>(words.maxX()); ++x) {
-            const int row = asked.getHeight() - 1 - y;
-            if (asked.at(x, row) != bare.at(x, row)) lowest = std::min(lowest, y);
-        }
-    }
-    // The box covers what runs into it, so ink that shows right over the rim is ink that reaches it.
-    EXPECT_GT(lowest, rim + 1) << "the question's descenders touch the box";
+    EXPECT_GE(questionClearance(game), 2) << "the question's descenders touch the box";
 
     game.tap(picture("Button/No.png").in(offer));
     game.waitFor("MESSAGE_CONFIRM_GAMEOVER");
     EXPECT_TRUE(game.shows(picture("stateless/Battle/BattleLoseFrame.png").in(offer)))
         << "the question stands over the offer";
     EXPECT_TRUE(game.shows(text(std::to_string(UserModel::getInstance()->getChoco())).in(offer)));
+}
+
+TEST_F(BattleEnd, TurnedTheOffersQuestionStandsClearOfTheCrystalsBox) {
+    Launch turned{.emptyScene = true};
+    std::swap(turned.size.width, turned.size.height);
+    Game& game = launch(turned);
+    startBattle(game, {.waves = {{killer}}});
+    fall(game);
+    ASSERT_GT(winSize().width, winSize().height);
+    EXPECT_GE(questionClearance(game), 2) << "the question's descenders touch the box";
 }
 
 TEST_F(BattleEnd, TheBackKeyAsksBeforeTheGameOverAndSendsARefusedLossAgain) {

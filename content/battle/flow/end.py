@@ -77,7 +77,7 @@ def build_fonts():
     bitmap_font("font/Fnt_BattleResultLabel.fnt", 34, _characters(RESULT_WORDS, "→"))
     # The offer's lines stand a fixed box height apart at fractions of its board: raised in their line, the question's
     # descenders keep clear of the crystals' box under it.
-    bitmap_font("font/Fnt_ContinueLabel.fnt", 34, _characters(CONTINUE_WORDS), baseline=0.77)
+    bitmap_font("font/Fnt_ContinueLabel.fnt", 34, _characters(CONTINUE_WORDS), baseline=0.65)
 
 
 def build_result_pictures():
