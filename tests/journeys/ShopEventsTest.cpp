@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/battle/flow/BattleManager.h"
@@ -12,6 +13,7 @@
 #include "game/shop/events/OpenEventDialogLayer.h"
 #include "game/social/helpers/SelectHelperLayer.h"
 #include "game/ui/buttons/CCMenuItemSpriteWithTapSE.h"
+#include "game/ui/labels/NumberLabelBMFont.h"
 #include "game/ui/text/LocalizedString.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
@@ -100,6 +102,29 @@ TEST_F(ShopEvents, TheListLeadsToTheFloorsAndAFloorToItsHelpers) {
     EXPECT_FALSE(game.shows(banner(101)));
     EXPECT_GT(rows, 0);
     EXPECT_EQ(floors->getContentSize().height, 150.f * static_cast<float>(rows));
+    {
+        // A floor's battles at its top right, its stamina an icon's height and 20 lower, each number centred 5 short
+        // of its icon's right end; the name's box leaves them an icon and a number and 100 more.
+        engine::Node* name = game.find(firstFloor);
+        engine::Node* frame = name->getParent();
+        std::vector<engine::Node*> numbers = ofType<NumberLabelBMFont>().in(frame).all();
+        ASSERT_EQ(numbers.size(), 2u);
+        std::ranges::sort(numbers, std::greater{}, &engine::Node::getPositionY);
+        const engine::Node* icons[] = {game.find(picture("stateless/Map/RequiredBattle.png").in(frame)),
+                                       game.find(picture("stateless/Map/RequiredStamina.png").in(frame))};
+        const engine::Size icon = icons[0]->getContentSize();
+        for (int line = 0; line < 2; ++line) {
+            const float width = numbers[line]->getScaledSize().width;
+            const engine::Point place(560 - (icon.width + width) - 40, 150 - icon.height - line * (icon.height + 20));
+            EXPECT_EQ(icons[line]->getPosition(), place) << line;
+            EXPECT_EQ(icons[line]->getAnchorPoint(), engine::Point(0.5f, 0.5f)) << line;
+            EXPECT_EQ(numbers[line]->getPosition(), place + engine::Point(icon.width - 5, 0)) << line;
+            EXPECT_EQ(numbers[line]->getAnchorPoint(), engine::Point(0.5f, 0.5f)) << line;
+        }
+        // A label's box is whole points wide.
+        EXPECT_NEAR(name->getContentSize().width, 560 - (icon.width + numbers[0]->getScaledSize().width) - 100, 0.5f);
+        EXPECT_EQ(name->getContentSize().height, 120);
+    }
     game.screenshot("event_floors");
 
     // A drag that ends on a floor is no tap.

@@ -78,18 +78,20 @@ CCBHandlerNode* effect(const char* file, const char* timeline = CCBHandlerNode::
     return handler;
 }
 
-/// A number beside its icon, at the right of a floor's frame, `below` points under the top.
-void addRequirement(Node* frame, const char* iconPath, int value, float below) {
+/// A number beside its icon, at the right of a floor's frame, on the `line`-th line from the top; answers the room
+/// that the two take, or 0 without them.
+float addRequirement(Node* frame, const char* iconPath, int value, int line) {
     Sprite* icon = Sprite::create(iconPath);
     NumberLabelBMFont* number = NumberLabelBMFont::createSmallLabel(format("% 2d", value));
-    if (!icon || !number) return;
+    if (!icon || !number) return 0;
     const Size iconSize = icon->getContentSize();
-    const float x = kFloorSize.width - (iconSize.width + number->getScaledSize().width) - 40;
-    const float y = kFloorSize.height - iconSize.height - below;
-    icon->setAnchorPoint({0, 0.5f});
+    const float room = iconSize.width + number->getScaledSize().width;
+    const float x = kFloorSize.width - room - 40;
+    const float y = kFloorSize.height - iconSize.height - static_cast<float>(line) * (iconSize.height + 20);
     frame->add(icon, {x, y});
-    number->setAnchorPoint({0, 0.5f});
+    number->setAnchorPoint(anchor::Center);
     frame->add(number, {x + iconSize.width - 5, y});
+    return room;
 }
 
 }  // namespace
@@ -270,11 +272,11 @@ void EventDetailLayer::ShowFloorButton(EventLayerModel* record) {
 MenuItem* EventDetailLayer::createFloorButton(EventLayerFloorModel* floor, float nameX) {
     const auto build = [&] {
         Scale9Sprite* frame = SpriteUtil::createScalableSprite(FrameType::ABlack, kFloorSize);
-        addRequirement(frame, "stateless/Map/RequiredBattle.png", floor->getBattles(), 0);
-        addRequirement(frame, "stateless/Map/RequiredStamina.png", floor->getStamina(), 60);
+        const float needs = addRequirement(frame, "stateless/Map/RequiredBattle.png", floor->getBattles(), 0);
+        addRequirement(frame, "stateless/Map/RequiredStamina.png", floor->getStamina(), 1);
+        const Size box(kFloorSize.width - needs - 100, kFloorSize.height - 30);
         LabelFactory* name =
-            frame->add(LabelFactory::create(floor->getLayerName(), 32, {kFloorSize.width - 250, kFloorSize.height - 30},
-                                            TextAlign::Center, VerticalAlign::Center),
+            frame->add(LabelFactory::create(floor->getLayerName(), 32, box, TextAlign::Center, VerticalAlign::Center),
                        {nameX, kFloorSize.height / 2});
         name->setAnchorPoint({0, 0.5f});
         return frame;
