@@ -13,7 +13,8 @@ Json changeName(Request& request) {
 }
 
 /// The characters of well-formed UTF-8: no stray continuation bytes, no character cut short, none written longer than
-/// it needs, no surrogate halves and nothing past U+10FFFF. Nothing for any other text.
+/// it needs, no surrogate halves and nothing past U+10FFFF; and no control character, since a name that breaks its
+/// line would stand over the rows of other players' lists. Nothing for any other text.
 std::optional<size_t> countCharacters(std::string_view text) {
     constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
     size_t characters = 0;
@@ -30,6 +31,7 @@ std::optional<size_t> countCharacters(std::string_view text) {
         if (character < smallest[length] || character > 0x10ffff || (character >= 0xd800 && character <= 0xdfff)) {
             return std::nullopt;
         }
+        if (character < 0x20 || (character >= 0x7f && character < 0xa0)) return std::nullopt;
         at += length;
     }
     return characters;

@@ -40,7 +40,7 @@ TEST_F(HomePaths, ALongAbsenceFillsAKilnOnceButALongVisitManyTimes) {
     EXPECT_EQ(take(1, 1, 7), Code::Success);
 }
 
-TEST_F(HomePaths, ANameIsOneToTenCharactersOfWellFormedUtf8) {
+TEST_F(HomePaths, ANameIsOneToTenCharactersOfWellFormedUtf8WithoutControls) {
     const auto rename = [&](const std::string& name) {
         return codeOf("user/change_username/", Json::object({{"user_name", name}}));
     };
@@ -56,6 +56,11 @@ TEST_F(HomePaths, ANameIsOneToTenCharactersOfWellFormedUtf8) {
         {"\xed\xa0\x80", Code::BadRequest},
         {"\xf4\x90\x80\x80", Code::BadRequest},
         {"\xe3\x81", Code::BadRequest},
+        {"two\nlines", Code::BadRequest},
+        {"a\tb", Code::BadRequest},
+        {"a\xc2\x85"
+         "b",
+         Code::BadRequest},
     };
     for (const auto& [name, code] : cases) {
         EXPECT_EQ(rename(name), code) << name.substr(0, 16);
