@@ -39,6 +39,7 @@ Json Json::object(std::initializer_list<Member> members) {
     Json result;
     result.kind_ = Kind::Object;
     result.members_ = members;
+    result.indexMembers();
     return result;
 }
 
@@ -74,20 +75,40 @@ double Json::real() const {
     return leadingNumber<double>(text_);
 }
 
+std::size_t Json::place(std::string_view key) const {
+    if (!index_.empty()) {
+        const auto found = index_.find(key);
+        return found == index_.end() ? members_.size() : found->second;
+    }
+    return static_cast<std::size_t>(
+        std::ranges::find(members_, key, [](const Member& member) -> std::string_view { return member.first; }) -
+        members_.begin());
+}
+
+void Json::indexMembers() {
+    index_.clear();
+    if (members_.size() <= walkedKeys) return;
+    index_.reserve(members_.size());
+    // The first of two members of one name is the one found, as by walking them.
+    for (std::size_t place = 0; place < members_.size(); ++place) index_.emplace(members_[place].first, place);
+}
+
 const Json& Json::operator[](std::string_view key) const {
     static const Json null;
-    for (const auto& [name, value] : members_) {
-        if (name == key) return value;
-    }
-    return null;
+    const std::size_t found = place(key);
+    return found < members_.size() ? members_[found].second : null;
 }
 
 Json& Json::at(std::string_view key) {
     kind_ = Kind::Object;
-    for (auto& [name, value] : members_) {
-        if (name == key) return value;
+    if (const std::size_t found = place(key); found < members_.size()) return members_[found].second;
+    members_.emplace_back(key, Json());
+    if (!index_.empty()) {
+        index_.emplace(members_.back().first, members_.size() - 1);
+    } else if (members_.size() > walkedKeys) {
+        indexMembers();
     }
-    return members_.emplace_back(key, Json()).second;
+    return members_.back().second;
 }
 
 Json& Json::set(std::string_view key, Json value) {
@@ -101,7 +122,8 @@ Json& Json::merge(const Json& other) {
 }
 
 void Json::erase(std::string_view key) {
-    std::erase_if(members_, [key](const Member& member) { return member.first == key; });
+    const auto erased = std::erase_if(members_, [key](const Member& member) { return member.first == key; });
+    if (erased > 0) indexMembers();
 }
 
 Json& Json::push(Json item) {

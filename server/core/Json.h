@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace server {
 ///
 /// The protocol sends its numbers as texts, so a number given to a constructor becomes its decimal text; the few true
 /// numbers are made with `number`. Either kind reads both ways.
+///
+/// Members keep the order in which they were added. Past a few of them an index finds each, so that reading or building
+/// an object costs time in proportion to its size, however many keys a request brings.
 class Json {
 public:
     using Member = std::pair<std::string, Json>;
@@ -72,13 +76,29 @@ public:
 private:
     enum class Kind { Null, Text, Number, Array, Object };
 
+    /// Heterogeneous look-up, so that finding a key makes no copy of it.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    using Index = std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>;
+
+    /// A few members are found fastest by walking them; past this many the index serves.
+    static constexpr std::size_t walkedKeys = 16;
+
     static Json fromNode(const cJSON* node);
     cJSON* toNode() const;
+    /// The place of the first member of that name; the number of members when there is none.
+    std::size_t place(std::string_view key) const;
+    /// Builds the index afresh when there are members enough to need one, and drops it otherwise.
+    void indexMembers();
 
     Kind kind_ = Kind::Null;
     std::string text_;
     std::vector<Json> items_;
     std::vector<Member> members_;
+    /// The place of each name in `members_`; empty while there are no more than `walkedKeys` of them.
+    Index index_;
 };
 
 }  // namespace server
