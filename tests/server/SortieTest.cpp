@@ -1,6 +1,7 @@
 #include "server/battle/flow/Sortie.h"
 
 #include <climits>
+#include <set>
 
 #include "server/player/Grimoires.h"
 #include "server/player/Stamina.h"
@@ -71,6 +72,40 @@ TEST_F(Sorties, RemembersWhatItRolledAcrossARestart) {
     EXPECT_EQ(sortie.swordIds, std::vector{101});
     EXPECT_EQ(sortie.mana, mana);
     EXPECT_EQ(sortie.layerId, 2);
+}
+
+// Asking again, from the same floor or after another one, tells nothing: the roll is paid for before it is replaced.
+TEST_F(Sorties, AnswersAnUnpaidFloorWithTheRollItAlreadyMade) {
+    editPlayer([](World&, Player& player) { player.currentScenario = 1; });
+    // Drops are a toss of a coin, and what is published lasts until a restart.
+    const auto publishDrops = [&] {
+        setColumn("floors", "drop_arm_rate", 50);
+        setColumn("floor_enemies", "drop_rate", 50);
+    };
+    publishDrops();
+    const auto wavesOf = [&](int layerId) {
+        return detailOf("battle/outbreak", floor(1, layerId))["monsters"].print();
+    };
+    const Json payment = Json::object({{"stamina", 0}});
+
+    const std::string first = wavesOf(2), other = wavesOf(1);
+    for (int again = 0; again < 20; ++again) {
+        // The first roll after a restart would be the first roll of all, the seed being the same.
+        if (again == 11) {
+            restart();
+            publishDrops();
+        }
+        EXPECT_EQ(wavesOf(again % 2 ? 1 : 2), again % 2 ? other : first) << again;
+    }
+
+    // Once paid, the next sortie of the floor rolls afresh.
+    std::set<std::string> rolls;
+    for (int paid = 0; paid < 20; ++paid) {
+        rolls.insert(wavesOf(2));
+        detailOf("battle/consume_stamina", payment);
+        editPlayer([](World&, Player& player) { player.stamina = 99; });
+    }
+    EXPECT_GT(rolls.size(), 10u);
 }
 
 TEST_F(Sorties, HugeDropsOfManaAddUpToTheMostAnIntHolds) {

@@ -13,6 +13,8 @@ namespace server {
 namespace {
 
 constexpr char documentKind[] = "sortie";
+/// The waves rolled for each floor and not yet paid for, by "dungeon-layer".
+constexpr char rollsKind[] = "unpaid_rolls";
 constexpr int tutorialDungeon = 0;
 /// How far the drops of one battle may overfill the box.
 constexpr int boxOverflow = 10;
@@ -51,6 +53,19 @@ void noteEnemy(Sortie& sortie, Player& player, const Json& enemy) {
     if (const int id = enemy["drop_arm_id"].integer()) sortie.swordIds.push_back(id);
 }
 
+std::string floorKey(int dungeonId, int layerId) {
+    return std::to_string(dungeonId) + '-' + std::to_string(layerId);
+}
+
+/// The waves of the floor's next battle. They are rolled once and kept until a sortie of the floor is paid for, so
+/// that asking again, whether straight away or after another floor, answers the same drops.
+Json plannedWaves(Request& request, const Json& floor, const Sortie& sortie) {
+    Json& rolls = request.world.document(rollsKind, request.player().id);
+    const std::string key = floorKey(sortie.dungeonId, sortie.layerId);
+    if (!rolls.has(key)) rolls.set(key, rollWaves(request, floor));
+    return rolls[key];
+}
+
 Json outbreak(Request& request) {
     World& world = request.world;
     Player& player = request.player();
@@ -59,7 +74,7 @@ Json outbreak(Request& request) {
     require(isFloorOpen(player, floor) && canEnterEventFloor(world, player, sortie.dungeonId, sortie.layerId),
             Code::DungeonClosed);
 
-    const Json waves = rollWaves(request, floor);
+    const Json waves = plannedWaves(request, floor, sortie);
     requireRoom(player, waves);
     sortie.staminaCost = withBenefit(world, floor, Benefit::Stamina, floor["stamina"].integer());
     require(currentStamina(world, player) >= sortie.staminaCost, Code::NotEnoughStamina);
@@ -81,7 +96,10 @@ Json consumeStamina(Request& request) {
     Player& player = request.player();
     std::optional<Sortie> sortie = openSortie(request.world, player);
     if (!sortie) throw Refusal{Code::BadRequest};
-    if (!std::exchange(sortie->paid, true)) spendStamina(request.world, player, sortie->staminaCost);
+    if (!std::exchange(sortie->paid, true)) {
+        spendStamina(request.world, player, sortie->staminaCost);
+        request.world.document(rollsKind, player.id).erase(floorKey(sortie->dungeonId, sortie->layerId));
+    }
     storeSortie(request.world, player, *sortie);
     return Json::object({{"current_stamina", currentStamina(request.world, player)}});
 }
