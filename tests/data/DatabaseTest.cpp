@@ -97,16 +97,34 @@ TEST_F(Database, StatementsAnswerTextsAndKeepTheirLastFailure) {
     EXPECT_EQ(connection.getLastErrMsg(), "no such table: absent");
 }
 
-TEST_F(Database, ARowThatATriggerSwallowsIsNotStored) {
+TEST_F(Database, ARowThatATriggerSwallowsOrChangesIsNotStored) {
     ZQSQLiteManager connection;
     ASSERT_TRUE(connection.openDatabase("plain.db"));
-    ASSERT_TRUE(connection.createTable("CREATE TABLE t (a PRIMARY KEY, b)"));
-    EXPECT_TRUE(sql::replaceRow(connection, "t", {"a", "b"}, {"1", "one"}));
-    EXPECT_TRUE(sql::replaceRow(connection, "t", {"a", "b"}, {"1", "one"}));
-    ASSERT_TRUE(connection.createTable("CREATE TRIGGER swallow BEFORE INSERT ON t BEGIN SELECT RAISE(IGNORE); END"));
-    EXPECT_FALSE(sql::replaceRow(connection, "t", {"a", "b"}, {"2", "two"}));
-    EXPECT_THAT(connection.getLastErrMsg(), HasSubstr("nothing was stored"));
-    EXPECT_THAT(connection.getValuesForKey("SELECT a FROM t"), ElementsAre(ElementsAre("1")));
+    // Numbers given as texts are stored as the columns' types make them, and still read back as what was given.
+    ASSERT_TRUE(connection.createTable("CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT, c REAL)"));
+    EXPECT_TRUE(sql::replaceRow(connection, "t", {"a", "b", "c"}, {"1", "one", "1"}));
+    EXPECT_TRUE(sql::replaceRow(connection, "t", {"a", "b", "c"}, {"1", "one", "1.5"}));
+
+    const struct {
+        const char* trigger;
+        const char* row;
+    } cases[] = {
+        {"BEFORE INSERT ON t BEGIN SELECT RAISE(IGNORE); END", "2"},
+        {"AFTER INSERT ON t BEGIN DELETE FROM t WHERE a = new.a; END", "3"},
+        {"AFTER INSERT ON t BEGIN UPDATE t SET b = 'other' WHERE a = new.a; END", "4"},
+        {"AFTER INSERT ON t BEGIN UPDATE t SET c = c + 1 WHERE a = new.a; END", "5"},
+    };
+    for (const auto& [trigger, row] : cases) {
+        ASSERT_TRUE(connection.createTable(std::string("CREATE TRIGGER hostile ") + trigger));
+        EXPECT_FALSE(sql::replaceRow(connection, "t", {"a", "b", "c"}, {row, "given", "2"})) << trigger;
+        EXPECT_THAT(connection.getLastErrMsg(), HasSubstr("nothing was stored")) << trigger;
+        ASSERT_EQ(connection.exec("DROP TRIGGER hostile"), 0);
+    }
+    EXPECT_TRUE(sql::replaceRow(connection, "t", {"a", "b", "c"}, {"6", "given", "2"}));
+
+    ASSERT_TRUE(connection.createTable("CREATE VIEW v AS SELECT a, b, c FROM t"));
+    ASSERT_TRUE(connection.createTable("CREATE TRIGGER hollow INSTEAD OF INSERT ON v BEGIN SELECT 1; END"));
+    EXPECT_FALSE(sql::replaceRow(connection, "v", {"a", "b", "c"}, {"7", "given", "2"}));
 }
 
 TEST_F(Database, ATransactionKeepsAllOfItsWritesOrNone) {

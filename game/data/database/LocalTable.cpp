@@ -26,7 +26,8 @@ VersionMaster::VersionMaster()
 bool VersionMaster::addInitData(OVSQLiteManager* connection) {
     bool added = true;
     for (const char* table : kMasterTables) {
-        added &= connection->storeRows("INSERT INTO mst_version VALUES(?, ?)", {table, kInitialVersion});
+        added &= connection->storeRow(OVSQLiteManager::OnConflict::Fail, "mst_version", {"mst_name", "version"},
+                                      {table, kInitialVersion});
     }
     return added;
 }

@@ -22,9 +22,13 @@ public:
     virtual bool createTable(const std::string& sql) = 0;
     /// The same with parameters, for REPLACE, INSERT and UPDATE.
     virtual bool replaceValue(const std::string& sql, const SqlValues& values) = 0;
-    /// The same for an INSERT or REPLACE of rows, true only when a row was stored: a trigger, or a view with a
-    /// trigger in the table's place, can take the statement and keep nothing.
-    virtual bool storeRows(const std::string& sql, const SqlValues& values) = 0;
+    /// How a row meets one of the same key: the statement fails, or the new row replaces it.
+    enum class OnConflict { Fail, Replace };
+    /// Writes one row of `values` into `columns` of `table`, true only when the table holds that row once the statement
+    /// is done: a trigger, or a view with a trigger in the table's place, can take the statement and keep nothing, or
+    /// delete or change the row afterwards. The row is read back by its rowid, inside any open transaction.
+    virtual bool storeRow(OnConflict conflict, const std::string& table, const std::vector<std::string>& columns,
+                          const SqlValues& values) = 0;
     /// Runs any number of statements and answers SQLite's result code, 0 for success.
     virtual int exec(const std::string& sql) = 0;
 

@@ -11,10 +11,6 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
     return text;
 }
 
-std::string placeholders(size_t count) {
-    return joined(std::vector<std::string>(count, "?"), ", ");
-}
-
 std::string localized(std::string text) {
     constexpr std::string_view kMark = "<loc>";
     size_t at = text.find(kMark);
@@ -59,9 +55,7 @@ std::vector<SqlValues> Query::rows(ZQSQLiteManager& connection, const std::vecto
 
 bool replaceRow(ZQSQLiteManager& connection, const std::string& table, const std::vector<std::string>& columns,
                 const SqlValues& values) {
-    return connection.storeRows(
-        "REPLACE INTO " + table + " (`" + joined(columns, "`, `") + "`) VALUES (" + placeholders(values.size()) + ")",
-        values);
+    return connection.storeRow(ZQSQLiteManager::OnConflict::Replace, table, columns, values);
 }
 
 }  // namespace sql

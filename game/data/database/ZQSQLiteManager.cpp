@@ -45,6 +45,8 @@ bool ZQSQLiteManager::authDatabase(const std::string& passPhrase) {
 }
 
 void ZQSQLiteManager::closeDatabase() {
+    for (const auto& [sql, statement] : readBacks_) sqlite3_finalize(statement);
+    readBacks_.clear();
     sqlite3_close_v2(std::exchange(database_, nullptr));
 }
 
@@ -53,10 +55,28 @@ bool ZQSQLiteManager::replaceValue(const std::string& sql, const SqlValues& valu
     return rows && rows->empty();
 }
 
-bool ZQSQLiteManager::storeRows(const std::string& sql, const SqlValues& values) {
-    if (!replaceValue(sql, values)) return false;
-    if (sqlite3_changes(database_) > 0) return true;
-    lastErrorMessage_ = "nothing was stored by " + sql;
+bool ZQSQLiteManager::storeRow(OnConflict conflict, const std::string& table, const std::vector<std::string>& columns,
+                               const SqlValues& values) {
+    std::string names, placeholders, matches;
+    for (const std::string& column : columns) {
+        names += (names.empty() ? "`" : ", `") + column + '`';
+        placeholders += placeholders.empty() ? "?" : ", ?";
+        // IS compares with the column's affinity, as the write stored with it, and matches NULL with NULL.
+        matches += " AND `" + column + "` IS ?";
+    }
+    const std::string verb = conflict == OnConflict::Replace ? "REPLACE" : "INSERT";
+    if (!replaceValue(verb + " INTO `" + table + "` (" + names + ") VALUES (" + placeholders + ")", values)) {
+        return false;
+    }
+    if (sqlite3_changes(database_) > 0) {
+        // The statement's own row keeps its rowid here once its triggers have run.
+        SqlValues key{std::to_string(sqlite3_last_insert_rowid(database_))};
+        key.insert(key.end(), values.begin(), values.end());
+        const std::optional<bool> found = yieldsRow("SELECT 1 FROM `" + table + "` WHERE rowid = ?" + matches, key);
+        if (!found) return false;
+        if (*found) return true;
+    }
+    lastErrorMessage_ = "nothing was stored in " + table;
     return false;
 }
 
@@ -95,6 +115,26 @@ std::optional<std::vector<SqlValues>> ZQSQLiteManager::run(const std::string& sq
     }
     if (code == SQLITE_DONE) return rows;
     noteFailure(code);
+    return std::nullopt;
+}
+
+std::optional<bool> ZQSQLiteManager::yieldsRow(const std::string& sql, const SqlValues& values) {
+    if (!database_) return std::nullopt;
+    auto [entry, isNew] = readBacks_.try_emplace(sql, nullptr);
+    int code = SQLITE_OK;
+    if (isNew) code = sqlite3_prepare_v2(database_, sql.c_str(), -1, &entry->second, nullptr);
+    sqlite3_stmt* statement = entry->second;
+    // Each use resets it after its step, so a reset here only makes sure.
+    if (code == SQLITE_OK) sqlite3_reset(statement);
+    for (int i = 0; code == SQLITE_OK && i < std::ssize(values); ++i) {
+        const std::string& text = values[i];
+        code = sqlite3_bind_text(statement, i + 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    if (code == SQLITE_OK) code = sqlite3_step(statement);
+    if (statement) sqlite3_reset(statement);
+    if (code == SQLITE_ROW || code == SQLITE_DONE) return code == SQLITE_ROW;
+    noteFailure(code);
+    if (!statement) readBacks_.erase(entry);
     return std::nullopt;
 }
 

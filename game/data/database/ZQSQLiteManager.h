@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "game/data/database/OVSQLiteManager.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 /// One SQLCipher connection. Nothing throws or retries: a failure answers false or empty and leaves its reason in
 /// `getLastErrMsg`.
@@ -25,7 +27,8 @@ public:
 
     bool createTable(const std::string& sql) override { return replaceValue(sql, {}); }
     bool replaceValue(const std::string& sql, const SqlValues& values) override;
-    bool storeRows(const std::string& sql, const SqlValues& values) override;
+    bool storeRow(OnConflict conflict, const std::string& table, const std::vector<std::string>& columns,
+                  const SqlValues& values) override;
     bool deleteForKeys(const std::string& sql, const SqlValues& values) { return replaceValue(sql, values); }
     int exec(const std::string& sql) override;
 
@@ -44,9 +47,13 @@ public:
 private:
     /// The statement's rows, or nothing when it failed.
     std::optional<std::vector<SqlValues>> run(const std::string& sql, const SqlValues& values);
+    /// Whether the query yields a row, through a statement prepared once for the connection; nothing when it fails.
+    std::optional<bool> yieldsRow(const std::string& sql, const SqlValues& values);
     void noteFailure(int code);
 
     sqlite3* database_ = nullptr;
+    /// The read-back queries of `storeRow` by their text, so that checking a write costs no parsing after the first.
+    std::unordered_map<std::string, sqlite3_stmt*> readBacks_;
     std::string lastErrorMessage_;
     int lastErrorCode_ = 0;
 };

@@ -21,8 +21,8 @@ bool deleteRows(ZQSQLiteManager& file) {
 bool writeRow(ZQSQLiteManager& file, const Account& account) {
     const std::optional<std::string> password = KeyStore::protect(account.password);
     return account.userId != 0 && password &&
-           file.storeRows("REPLACE INTO system_setting (user_id, password, version) VALUES (?, ?, ?)",
-                          sql::values(account.userId, *password, static_cast<int>(settings::clientVersion)));
+           sql::replaceRow(file, "system_setting", {"user_id", "password", "version"},
+                           sql::values(account.userId, *password, static_cast<int>(settings::clientVersion)));
 }
 
 /// One transaction. Closing the file rolls back whatever has not been committed.
