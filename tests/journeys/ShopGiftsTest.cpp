@@ -12,6 +12,7 @@
 #include "server/shop/Gifts.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
+#include "tests/support/tutorial/Lessons.h"
 
 using namespace support;
 using server::Gift;
@@ -169,6 +170,32 @@ TEST_F(ShopGifts, AFullBookshelfKeepsTheGiftAndOffersRoom) {
     game.tap(receiveButton.nth(0));
     game.tap(dialogYes.in(ofType<DialogLayer>()));
     game.waitUntilGone(ofType<PresentLayer>());
+}
+
+// The server has given the grimoire, and the device's copy catches up at the next start: until then the player is told
+// that something went wrong, not that the gift arrived.
+TEST_F(ShopGifts, AGrimoireThatTheDeviceCannotKeepIsNotToldAsReceived) {
+    fillBox();
+    Game& game = launchToMap();
+    openBox(game);
+    game.waitFor(receiveButton.nth(3));
+    localDatabase(
+        "CREATE TRIGGER lost AFTER INSERT ON tblHolderGrimoires BEGIN DELETE FROM tblHolderGrimoires "
+        "WHERE SEQ = new.SEQ; END");
+    const size_t stored = DaoHolderGrimoires::create()->getHolderGrimoires().size();
+    game.tap(receiveButton.nth(0));
+    game.waitFor(textWith(std::to_string(ResultCode::Fatal)).in(ofClass("ErrorDialogLayer")));
+    game.expectErrorReport("PresentLayer");
+    EXPECT_EQ(game.count(localized("MESSAGE_PRESENT_GET_GRIMOIRE")), 0);
+    EXPECT_EQ(DaoHolderGrimoires::create()->getHolderGrimoires().size(), stored);
+    EXPECT_EQ(waitingGifts(), 3);
+    game.tap(dialogOk);
+    localDatabase("DROP TRIGGER lost");
+
+    game.tap(receiveButton.nth(0));
+    game.waitFor(text(localizedFormat("MESSAGE_PRESENT_GET_CHOCOLATE", 5)));
+    game.tap(dialogOk);
+    EXPECT_EQ(game.count(ofType<PresentCellLayer>()), 2);
 }
 
 TEST_F(ShopGifts, APromotionCodeIsCheckedThenTakenOnce) {

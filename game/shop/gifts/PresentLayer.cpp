@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
+#include "game/app/ErrorReportWrapper.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/app/social/GPlusWrapper.h"
 #include "game/collection/records/GrimoireModel.h"
@@ -150,18 +152,18 @@ void PresentLayer::executeReceiveLump() {
 void PresentLayer::successReceive(TransferDataModel* reply) {
     if (showRefusal(reply)) return;
     const PresentModel* gift = contents_->getPresentList()[receiving_].get();
-    applyReceipt(reply, gift);
+    const bool stored = applyReceipt(reply, gift);
     const std::string message = createReceivedMessage(gift);
     contents_->deleteCellAtIndex(receiving_);
-    afterRemoving(message);
+    afterRemoving(message, stored);
 }
 
 void PresentLayer::successReceiveLump(TransferDataModel* reply) {
     if (showRefusal(reply)) return;
-    applyReceipt(reply, nullptr);
+    const bool stored = applyReceipt(reply, nullptr);
     const int received = static_cast<int>(contents_->getPresentList().size());
     contents_->deleteAllCell();
-    afterRemoving(localizedFormat("MESSAGE_PRESENT_RECEIVE_LUMP", received));
+    afterRemoving(localizedFormat("MESSAGE_PRESENT_RECEIVE_LUMP", received), stored);
 }
 
 bool PresentLayer::showRefusal(const TransferDataModel* reply) {
@@ -185,19 +187,26 @@ void PresentLayer::failReceive() {
     showModalError(ResultCode::Disconnected, bind(this, &PresentLayer::receiveDialogTapped), kMessagePlace);
 }
 
-void PresentLayer::applyReceipt(const TransferDataModel* reply, const PresentModel* gift) {
+bool PresentLayer::applyReceipt(const TransferDataModel* reply, const PresentModel* gift) {
     const auto brings = [gift](PresentModel::Type type) { return !gift || gift->getType() == type; };
+    bool stored = true;
     if (brings(PresentModel::Grimoire)) {
         unlockAchievements(reply->getValue("achieves"));
-        insertGrimoireListToLocalDB(*grimoires_, reply->getValue("get_gears"));
+        stored = insertGrimoireListToLocalDB(*grimoires_, reply->getValue("get_gears"));
+        if (!stored) {
+            ErrorReportWrapper::create()->sendErrorToServer("PresentLayer::insertGrimoireListToLocalDB", -1,
+                                                            "received grimoires not stored: %s",
+                                                            grimoires_->getLastErrMsg());
+        }
     }
     UserModel* user = UserModel::getInstance();
     const int crystals = reply->getValue("choco").asInt(), mana = reply->getValue("mana").asInt(),
               points = reply->getValue("gacha").asInt();
-    if (brings(PresentModel::Chocolate) && crystals) user->setChoco(user->getChoco() + crystals);
-    if (brings(PresentModel::Mana) && mana) user->setMana(user->getMana() + mana);
+    if (brings(PresentModel::Chocolate) && crystals) user->setChoco(saturatingAdd(user->getChoco(), crystals));
+    if (brings(PresentModel::Mana) && mana) user->setMana(saturatingAdd(user->getMana(), mana));
     // Gacha tickets are friend points.
-    if (brings(PresentModel::Gacha) && points) user->setFriend_point(user->getFriend_point() + points);
+    if (brings(PresentModel::Gacha) && points) user->setFriend_point(saturatingAdd(user->getFriend_point(), points));
+    return stored;
 }
 
 void PresentLayer::unlockAchievements(const Value& achievements) const {
@@ -234,12 +243,17 @@ std::string PresentLayer::createReceivedMessage(const PresentModel* gift) const 
     return CCLocalizedString("MESSAGE_PRESENT_GET_OTHER");
 }
 
-void PresentLayer::afterRemoving(const std::string& message) {
+void PresentLayer::afterRemoving(const std::string& message, bool stored) {
     const int left = static_cast<int>(contents_->getPresentList().size());
     userModel->setPresent_count(left);
     layOut();
     scrollView_->setContentOffset({0, scrollView_->getViewSize().height - contents_->getHeight()});
-    showModalMessage(message, bind(this, &PresentLayer::receiveDialogTapped), kMessagePlace);
+    if (stored) {
+        showModalMessage(message, bind(this, &PresentLayer::receiveDialogTapped), kMessagePlace);
+    } else {
+        // The server has given it all, and the next start brings the device's copy up to date.
+        showModalError(ResultCode::Fatal, bind(this, &PresentLayer::receiveDialogTapped), kMessagePlace);
+    }
     isBusy_ = false;
 }
 

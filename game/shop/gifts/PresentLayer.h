@@ -43,11 +43,12 @@ private:
     bool showRefusal(const TransferDataModel* reply);
     void failReceive();
     /// Adds what the receipt holds for one gift: only what its type brings, whatever else the receipt carries. With
-    /// no gift, for receiving all, adds the whole receipt.
-    void applyReceipt(const TransferDataModel* reply, const PresentModel* gift);
+    /// no gift, for receiving all, adds the whole receipt. False, and reported, when a grimoire could not be stored.
+    bool applyReceipt(const TransferDataModel* reply, const PresentModel* gift);
     void unlockAchievements(const engine::Value& achievements) const;
     std::string createReceivedMessage(const PresentModel* gift) const;
-    void afterRemoving(const std::string& message);
+    /// Shows `message`, or the error of a receipt that the device could not keep.
+    void afterRemoving(const std::string& message, bool stored);
     void receiveDialogTapped();
     /// Enables the row again and clears the busy flag.
     void endReceive();
