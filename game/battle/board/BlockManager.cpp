@@ -2,6 +2,7 @@
 
 #include <box2d/b2_world.h>
 
+#include "engine/core/Saturating.h"
 #include "game/battle/board/ScreenTurn.h"
 #include "game/battle/board/blade/StrokeMotionDetecter.h"
 #include "game/battle/board/drawing/Block3DLayer.h"
@@ -259,7 +260,7 @@ void BlockManager::CalcBlockSelectCount() {
     const int wave = std::clamp(battle().getWavesStarted(), 1, kLastCountedWave);
     const int ordered =
         blockOrder->GetNextBlockCount(model->getDungeonId(), model->getDungeonLayerId(), wave, criticalCombo());
-    blockSelectCount = std::clamp(ordered + selectCountBonus, kFewestBlocks, kMostBlocks);
+    blockSelectCount = std::clamp(engine::saturatingAdd(ordered, selectCountBonus), kFewestBlocks, kMostBlocks);
 
     const TutorialBattleState& lesson = battle().tutorialState;
     if (!lesson.storyHandler) return;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Saturating.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/app/social/GPlusWrapper.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
@@ -200,7 +201,7 @@ void GrimoireEvolutionDetailLayer::sucssesEvolution(TransferDataModel* reply) {
     if (!owner->applyEvolution(evolved, consumed)) return failEvolution();
 
     owner->resetThumbPagingLayer();
-    userModel->setMana(userModel->getMana() - base_->getEvolutionPrice());
+    userModel->setMana(saturatingSubtract(userModel->getMana(), base_->getEvolutionPrice()));
     result_ = evolved;
     goAnimationLayer();
     for (const Value& achievement : reply->getValue("achieves").asArray()) {

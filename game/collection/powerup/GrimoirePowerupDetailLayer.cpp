@@ -1,5 +1,6 @@
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
 
+#include "engine/core/Saturating.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/collection/grids/Tiles.h"
@@ -467,14 +468,19 @@ void GrimoirePowerupDetailLayer::thumb_Tapped(int index) {
     if (!tile->isChecked()) {
         if (tile->isGrayout() || !isSelectable(*grimoire) || getSelectionCount() >= powerup::kMaxSacrifices) return;
         showBonus(*tile);
-        gain_ += gain;
-        cost_ += cost;
+        gain_ = saturatingAdd(gain_, gain);
+        cost_ = saturatingAdd(cost_, cost);
         tile->setCheck(true);
         selection_.emplace_back(grimoire);
         if (getSelectionCount() == powerup::kMaxSacrifices) grayoutAllThumbnail();
     } else {
-        gain_ -= gain;
-        cost_ -= cost;
+        // A sum held at the largest int is counted again, as taking the one away cannot give it back.
+        gain_ = cost_ = 0;
+        for (const Ref<GrimoireModel>& chosen : selection_) {
+            if (chosen.get() == grimoire) continue;
+            gain_ = saturatingAdd(gain_, powerup::experienceGain(*base_, *chosen));
+            cost_ = saturatingAdd(cost_, cost);
+        }
         const bool wasFull = getSelectionCount() == powerup::kMaxSacrifices;
         tile->setCheck(false);
         std::erase(selection_, Ref<GrimoireModel>(grimoire));
@@ -630,5 +636,5 @@ void GrimoirePowerupDetailLayer::onExit() {
 
 void GrimoirePowerupDetailLayer::payMana() {
     if (!unpaidMana_) return;
-    userModel->setMana(userModel->getMana() - std::exchange(unpaidMana_, 0));
+    userModel->setMana(saturatingSubtract(userModel->getMana(), std::exchange(unpaidMana_, 0)));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Saturating.h"
+
 namespace powerup {
 
 namespace {
@@ -14,11 +16,11 @@ constexpr int kLastCommonRarity = 2;
 int experienceGain(const GrimoireModel& base, const GrimoireModel& sacrifice) {
     const int gain = sacrifice.getGainExperience();
     if (sacrifice.getColorAttr() != base.getColorAttr()) return gain;
-    return static_cast<int>(gain * kSameColourBonus);
+    return engine::saturatingCast(gain * kSameColourBonus);
 }
 
 int manaCost(const GrimoireModel& base) {
-    return base.getLevel() * kManaPerLevel;
+    return engine::saturatingMultiply(base.getLevel(), kManaPerLevel);
 }
 
 std::string sacrificeString(const engine::RefVector<GrimoireModel>& owned,

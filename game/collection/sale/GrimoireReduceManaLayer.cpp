@@ -1,5 +1,6 @@
 #include "game/collection/sale/GrimoireReduceManaLayer.h"
 
+#include "engine/core/Saturating.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/collection/grids/ThumbPagingLayer.h"
@@ -43,7 +44,7 @@ std::string serials(const RefVector<GrimoireModel>& grimoires) {
 }
 
 int worth(const GrimoireModel* grimoire) {
-    return grimoire->getLevel() * grimoire->getUnitPrice();
+    return saturatingMultiply(grimoire->getLevel(), grimoire->getUnitPrice());
 }
 
 /// Party members and locked grimoires are never sold.
@@ -215,14 +216,16 @@ void GrimoireReduceManaLayer::didSelectGrimoire(int index) {
     if (!isChosen(record)) {
         if (wasFull) return;
         if (tile) tile->setCheck(true);
-        total_ += worth(record);
+        total_ = saturatingAdd(total_, worth(record));
         selection_.push_back(record);
         if (static_cast<int>(selection_.size()) == kMostAtOnce) setFreeTilesGrayout(true);
     } else {
         if (tile) tile->setCheck(false);
-        total_ -= worth(record);
         std::erase_if(selection_,
                       [record](const GrimoireModel* chosen) { return chosen->getSeqNo() == record->getSeqNo(); });
+        // Counted again, as taking one away from a sum held at the largest int cannot give it back.
+        total_ = 0;
+        for (const GrimoireModel* chosen : selection_) total_ = saturatingAdd(total_, worth(chosen));
         if (wasFull) setFreeTilesGrayout(false);
     }
     refreshFigures();
@@ -287,7 +290,7 @@ void GrimoireReduceManaLayer::executionReduceGrimoire() {
 
 void GrimoireReduceManaLayer::successReduceGrimoire(TransferDataModel* reply) {
     if (!readable(reply)) return;
-    userModel->setMana(userModel->getMana() + total_);
+    userModel->setMana(saturatingAdd(userModel->getMana(), total_));
     deleteUsedMaterialGrimoire(selection_);
     resetDatas();
     resetThumbPagingLayer();

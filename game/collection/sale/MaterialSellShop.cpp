@@ -1,5 +1,6 @@
 #include "game/collection/sale/MaterialSellShop.h"
 
+#include "engine/core/Saturating.h"
 #include "game/collection/grids/MaterialPagingLayer.h"
 #include "game/collection/grids/Tiles.h"
 #include "game/collection/swords/OwnedSwords.h"
@@ -120,7 +121,7 @@ void MaterialSellShop::showSwordSellDialog(ThumbImageLayer*, SwordModel* sword) 
 
 void MaterialSellShop::swordSold(Node* dialog) {
     const SwordModel* sword = static_cast<SwordSellDialog*>(dialog)->getSword();
-    userModel->setMana(userModel->getMana() + sword->price);
+    userModel->setMana(saturatingAdd(userModel->getMana(), sword->price));
     OwnedSwords::deleteSword(sword->seq);
     reflashList();
 }
@@ -297,7 +298,8 @@ void MaterialSellDialog::recvSell(long code, TransferDataModel*) {
         });
     }
     UserModel* user = UserModel::getInstance();
-    user->setMana(user->getMana() + static_cast<int>(pieces * unitPrice_));
+    const unsigned long worth = std::min<unsigned long>(pieces * unitPrice_, std::numeric_limits<int>::max());
+    user->setMana(saturatingAdd(user->getMana(), static_cast<int>(worth)));
     notifications().post(MaterialSellShop::kReloadNotice);
     removeFromParent();
 }

@@ -1,5 +1,6 @@
 #include "game/collection/swords/SwordInformationDialog.h"
 
+#include "engine/core/Saturating.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/collection/grids/Tiles.h"
 #include "game/collection/swords/OverTheLimitLayer.h"
@@ -138,7 +139,7 @@ void SwordInformationDialog::onSell(Node*) {
 
 void SwordInformationDialog::callbackSell(Node*) {
     UserModel* user = UserModel::getInstance();
-    user->setMana(user->getMana() + sword->price);
+    user->setMana(saturatingAdd(user->getMana(), sword->price));
     OwnedSwords::deleteSword(sword->seq);
     notifications().post(SwordListLayer::kRefreshNotice);
     onClose();

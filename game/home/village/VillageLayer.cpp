@@ -1,5 +1,6 @@
 #include "game/home/village/VillageLayer.h"
 
+#include "engine/core/Saturating.h"
 #include "game/app/ErrorReportWrapper.h"
 #include "game/app/Notifications.h"
 #include "game/data/database/DaoHolderMaterials.h"
@@ -53,7 +54,7 @@ bool addOwnedMaterial(DaoHolderMaterials& table, int materialId, int count) {
     const auto owned = table.getHolderMaterials(materialId);
     DtoHolderMaterials* row = owned.empty() ? DtoHolderMaterials::create() : owned.front().get();
     row->material_id = materialId;
-    row->count += count;
+    row->count = saturatingAdd(row->count, count);
     return table.replaceHolderMaterial(row);
 }
 

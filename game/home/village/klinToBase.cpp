@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/Saturating.h"
 #include "game/data/files/ImageStore.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/village/MaterialSpotManager.h"
@@ -156,7 +157,7 @@ void klinToBase::getElements() {
 int klinToBase::pickMaterial(const MaterialRates& rates, int roll) {
     int sum = 0;
     for (const MaterialRate& rate : rates) {
-        sum += static_cast<int>(rate.percent);
+        sum = saturatingAdd(sum, saturatingCast(rate.percent));
         if (sum >= roll) return rate.materialId;
     }
     return rates.front().materialId;
@@ -172,7 +173,8 @@ void klinToBase::addToHarvest() {
     for (const MaterialRate& rate : setup.rates) {
         const int count = static_cast<int>(std::count(cropIds_.begin(), cropIds_.end(), rate.materialId));
         if (count == 0) continue;
-        setup.stock->harvest[rate.materialId] += count;
+        int& harvested = setup.stock->harvest[rate.materialId];
+        harvested = saturatingAdd(harvested, count);
         const auto name = setup.stock->names.find(rate.materialId);
         if (name == setup.stock->names.end()) continue;
         TakeMaterialInfoLabel::create(name->second.empty() ? "No Name Item" : name->second, count)

@@ -1,5 +1,6 @@
 #include "game/shop/gacha/GachaSystemLogic.h"
 
+#include "engine/core/Saturating.h"
 #include "game/app/ErrorReportWrapper.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/app/social/GPlusWrapper.h"
@@ -147,9 +148,9 @@ void GachaSystemLogic::payForDraw() {
     UserModel* user = UserModel::getInstance();
     const int cost = pending_ ? pending_->cost : 0;
     switch (pending_ ? pending_->useItem : GachaUseItem::Free) {
-        case GachaUseItem::Crystal: user->setChoco(user->getChoco() - cost); break;
-        case GachaUseItem::FriendPoint: user->setFriend_point(user->getFriend_point() - cost); break;
-        case GachaUseItem::Mana: user->setMana(user->getMana() - cost); break;
+        case GachaUseItem::Crystal: user->setChoco(saturatingSubtract(user->getChoco(), cost)); break;
+        case GachaUseItem::FriendPoint: user->setFriend_point(saturatingSubtract(user->getFriend_point(), cost)); break;
+        case GachaUseItem::Mana: user->setMana(saturatingSubtract(user->getMana(), cost)); break;
         case GachaUseItem::Free: break;
     }
 }

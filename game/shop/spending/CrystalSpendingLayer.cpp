@@ -1,5 +1,6 @@
 #include "game/shop/spending/CrystalSpendingLayer.h"
 
+#include "engine/core/Saturating.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/data/player/UserModel.h"
 #include "game/shop/spending/CrystalShortfall.h"
@@ -26,7 +27,7 @@ void CrystalSpendingLayer::showMessage(const std::string& text, Callback<> then)
 }
 
 void CrystalSpendingLayer::payPrice() {
-    userModel->setChoco(userModel->getChoco() - kPrice);
+    userModel->setChoco(saturatingSubtract(userModel->getChoco(), kPrice));
 }
 
 void CrystalSpendingLayer::handleShortfall(Callback<> reviewed) {

@@ -1,5 +1,6 @@
 #include "game/shop/store/ShopLabelList.h"
 
+#include "engine/core/Saturating.h"
 #include "game/app/billing/PurchaseWrapper.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/data/network/LoadingLayer.h"
@@ -64,7 +65,7 @@ void ShopLabelList::endPurchase() {
 void ShopLabelList::successPayProducts() {
     endPurchase();
     UserModel* user = UserModel::getInstance();
-    user->setChoco(user->getChoco() + std::exchange(pendingQuantity_, 0));
+    user->setChoco(saturatingAdd(user->getChoco(), std::exchange(pendingQuantity_, 0)));
     paid_();
 }
 
@@ -77,7 +78,7 @@ void ShopLabelList::failPayProducts() {
 void ShopLabelList::consumeFinished(int crystals) {
     if (crystals <= 0) return;
     UserModel* user = UserModel::getInstance();
-    user->setChoco(user->getChoco() + crystals);
+    user->setChoco(saturatingAdd(user->getChoco(), crystals));
 }
 
 void ShopLabelList::maintenancePayProducts() {

@@ -40,6 +40,19 @@ TEST_F(Patterns, DrawEachRowForItsShareOfTheRandomNumbers) {
     EXPECT_EQ(BlockPatternModel::create({})->GetBlockPattern("a").shape, kShapeBar);
 }
 
+// A server's rates beyond what the weights hold: the sums stop at the most an int holds, and a draw still gives a row.
+TEST_F(Patterns, DrawFromRatesBeyondAnyWeight) {
+    const Ref<BlockPatternModel> master =
+        BlockPatternModel::create({row("huge", "BAR", 3e6f), row("huge", "U", 3e6f), row("vast", "L", 1e38f),
+                                   row("vast", "U", 1e38f), row("below", "L", -3e6f), row("below", "U", -3e6f)});
+    for (int seed = 0; seed < 20; ++seed) {
+        srand48(seed);
+        EXPECT_THAT(master->GetBlockPattern("huge").shape, testing::AnyOf(kShapeBar, kShapeU));
+        EXPECT_THAT(master->GetBlockPattern("vast").shape, testing::AnyOf(kShapeL, kShapeU));
+        EXPECT_EQ(master->GetBlockPattern("below").shape, kShapeU);
+    }
+}
+
 TEST_F(Patterns, FollowTheWaveAndTheCriticalCombo) {
     const BlockOrderModel* order =
         orders(R"({"1":[["A","3","3"],["B","4","2"],["C","5","0"],["D","6","0"]],"3":[["E","6","1"]]})");

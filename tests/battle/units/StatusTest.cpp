@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "game/battle/board/BlockManager.h"
 #include "game/battle/flow/Attributes.h"
 #include "game/battle/units/statuses/StatusSave.h"
@@ -122,6 +124,20 @@ TEST_F(Statuses, Stack) {
     }
     wound(1);
     for (const auto& row : cases) EXPECT_EQ(row.measure(row.list), row.oneHpLess) << row.name;
+}
+
+// Bonuses and damage from a server's figures stop at the most an int holds.
+TEST_F(Statuses, HugeSelectBonusesAndPendingDamageKeepToAnInt) {
+    SetPlayerBlockAbility(twice(&Factory::CreateAddSelectBlockCnt, 2e9));
+    EXPECT_EQ(board().selectCountBonus, INT_MAX);
+    board().CalcBlockSelectCount();
+    EXPECT_EQ(board().GetBlockSelectCount(), 6);
+    SetPlayerBlockAbility({});
+
+    ASSERT_GE(enemyManager().getEnemies().size(), 2u);
+    for (UnitBase* each : enemyManager().getEnemies()) each->data.pendingDamage = 2'000'000'000;
+    EXPECT_EQ(enemyManager().GetEnemyTotalDamage(), INT_MAX);
+    for (UnitBase* each : enemyManager().getEnemies()) each->data.pendingDamage = 0;
 }
 
 TEST_F(Statuses, TwoParalysesOfThirtyPercentStrikeAboutHalfOfTheTime) {

@@ -1,5 +1,6 @@
 #include "game/battle/board/patterns/BlockPatternModel.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/board/BlockData.h"
 #include "game/data/database/DaoMst.h"
 
@@ -37,12 +38,12 @@ float weightOf(const BlockPatternData& row) {
 /// Every partial sum is cut to a whole number. Rows without any weight give the last.
 const BlockPatternData& drawByWeight(const std::vector<BlockPatternData>& rows) {
     int total = 0;
-    for (const BlockPatternData& row : rows) total = static_cast<int>(static_cast<float>(total) + weightOf(row));
+    for (const BlockPatternData& row : rows) total = saturatingCast(static_cast<float>(total) + weightOf(row));
 
     int rest = randomBelow(total);
-    if (rest >= total - 1) return rows.back();
+    if (rest >= saturatingSubtract(total, 1)) return rows.back();
     for (const BlockPatternData& row : rows) {
-        rest = static_cast<int>(static_cast<float>(rest) - weightOf(row));
+        rest = saturatingCast(static_cast<float>(rest) - weightOf(row));
         if (rest < 0) return row;
     }
     return rows.back();

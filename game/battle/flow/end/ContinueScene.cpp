@@ -1,5 +1,6 @@
 #include "game/battle/flow/end/ContinueScene.h"
 
+#include "engine/core/Saturating.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/model/BattleModel.h"
@@ -182,7 +183,7 @@ void ContinueScene::onHealed(TransferDataModel* reply) {
     if (code == ResultCode::Success) {
         ended_ = true;
         UserModel* user = UserModel::getInstance();
-        user->setChoco(user->getChoco() - kPrice);
+        user->setChoco(saturatingSubtract(user->getChoco(), kPrice));
         restoreMusic();
         playerManager().PlayerRevival();
         countDown_->stop();

@@ -1,5 +1,6 @@
 #include "game/battle/flow/scene/ConsumeStamina.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/model/BattleModel.h"
 #include "game/battle/flow/scene/SingletonCCBITransition.h"
@@ -32,7 +33,7 @@ void ConsumeStamina::onReply(TransferDataModel* reply) {
         return fail(broken ? "MESSAGE_NET_SERVER_ERROR" : "MESSAGE_MAP_LESS_STAMINA");
     }
     UserModel* user = UserModel::getInstance();
-    user->setCurrent_stamina(user->getCurrent_stamina() - user->battleStaminaCost);
+    user->setCurrent_stamina(saturatingSubtract(user->getCurrent_stamina(), user->battleStaminaCost));
     battle().WriteNextSaveData();
     battle().flags().raise(SystemFlag::TransitionOut);
     uncoverBattle();

@@ -1,5 +1,6 @@
 #include "game/battle/units/enemies/EnemyManager.h"
 
+#include "engine/core/Saturating.h"
 #include "game/battle/flow/Attributes.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/model/BattleModel.h"
@@ -168,7 +169,7 @@ bool EnemyManager::IsAllDead() const {
 
 int EnemyManager::GetEnemyTotalDamage() const {
     int total = 0;
-    for (const UnitBase* enemy : enemies) total += enemy->data.pendingDamage;
+    for (const UnitBase* enemy : enemies) total = engine::saturatingAdd(total, enemy->data.pendingDamage);
     return total;
 }
 

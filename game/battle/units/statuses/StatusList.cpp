@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Saturating.h"
 #include "game/battle/board/BlockManager.h"
 #include "game/battle/units/core/UnitData.h"
 #include "game/battle/units/debug/BattleLog.h"
@@ -211,7 +212,7 @@ void SetPlayerBlockAbility(const StatusList& list) {
     for (const auto& status : list) {
         rules.ignoreOneWay |= status->m_ignoreOneWay;
         rules.ignoreMultiCut |= status->m_ignorePlural;
-        rules.selectCountBonus += status->m_addSelectBlockCnt;
+        rules.selectCountBonus = engine::saturatingAdd(rules.selectCountBonus, status->m_addSelectBlockCnt);
     }
 }
 
