@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 
 namespace engine {
@@ -18,6 +19,8 @@ constexpr double kLongestFrame = 0.2;
 std::atomic<bool> stepped{false};
 /// The wall clock while it is stepped; otherwise its lead over the system's.
 std::atomic<int64_t> wallNanoseconds{0};
+/// The same for the steady clock.
+std::atomic<int64_t> steadyNanoseconds{0};
 std::atomic<double> fixedFrameTime{0};
 std::atomic<double> currentFrameTime{0};
 std::atomic<double> totalFrameTime{0};
@@ -30,6 +33,18 @@ int64_t toNanoseconds(double seconds) {
 nanoseconds sinceEpoch() {
     const nanoseconds own(wallNanoseconds.load());
     return stepped ? own : own + std::chrono::system_clock::now().time_since_epoch();
+}
+
+/// The system's clock that counts the time asleep too, unlike std::chrono::steady_clock.
+nanoseconds sinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
+}
+
+nanoseconds steadyTime() {
+    const nanoseconds own(steadyNanoseconds.load());
+    return stepped ? own : own + sinceBoot();
 }
 
 double measureFrame() {
@@ -50,6 +65,10 @@ time_t Clock::time() {
 
 int64_t Clock::milliseconds() {
     return std::chrono::floor<std::chrono::milliseconds>(sinceEpoch()).count();
+}
+
+int64_t Clock::steadyMilliseconds() {
+    return std::chrono::floor<std::chrono::milliseconds>(steadyTime()).count();
 }
 
 std::tm Clock::localTime(time_t moment) {
@@ -80,11 +99,15 @@ void Clock::setTime(double secondsSince1970) {
     // A double cannot hold today's date in nanoseconds, so the whole seconds are converted apart.
     const auto whole = static_cast<int64_t>(secondsSince1970);
     wallNanoseconds = whole * std::nano::den + toNanoseconds(secondsSince1970 - static_cast<double>(whole));
+    // The steady clock goes on from where it stood.
+    if (!stepped) steadyNanoseconds = steadyTime().count();
     stepped = true;
 }
 
 void Clock::advance(double seconds) {
     wallNanoseconds += toNanoseconds(seconds);
+    // Time runs forward only; a wall clock set back is `setTime`.
+    steadyNanoseconds += std::max<int64_t>(toNanoseconds(seconds), 0);
 }
 
 float Clock::tick() {

@@ -18,6 +18,9 @@ public:
     /// Whole seconds since 1970.
     static time_t time();
     static int64_t milliseconds();
+    /// Milliseconds of a clock that goes forward at the pace of real time, the time asleep included, whatever the
+    /// wall clock is set to. Only the difference of two readings means anything: it measures what passes.
+    static int64_t steadyMilliseconds();
     static std::tm localTime(time_t moment = time());
     /// Local time through strftime; empty when the result exceeds 255 bytes.
     static std::string formatTime(const std::string& pattern, time_t moment = time());
@@ -31,9 +34,10 @@ public:
 
     /// Makes every frame last this long; 0, the default, measures the frames.
     static void setFixedFrameTime(double seconds);
-    /// Sets the wall clock and parts it from the system's: from now on only frames and `advance` move it.
+    /// Sets the wall clock and parts both clocks from the system's: from now on only frames and `advance` move them.
+    /// The steady clock does not follow the wall clock's jump.
     static void setTime(double secondsSince1970);
-    /// Lets wall-clock time pass between two frames.
+    /// Lets time pass between two frames, on both clocks.
     static void advance(double seconds);
     /// Begins a frame and answers its length. The director calls it.
     static float tick();

@@ -75,7 +75,7 @@ void AppDelegate::initScriptPlayer() {
 void AppDelegate::applicationDidEnterBackground() {
     director().pause();
     AudioManager::getInstance()->pauseBackgroundMusic();
-    backgroundSince_ = Clock::milliseconds();
+    backgroundSince_ = Clock::steadyMilliseconds();
     notifications().post(notice::kDidEnterBackground);
 }
 
@@ -90,7 +90,7 @@ void AppDelegate::applicationDidBecomeActive() {
 }
 
 void AppDelegate::applicationWillResignActive() {
-    backgroundSince_ = Clock::milliseconds();
+    backgroundSince_ = Clock::steadyMilliseconds();
 }
 
 void AppDelegate::applicationDidEnd() {
@@ -102,5 +102,5 @@ void AppDelegate::resumeBackgroundMusic() {
 }
 
 std::string AppDelegate::secondsInBackground() const {
-    return engine::format("%f", static_cast<double>(Clock::milliseconds() - backgroundSince_) / 1000.0);
+    return engine::format("%f", static_cast<double>(Clock::steadyMilliseconds() - backgroundSince_) / 1000.0);
 }

@@ -29,6 +29,6 @@ private:
     void initScriptPlayer();
     std::string secondsInBackground() const;
 
-    /// In milliseconds of the wall clock.
+    /// In milliseconds of the steady clock, which a wall clock set by hand does not move.
     int64_t backgroundSince_ = 0;
 };

@@ -152,6 +152,28 @@ TEST_F(Stamina, CatchesUpAfterTheBackground) {
     EXPECT_EQ(state(), std::pair(10, 0));
 }
 
+// A player who corrects the device's date meets neither a frozen count nor a lost or a free point.
+TEST_F(Stamina, CountsOnWhenTheClockIsSetBackOrForward) {
+    constexpr double kYear = 365.0 * 86400;
+    game.setClockBy(-kYear);
+    game.wait(1);
+    EXPECT_EQ(state(), std::pair(5, 300));
+    game.wait(1);
+    EXPECT_EQ(state(), std::pair(6, 1));
+    game.setClockBy(kYear);
+    game.wait(1);
+    EXPECT_EQ(state(), std::pair(6, 2));
+
+    // Six hundred seconds away are two points, and the tick that fell due meanwhile counts one more second.
+    for (const double setBy : {-kYear, kYear}) {
+        const int before = state().second;
+        game.visitBackground(600, setBy);
+        EXPECT_EQ(state().first, 8) << setBy;
+        EXPECT_NEAR(state().second, before + 1, 1) << setBy;
+        user()->setCurrent_stamina(6);
+    }
+}
+
 TEST_F(Stamina, ASpeedOfZeroRecoversNothing) {
     user()->setRecovery_speed(0);
     game.wait(3);

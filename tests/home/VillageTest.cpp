@@ -87,6 +87,24 @@ TEST_F(Spots, TheClockChargesOpenSpotsBySecondsUpToTheirMaximum) {
     EXPECT_EQ(elapsed()[2], 5) << "a long frame is one tick";
 }
 
+TEST_F(Spots, ChargeOnWhenTheClockIsSetBackOrForward) {
+    user.setMaterialElapsedTimeList({10, -1});
+    MaterialSpotManager::sharedInstance()->startMonitoring();
+    game.wait(0.5);
+    game.setClockBy(-365.0 * 86400);
+    game.wait(2);
+    EXPECT_THAT(elapsed(), ElementsAre(12, -1));
+    game.setClockBy(365.0 * 86400);
+    game.wait(1);
+    EXPECT_THAT(elapsed(), ElementsAre(13, -1));
+
+    // A hundred seconds away, and the tick that fell due meanwhile.
+    game.visitBackground(100, -365.0 * 86400);
+    EXPECT_NEAR(elapsed()[0], 114, 1);
+    game.visitBackground(100, 365.0 * 86400);
+    EXPECT_NEAR(elapsed()[0], 215, 1);
+}
+
 TEST_F(Spots, TimeInTheBackgroundCountsOnceTheClockRunsAndCannotOverflow) {
     const auto comeBackAfter = [](const char* seconds) {
         engine::notifications().post(notice::kDidBecomeActive, seconds);
@@ -100,7 +118,10 @@ TEST_F(Spots, TimeInTheBackgroundCountsOnceTheClockRunsAndCannotOverflow) {
     comeBackAfter("599.6");
     EXPECT_THAT(elapsed(), ElementsAre(1400, -1));
     comeBackAfter("-5000");
-    EXPECT_THAT(elapsed(), ElementsAre(0, -1));
+    EXPECT_THAT(elapsed(), ElementsAre(1400, -1)) << "time does not run back";
+    comeBackAfter("0");
+    EXPECT_THAT(elapsed(), ElementsAre(1400, -1));
+    user.setMaterialElapsedTimeList({0, -1});
     comeBackAfter("99999999999");
     clock->setMaterialElapsedTime(2, 7);
     clock->setMaterialElapsedTime(3, 7);

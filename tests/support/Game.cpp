@@ -205,9 +205,15 @@ void Game::resize(host::PixelSize size) {
     step();
 }
 
-void Game::visitBackground(double seconds) {
+void Game::setClockBy(double seconds) {
+    Clock::setTime(Clock::now() + seconds);
+    serverTime_ += static_cast<server::Time>(seconds);
+}
+
+void Game::visitBackground(double seconds, double clockSetBy) {
     activity_.toBackground();
     skipTime(seconds);
+    if (clockSetBy != 0) setClockBy(clockSetBy);
     activity_.toForeground();
     step();
     // An app that has quit meanwhile never becomes active.

@@ -68,6 +68,9 @@ public:
     void settle(Patience patience = {});
     /// Moves the device's and the server's clocks without running a frame.
     void skipTime(double seconds);
+    /// Sets the device's clock back or forward by whole seconds, as a player does by hand: no time passes, and the
+    /// server's clock stays as it is.
+    void setClockBy(double seconds);
 
     // Looking
 
@@ -120,8 +123,9 @@ public:
     /// False while the game has fixed the orientation.
     bool rotate();
     void resize(host::PixelSize size);
-    /// Leaves the app for so long, returns, and waits until it has become active.
-    void visitBackground(double seconds = 1);
+    /// Leaves the app for so long, returns, and waits until it has become active. Meanwhile the device's clock can be
+    /// set back or forward by `clockSetBy` seconds, as `setClockBy` does.
+    void visitBackground(double seconds = 1, double clockSetBy = 0);
     void loseContext();
 
     // The world around the game

@@ -12,6 +12,12 @@ constexpr float kMonitorInterval = 0.2f;
 constexpr float kTimerInterval = 0.1f;
 constexpr int64_t kSecond = 1000;
 
+/// The whole seconds of a text, none when it is negative or not a number.
+long secondsOf(const Value& text) {
+    const double seconds = std::round(text.asDouble());
+    return seconds > 0 ? static_cast<long>(std::min<double>(seconds, std::numeric_limits<int>::max())) : 0;
+}
+
 bool isFull(const UserModel* user) {
     return user->getCurrent_stamina() >= user->getMax_stamina();
 }
@@ -45,7 +51,7 @@ void StaminaManager::monitorStamina() {
 
 void StaminaManager::startTimer() {
     if (std::exchange(running_, true)) return;
-    lastTickMilliseconds_ = Clock::milliseconds();
+    lastTickMilliseconds_ = Clock::steadyMilliseconds();
     scheduler().schedule(bind(this, &StaminaManager::countDownTimer), kTimerInterval);
 }
 
@@ -54,7 +60,8 @@ void StaminaManager::stopTimer() {
 }
 
 void StaminaManager::countDownTimer() {
-    const int64_t passed = Clock::milliseconds() - lastTickMilliseconds_;
+    // The steady clock, so that a wall clock set back or forward neither stops the count nor runs it ahead.
+    const int64_t passed = Clock::steadyMilliseconds() - lastTickMilliseconds_;
     if (passed < kSecond) return;
     // Whole seconds only, so that the ticks keep their phase and do not drift.
     lastTickMilliseconds_ += passed - passed % kSecond;
@@ -75,7 +82,7 @@ void StaminaManager::countDownTimer() {
 void StaminaManager::foregroundApps(const Value& secondsAway) {
     UserModel* user = UserModel::getInstance();
     const int interval = user->getRecovery_speed();
-    long elapsed = user->getElapsed_time() + std::lround(secondsAway.asDouble());
+    long elapsed = std::max(user->getElapsed_time(), 0) + secondsOf(secondsAway);
     while (interval > 0 && elapsed >= interval && !isFull(user)) {
         user->setCurrent_stamina(user->getCurrent_stamina() + 1);
         notifications().post(UserNotice::StaminaCaughtUp);

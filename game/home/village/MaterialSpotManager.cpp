@@ -56,7 +56,7 @@ void MaterialSpotManager::monitorSpots() {
     if (charging == ticking_) return;
     ticking_ = charging;
     if (charging) {
-        lastTickMilliseconds_ = Clock::milliseconds();
+        lastTickMilliseconds_ = Clock::steadyMilliseconds();
         scheduler().schedule(bind(this, &MaterialSpotManager::tick), kTickInterval);
     } else {
         scheduler().unschedule(bind(this, &MaterialSpotManager::tick));
@@ -64,7 +64,8 @@ void MaterialSpotManager::monitorSpots() {
 }
 
 void MaterialSpotManager::tick() {
-    const int64_t passed = Clock::milliseconds() - lastTickMilliseconds_;
+    // The steady clock, so that a wall clock set back or forward neither stops the charge nor runs it ahead.
+    const int64_t passed = Clock::steadyMilliseconds() - lastTickMilliseconds_;
     if (passed < kSecond) return;
     // Whole seconds keep the ticks in phase. A long gap still counts as one: the background is added by itself.
     lastTickMilliseconds_ += passed - passed % kSecond;
@@ -78,10 +79,11 @@ void MaterialSpotManager::tick() {
 
 void MaterialSpotManager::addBackgroundTime(const Value& secondsAway) {
     if (!user_) return;
-    const double away = std::round(secondsAway.asDouble());
+    // Time does not run back: a negative text, or one that is not a number, adds nothing.
+    const double away = std::max(std::round(secondsAway.asDouble()), 0.0);
     std::vector<int> elapsed = user_->getMaterialElapsedTimeList();
     for (int& seconds : elapsed) {
-        // A clock that was set back must not make an open spot look closed.
+        // A negative count is a closed spot.
         if (seconds >= 0) seconds = static_cast<int>(std::clamp<double>(seconds + away, 0, INT_MAX));
     }
     store(std::move(elapsed));
