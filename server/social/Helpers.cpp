@@ -54,12 +54,10 @@ Json helpers(Request& request) {
 
 }  // namespace
 
-int helperFriendPoints(World& world, const Player& player, const Player& helper) {
+int helperFriendPoints(World& world, const Player& player, const Player& helper, int network) {
     constexpr int networkPoints = 15, friendPoints = 10, strangerPoints = 5;
-    // Two players who have linked the same network meet there, as the network tab of the helper list shows them.
-    for (const int network : {network::facebook, network::googlePlus}) {
-        if (!networkId(player, network).empty() && !networkId(helper, network).empty()) return networkPoints;
-    }
+    // The network tab lists only those who share the network that the device is signed in to.
+    if (!networkId(player, network).empty() && !networkId(helper, network).empty()) return networkPoints;
     return readFriendships(world, player).isFriend(helper.id) ? friendPoints : strangerPoints;
 }
 

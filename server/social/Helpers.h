@@ -8,7 +8,7 @@ namespace server {
 void addHelperRoutes(Routes& routes);
 
 /// The friend points that a won battle with this helper earns, as its entry in the helper list promises them: 15 for
-/// one met through a network, 10 for a friend, 5 for anyone else.
-int helperFriendPoints(World& world, const Player& player, const Player& helper);
+/// one who shares the device's `network` with the player, 10 for a friend, 5 for anyone else.
+int helperFriendPoints(World& world, const Player& player, const Player& helper, int network);
 
 }  // namespace server

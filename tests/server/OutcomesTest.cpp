@@ -73,27 +73,60 @@ TEST_F(Outcomes, AWinGrantsTheFloorOnceAndItsTreasureOnlyAtTheFirstClear) {
 }
 
 TEST_F(Outcomes, AWinWithAHelperEarnsTheFriendPointsThatItsEntryPromised) {
-    int stranger = 0, companion = 0, linked = 0;
+    int stranger = 0, companion = 0, onFacebook = 0, onGooglePlus = 0;
     server->edit([&](World& world) {
-        for (int* id : {&stranger, &companion, &linked}) {
+        for (int* id : {&stranger, &companion, &onFacebook, &onGooglePlus}) {
             Player& other = createAccount(world, "other-device");
             giveStarterSet(world, other);
             *id = other.id;
         }
-        for (const int id : {companion, linked}) {
+        for (const int id : {companion, onFacebook, onGooglePlus}) {
             Friendships mine = readFriendships(world, *world.findPlayer(playerId));
             mine.friends.push_back(id);
             storeFriendships(world, *world.findPlayer(playerId), mine);
         }
-        networkId(*world.findPlayer(linked), network::facebook) = "fb-linked";
+        networkId(*world.findPlayer(onFacebook), network::facebook) = "fb-friend";
+        networkId(*world.findPlayer(onGooglePlus), network::googlePlus) = "gp-friend";
         networkId(*world.findPlayer(playerId), network::facebook) = "fb-player";
+        networkId(*world.findPlayer(playerId), network::googlePlus) = "gp-player";
     });
-    // A friend gives 10, anyone else 5, one met through a network 15, and no helper nothing.
-    for (const auto& [helper, points] : {std::pair{-1, 0}, {stranger, 5}, {companion, 10}, {linked, 15}}) {
+    // The helper list names the network friends of the network that the device is signed in to: each of them promises
+    // 15, a friend 10 and anyone else 5; no helper earns nothing.
+    const std::string facebook = std::to_string(network::facebook), googlePlus = std::to_string(network::googlePlus);
+    struct Case {
+        std::string sns;
+        int helper, points;
+    };
+    const std::vector<Case> cases{{facebook, -1, 0},
+                                  {facebook, stranger, 5},
+                                  {facebook, companion, 10},
+                                  {facebook, onFacebook, 15},
+                                  {facebook, onGooglePlus, 10},
+                                  {googlePlus, onFacebook, 10},
+                                  {googlePlus, onGooglePlus, 15},
+                                  {"0", onFacebook, 10},
+                                  {"0", onGooglePlus, 10}};
+    for (const Case& each : cases) {
+        const Json offered = detailOf("map/helper", Json::object({{"dungeon_id", 1}, {"sns", each.sns}}));
+        bool networked = false, listed = false;
+        for (const Json& entry : offered["sns"].items()) {
+            networked |= entry["user_id"].integer() == each.helper && !entry["sns_name"].text().empty();
+        }
+        for (const Json& entry : offered["friends"].items()) listed |= entry["user_id"].integer() == each.helper;
+        if (networked) EXPECT_EQ(each.points, 15) << "helper " << each.helper << " on network " << each.sns;
+        if (listed && !networked) EXPECT_NE(each.points, 15) << "helper " << each.helper << " on network " << each.sns;
+
+        // Room and strength for every win of the table.
+        editPlayer([](World& world, Player& player) {
+            player.boxSize = 1000;
+            player.stamina = maxStamina(world.master, player);
+            player.staminaTime = world.now;
+        });
         const int before = player().friendPoints;
-        fight(1, 1, helper);
-        detailOf("battle/save_win");
-        EXPECT_EQ(player().friendPoints - before, points) << "helper " << helper;
+        fight(1, 1, each.helper);
+        detailOf("battle/save_win", Json::object({{"sns", each.sns}}));
+        EXPECT_EQ(player().friendPoints - before, each.points)
+            << "helper " << each.helper << " on network " << each.sns;
     }
 }
 

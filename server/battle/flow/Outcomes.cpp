@@ -10,6 +10,7 @@
 #include "server/player/Stamina.h"
 #include "server/player/Swords.h"
 #include "server/script/Stories.h"
+#include "server/social/Community.h"
 #include "server/social/Helpers.h"
 #include "server/tutorial/FirstRun.h"
 
@@ -139,7 +140,8 @@ Json saveWin(Request& request) {
     gainRankExperience(world, player, floor["rank_exp"].integer());
     player.mana = saturatingAdd(player.mana, sortie->mana);
     if (const Player* helper = world.findPlayer(sortie->helperId)) {
-        player.friendPoints = saturatingAdd(player.friendPoints, helperFriendPoints(world, player, *helper));
+        player.friendPoints =
+            saturatingAdd(player.friendPoints, helperFriendPoints(world, player, *helper, senderNetwork(request)));
     }
 
     Json grimoires = Json::array();
