@@ -22,12 +22,12 @@ SHEETS = {
     BLUE: {
         "Party": ("swords", ("パーティ", "Party", "파티", "隊伍")),
         "Powerup": ("arrow_up", ("強化", "Power Up", "강화", "強化")),
-        "Evolution": ("wing", ("進化", "Evolve", "진화", "進化")),
+        "Evolution": ("wing", ("進化", "Evolution", "진화", "進化")),
         "Mana": ("mana", ("売却", "Sell", "판매", "出售")),
         "BookShelf": ("book", ("本棚", "Bookshelf", "책장", "書架")),
         "Dictionary": ("open_book", ("図鑑", "Compendium", "도감", "圖鑑")),
         "SwordList": ("sword", ("剣", "Swords", "검", "劍")),
-        "Material": ("ore", ("素材", "Materials", "소재", "素材")),
+        "Material": ("ore", ("素材", "Materials", "재료", "素材")),
     },
     RED: {
         "Present": ("gift", ("プレゼント", "Gifts", "선물", "禮物")),

@@ -17,7 +17,7 @@ HEADLINES = {
     "HlFriendInvitation": ("友達を招待", "Invite Friends", "친구 초대", "邀請朋友"),
     "HlFriendList": ("フレンド一覧", "Friends", "친구 목록", "好友列表"),
     "HlFriendSearch": ("フレンド検索", "Find Friends", "친구 검색", "搜尋好友"),
-    "HlGrimoireEditParty": ("パーティ編成", "Edit Party", "파티 편성", "隊伍編成"),
+    "HlGrimoireEditParty": ("パーティ", "Party", "파티", "隊伍"),
     "HlGrimoireEvolution": ("進化", "Evolution", "진화", "進化"),
     "HlGrimoireHelper": ("助っ人選択", "Choose a Helper", "도우미 선택", "選擇幫手"),
     "HlGrimoireList": ("本棚", "Bookshelf", "책장", "書架"),
