@@ -87,7 +87,8 @@ def build_party_lesson():
         say("calm", "戦いの前に、連れていく魔導書を選んでおけるの。それがパーティよ。",
             "Before a battle you choose which grimoires come along. That's your party.",
             "싸우기 전에 데려갈 마도서를 고를 수 있어. 그게 파티야.", "出戰前可以選好要帶哪些魔導書，這就是隊伍。"),
-        say("resolve", "下の「魔導書」をタップして、パーティを組んでみましょう。",
-            "Tap Grimoire at the bottom, and let's set up your party.",
-            "아래의 '마도서'를 눌러서 파티를 짜 보자.", "點一下下方的「魔導書」，來編組隊伍吧。"),
+        # The tabs stand at the foot of an upright window and at the sides of one on its side: the finger shows which.
+        say("resolve", "「魔導書」をタップして、パーティを組んでみましょう。",
+            "Tap Grimoire, and let's set up your party.",
+            "'마도서'를 눌러서 파티를 짜 보자.", "點一下「魔導書」，來編組隊伍吧。"),
         keep_music=True)
