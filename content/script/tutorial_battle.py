@@ -73,10 +73,11 @@ def build_first_cuts():
     _lesson(20,
             say("smile", "斬り方はばっちりね！", "You've got the knack of cutting!", "베는 법은 완벽해!",
                 "斬法已經完全掌握了！", mark="music"),
-            call("Push RepeatDialog"),
-            say("resolve", "それじゃあ、本気でいきましょう。敵を倒すまで斬り続けて！",
-                "Then let's fight for real. Keep cutting until it falls!",
-                "그럼 진짜로 싸워 보자. 쓰러뜨릴 때까지 계속 베어!", "那就來真的吧。一直斬到打倒它為止！"))
+            # Asked before the question, since the practice starts over at once when it is answered yes.
+            say("resolve", "次は本番よ。倒すまで斬り続けてね。もう一度練習する？",
+                "Next we fight for real: keep cutting until it falls. Or would you like to practise once more?",
+                "다음은 실전이야. 쓰러뜨릴 때까지 계속 베어. 아니면 한 번 더 연습할래?", "接下來是正式戰鬥，一直斬到打倒它為止。還是要再練習一次？"),
+            call("Push RepeatDialog"))
 
 
 def build_queue_and_healing():

@@ -203,12 +203,13 @@ void winTheTutorialBattle(Game& game, TutorialBattleScene* scene, bool markersRe
     learnToCut(game, scene, true, markersRead);
     game.wait(0.5);
     game.screenshot("tutorial_battle_repeat");
+    // The answer is the lesson's last word: the practice starts over, or the battle goes on, with nothing more said.
     game.tap(dialogYes);
-    readLesson(game);
+    game.waitUntilGone(lessonOverlay, 5);
     EXPECT_EQ(battle().tutorialState.shotSelectCount, 1);
     learnToCut(game, scene, false, markersRead);
     game.tap(dialogNo);
-    readLesson(game);
+    game.waitUntilGone(lessonOverlay, 5);
     EXPECT_FALSE(battle().tutorialState.hasShotName);
     EXPECT_FALSE(battle().enemyDamageOff);
 
