@@ -35,7 +35,7 @@ bool TutorialBattleHoldLayer::init() {
 
 void TutorialBattleHoldLayer::cleanup() {
     for (CCBHandlerNode* node : {frame_, target_, countdown_}) {
-        if (node && node->getParent() && !done_) node->removeFromParent();
+        if (!done_ && node && node->getParent()) node->removeFromParent();
     }
     frame_ = target_ = countdown_ = nullptr;
     TutorialBattleControlLayer::cleanup();
