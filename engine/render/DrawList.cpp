@@ -169,6 +169,17 @@ void DrawList::clear(Color4F color) {
     indices.clear();
 }
 
+bool DrawList::awaitsPixels() const {
+    // Every texture is asked, so that all of them are produced side by side.
+    bool awaits = false;
+    for (const DrawCommand& command : commands) {
+        for (const Ref<Texture>& texture : command.textures) {
+            if (texture && texture->awaitsPixels()) awaits = true;
+        }
+    }
+    return awaits;
+}
+
 void DrawList::prepareTextures() const {
     for (const DrawCommand& command : commands) {
         for (const Ref<Texture>& texture : command.textures) {

@@ -59,6 +59,9 @@ struct DrawList {
 
     void clear(Color4F color);
 
+    /// Starts producing the pixels of the textures that are not up to date, and answers whether some are still
+    /// being produced on a loading thread.
+    bool awaitsPixels() const;
     /// Brings the textures up to date. That may run other lists, so it comes before the target is bound.
     void prepareTextures() const;
     /// Clears the bound framebuffer and draws on it. It relies on no earlier GL state. Answers the draw calls made.

@@ -56,7 +56,7 @@ Color4 withStraightAlpha(Color4 pixel) {
 /// A texture whose source is a recorded drawing.
 class RenderTexture::Canvas : public Texture {
 public:
-    explicit Canvas(Size size) : Texture(size, nullptr) {}
+    explicit Canvas(Size size) : Texture(size, nullptr, Producer::RenderingThread) {}
 
     DrawList& edit() {
         stale_ = true;
@@ -68,6 +68,8 @@ public:
         const Rect upright = Texture::coordinatesOf(pixels);
         return {upright.minX(), 1 - upright.minY(), upright.size.width, -upright.size.height};
     }
+
+    bool awaitsPixels() override { return (stale_ || !handle_.exists()) && drawing_.awaitsPixels(); }
 
     void prepare() override {
         if (handle_.exists() && !stale_) return;

@@ -11,6 +11,8 @@ namespace {
 /// Indices have 16 bits.
 constexpr size_t kVerticesPerCommand = 65536;
 constexpr Color4F kScreenBackground{0, 0, 0, 1};
+/// Half a second at 30 frames a second: a screen whose pictures take longer shows once they are all there.
+constexpr int kLongestHold = 15;
 
 bool isOutside(Size area, std::span<const Vertex> vertices) {
     const auto all = [&](auto test) {
@@ -40,7 +42,7 @@ struct Renderer::Target {
     std::vector<Mask> masks;
 };
 
-Renderer::Renderer() : screen_(std::make_unique<DrawList>()) {
+Renderer::Renderer() : screen_(std::make_unique<DrawList>()), shown_(std::make_unique<DrawList>()) {
     pushTarget(*screen_, {});
 }
 
@@ -63,16 +65,37 @@ void Renderer::setViewport(Rect viewport, Size designSize) {
 }
 
 void Renderer::endFrame() {
-    const bool preloading = !preloads_.empty();
-    for (Texture* texture : std::exchange(preloads_, {})) {
-        if (texture) texture->prepare();
+    bool uploaded = false;
+    std::erase_if(preloads_, [&uploaded](const Weak<Texture>& pending) {
+        Texture* texture = pending.get();
+        if (texture && texture->awaitsPixels()) return false;
+        if (texture && !texture->isPrepared()) {
+            texture->prepare();
+            uploaded = true;
+        }
+        return true;
+    });
+    if (screen_->awaitsPixels() && mayShowEarlierFrame()) {
+        ++heldFrames_;
+        shown_->prepareTextures();
+        drawCalls_ = shown_->run();
+    } else {
+        heldFrames_ = 0;
+        screen_->prepareTextures();
+        drawCalls_ = screen_->run();
+        std::swap(screen_, shown_);
+        targets_.front().list = screen_.get();
+        shownFrameSize_ = frameSize_;
     }
-    screen_->prepareTextures();
-    drawCalls_ = screen_->run();
     screen_->clear(kScreenBackground);
     hasDrawn_ = true;
     // GL may carry out the uploads after the calls return; the frame that loads waits for them rather than the next.
-    if (preloading) finishGl();
+    if (uploaded) finishGl();
+}
+
+bool Renderer::mayShowEarlierFrame() const {
+    // A turned window, or a context that lost the last frame's textures, has no earlier frame to show.
+    return heldFrames_ < kLongestHold && shownFrameSize_ == frameSize_;
 }
 
 Image Renderer::readScreen() const {
@@ -83,6 +106,7 @@ Image Renderer::readScreen() const {
 
 void Renderer::contextLost() {
     GlHandle::forgetAll();
+    shownFrameSize_.reset();
 }
 
 void Renderer::preload(Texture& texture) {

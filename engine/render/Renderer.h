@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,15 +46,19 @@ public:
     void beginFrame(Size frameSize, Rect viewport, Size designSize);
     /// Changes the mapping for the rest of the frame, to draw beside the design area.
     void setViewport(Rect viewport, Size designSize);
-    /// Clears the surface and draws the frame on it.
+    /// Clears the surface and draws the frame on it. While pictures that the frame draws are still being decoded on
+    /// a loading thread, the surface shows the last frame again instead, for at most a few frames, so that a new
+    /// screen shows with its pictures rather than wait for them on the rendering thread.
     void endFrame();
+    /// Whether the last `endFrame` showed the frame before it again.
+    bool isShowingEarlierFrame() const { return heldFrames_ > 0; }
     /// The pixels of the last frame; call it before the buffers are swapped.
     Image readScreen() const;
     /// Forgets every GL object. Each is made again from its source when it is next drawn.
     void contextLost();
-    /// Has the texture's pixels made on the loading thread and handed to GL at the end of this frame, whether it is
-    /// drawn or not, so that a scene that is about to show it does not wait for it in its first frames. That frame
-    /// waits for what the loading thread has not finished. Nothing happens before the first frame is drawn.
+    /// Has the texture's pixels made on a loading thread and handed to GL at the end of the first frame in which they
+    /// are there, whether it is drawn or not, so that a scene that is about to show it does not wait for it in its
+    /// first frames. Nothing happens before the first frame is drawn.
     void preload(Texture& texture);
 
     bool hasDrawn() const { return hasDrawn_; }
@@ -104,7 +109,13 @@ private:
     template <typename IndexOf>
     void append(const Material& material, std::span<const Vertex> vertices, size_t indexCount, IndexOf indexOf);
 
-    std::unique_ptr<DrawList> screen_;
+    /// Whether the frame just recorded may wait for its pictures behind the one shown before.
+    bool mayShowEarlierFrame() const;
+
+    std::unique_ptr<DrawList> screen_;  ///< being recorded
+    std::unique_ptr<DrawList> shown_;   ///< the last frame run on the screen
+    std::optional<Size> shownFrameSize_;
+    int heldFrames_ = 0;
     std::vector<Weak<Texture>> preloads_;
     std::vector<Target> targets_;  ///< the screen first
     std::vector<Transform> transforms_;

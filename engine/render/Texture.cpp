@@ -2,43 +2,56 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 
 namespace engine {
 namespace {
 
-/// Produces pictures one after another on a thread of its own.
-class LoadingThread {
+/// Produces pictures on a few threads of their own, each job marked as background work until it has finished, so
+/// that a platform that steps time has them ready by the next frame.
+class LoadingThreads {
 public:
-    ~LoadingThread() {
+    LoadingThreads() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads + 1) - 1;
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back(&LoadingThreads::run, this);
+    }
+
+    ~LoadingThreads() {
         {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
         }
-        wake_.notify_one();
-        thread_.join();
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
     }
 
     template <typename Result>
     std::future<Result> submit(std::function<Result()> work) {
-        std::packaged_task<Result()> task(std::move(work));
-        std::future<Result> result = task.get_future();
+        auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
+        std::future<Result> result = task->get_future();
         {
             const std::lock_guard lock(mutex_);
-            jobs_.emplace_back([task = std::make_shared<std::packaged_task<Result()>>(std::move(task))] { (*task)(); });
+            jobs_.emplace_back([task, marked = BackgroundWork()] { (*task)(); });
         }
         wake_.notify_one();
         return result;
     }
 
 private:
+    /// Enough to decode a screen's pictures side by side, few enough to leave the rendering thread its core.
+    static constexpr unsigned kMostThreads = 4;
+
     void run() {
         std::unique_lock lock(mutex_);
         while (true) {
@@ -48,6 +61,8 @@ private:
             jobs_.pop_front();
             lock.unlock();
             job();
+            // The mark goes with the job, once its result is there.
+            job = nullptr;
             lock.lock();
         }
     }
@@ -56,7 +71,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
-    std::thread thread_{&LoadingThread::run, this};
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace
@@ -84,7 +99,8 @@ Texture::Pixels Texture::produce(const Source& source, Size size) {
     return pixels;
 }
 
-Texture::Texture(Size size, Source source) : size_(size), source_(std::move(source)) {}
+Texture::Texture(Size size, Source source, Producer producer)
+    : size_(size), source_(std::move(source)), producer_(producer) {}
 
 Texture::~Texture() = default;
 
@@ -96,18 +112,22 @@ Texture* Texture::create(const std::string& file) {
         logMissing("picture", file);
         return nullptr;
     }
-    Texture* texture = make<Texture>(*size, [bytes, file] {
-        std::optional<Image> image = Image::decode(*bytes);
-        if (!image) logMissing("picture", file);
-        return std::move(image).value_or(Image());
-    });
+    Texture* texture = make<Texture>(
+        *size,
+        [bytes, file] {
+            std::optional<Image> image = Image::decode(*bytes);
+            if (!image) logMissing("picture", file);
+            return std::move(image).value_or(Image());
+        },
+        Producer::AnyThread);
     texture->file_ = file;
     return texture;
 }
 
 Texture* Texture::createWithImage(Image image) {
     const Size size(image.getWidth(), image.getHeight());
-    return make<Texture>(size, [image = std::move(image)] { return image; });
+    return make<Texture>(
+        size, [image = std::move(image)] { return image; }, Producer::AnyThread);
 }
 
 Rect Texture::coordinatesOf(const Rect& pixels) const {
@@ -116,11 +136,21 @@ Rect Texture::coordinatesOf(const Rect& pixels) const {
 }
 
 void Texture::prefetch() {
-    static LoadingThread loadingThread;
+    static LoadingThreads loadingThreads;
     // A drawing has no pixels to fetch.
-    if (prefetch_ || handle_.exists() || !source_) return;
+    if (prefetch_ || handle_.exists() || !source_ || producer_ != Producer::AnyThread) return;
     prefetch_ = std::make_unique<Prefetch>(
-        Prefetch{loadingThread.submit<Pixels>([source = source_, size = size_] { return produce(source, size); })});
+        Prefetch{loadingThreads.submit<Pixels>([source = source_, size = size_] { return produce(source, size); })});
+}
+
+bool Texture::isLoading() const {
+    return prefetch_ && prefetch_->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+bool Texture::awaitsPixels() {
+    if (handle_.exists()) return false;
+    prefetch();
+    return isLoading();
 }
 
 void Texture::prepare() {

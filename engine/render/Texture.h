@@ -19,8 +19,10 @@ class Texture : public Object {
 public:
     /// Must answer the same picture every time.
     using Source = std::function<Image()>;
+    /// Where a source may run: a decoder anywhere, a painter that shares the rendering thread's state only there.
+    enum class Producer { AnyThread, RenderingThread };
 
-    Texture(Size size, Source source);
+    Texture(Size size, Source source, Producer producer);
     ~Texture() override;
 
     /// A texture outside the cache; null, and reported, for a missing or broken file.
@@ -40,9 +42,14 @@ public:
     void setWrap(TextureWrap wrap) { wrap_ = wrap; }
     TextureWrap getWrap() const { return wrap_; }
 
-    /// Starts producing the pixels on the loading thread, so that the first draw need not: it is left with handing
-    /// them to GL.
+    /// Starts producing the pixels on a loading thread, so that the first draw need not: it is left with handing
+    /// them to GL. A source that must run on the rendering thread is left for the draw.
     void prefetch();
+    /// True while a loading thread is still producing the pixels that `prefetch` asked for.
+    bool isLoading() const;
+    /// For the renderer, before a frame that draws with the texture: starts producing what is not there, and answers
+    /// whether the first draw would still have to wait for a loading thread.
+    virtual bool awaitsPixels();
 
     /// For the renderer: brings the GL texture up to date, which disturbs the GL state.
     virtual void prepare();
@@ -67,6 +74,7 @@ private:
 
     Size size_;
     Source source_;
+    Producer producer_;
     std::string file_;
     std::unique_ptr<Prefetch> prefetch_;
     TextureFilter filter_ = TextureFilter::Linear;

@@ -42,10 +42,30 @@ Texture* TextureCache::addImage(const std::string& file) {
 }
 
 void TextureCache::addImageAsync(const std::string& file, Callback<void(Texture*)> done) {
-    // The answer does not wait for the decoding, so the frame in which it comes never depends on the machine's speed.
+    // Where nothing is drawn, the pixels would only take memory.
     const Ref<Texture> texture = addImage(file);
     if (texture && Renderer::shared().hasDrawn()) texture->prefetch();
-    scheduler().handOff([texture, done = done.retained()] { done(texture); });
+    answers_.push_back({texture, done.retained()});
+    answerLater();
+}
+
+void TextureCache::answerLater() {
+    if (std::exchange(answering_, true)) return;
+    scheduler().handOff([this] {
+        answering_ = false;
+        answer();
+    });
+}
+
+void TextureCache::answer() {
+    // An answer may ask for another picture, whose answer comes in a later frame.
+    for (size_t due = answers_.size(); due > 0 && !(answers_.front().texture && answers_.front().texture->isLoading());
+         --due) {
+        Answer next = std::move(answers_.front());
+        answers_.pop_front();
+        next.done(next.texture);
+    }
+    if (!answers_.empty()) answerLater();
 }
 
 Texture* TextureCache::textureForKey(const std::string& file) const {

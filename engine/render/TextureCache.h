@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -15,8 +16,8 @@ class TextureCache {
 public:
     /// Null, and reported, for a missing or broken file.
     Texture* addImage(const std::string& file);
-    /// Decodes on the loading thread. `done` gets the texture, or null, in a later frame; answers come in the order
-    /// of the requests, and their targets are kept alive until then.
+    /// Decodes on a loading thread. `done` gets the texture, or null, in a later frame, once its pixels are there;
+    /// answers come in the order of the requests, and their targets are kept alive until then.
     void addImageAsync(const std::string& file, Callback<void(Texture*)> done);
     /// Null unless the file is in the cache.
     Texture* textureForKey(const std::string& file) const;
@@ -31,7 +32,18 @@ public:
     std::string describe() const;
 
 private:
+    struct Answer {
+        Ref<Texture> texture;
+        Callback<void(Texture*)> done;
+    };
+
+    /// Gives the answers whose pictures are there, in order, and looks again in the next frame for the others.
+    void answer();
+    void answerLater();
+
     std::unordered_map<std::string, Ref<Texture>> textures_;
+    std::deque<Answer> answers_;
+    bool answering_ = false;
 };
 
 TextureCache& textureCache();

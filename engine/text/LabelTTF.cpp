@@ -122,8 +122,13 @@ void LabelTTF::layOut() {
 
     const Size size(sideLength(box_.width, widestLine(paragraph.lines)), sideLength(box_.height, paragraph.height()));
     const Size pixels(std::max(size.width, 1.f), std::max(size.height, 1.f));
-    setTexture(make<Texture>(pixels, [paragraph = std::move(paragraph), pixels, align = align_,
-                                      vertical = verticalAlign_] { return paragraph.paint(pixels, align, vertical); }));
+    // The typefaces belong to the rendering thread.
+    setTexture(make<Texture>(
+        pixels,
+        [paragraph = std::move(paragraph), pixels, align = align_, vertical = verticalAlign_] {
+            return paragraph.paint(pixels, align, vertical);
+        },
+        Texture::Producer::RenderingThread));
     setTextureRect({{}, size});
 }
 

@@ -60,9 +60,14 @@ protected:
 
     OffscreenSurface& surface() { return surface_ ? *surface_ : surface_.emplace(kSide, kSide); }
 
+    /// Draws a frame and reads it; a frame that waits for its pictures is drawn again once they are decoded.
     void render() {
         surface();
         director().draw();
+        if (Renderer::shared().isShowingEarlierFrame()) {
+            BackgroundWork::waitUntilIdle(10);
+            director().draw();
+        }
         screen = Renderer::shared().readScreen();
     }
 

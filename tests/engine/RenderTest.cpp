@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include "tests/engine/DrawingTest.h"
@@ -34,6 +36,32 @@ protected:
 };
 
 class Textures : public DrawingTest {};
+
+/// Holds the decoding of its pictures until it opens, as a slow loading thread would.
+class Gate {
+public:
+    ~Gate() { open(); }
+
+    Texture* texture(Image image) {
+        const Size size(image.getWidth(), image.getHeight());
+        return make<Texture>(
+            size,
+            [opened = opened_, image = std::move(image)] {
+                opened.wait();
+                return image;
+            },
+            Texture::Producer::AnyThread);
+    }
+
+    void open() {
+        if (!std::exchange(open_, true)) opening_.set_value();
+    }
+
+private:
+    std::promise<void> opening_;
+    std::shared_future<void> opened_ = opening_.get_future().share();
+    bool open_ = false;
+};
 
 /// Draws its node over everything, and leaves something for the pool to drain.
 struct OverlayHook : PostDrawHook {
@@ -303,8 +331,10 @@ TEST_F(Textures, MissingAndBrokenFilesAnswerNullAndAreReported) {
 
 TEST_F(Textures, PixelsAreOnlyMadeForWhatIsSeen) {
     int made = 0;
-    Sprite* sprite = stage->add(
-        Sprite::createWithTexture(make<Texture>(Size(40, 40), [&] { return ++made, quarters(); })), {-20, 100});
+    Sprite* sprite =
+        stage->add(Sprite::createWithTexture(make<Texture>(
+                       Size(40, 40), [&] { return ++made, quarters(); }, Texture::Producer::RenderingThread)),
+                   {-20, 100});
     step(3);
     render();
     EXPECT_EQ(made, 0);
@@ -320,10 +350,13 @@ TEST_F(Textures, APreloadIsMadeBesideTheFrameAndHandedToGlAtItsEndUnseen) {
         std::atomic<std::thread::id> by;
     };
     const auto texture = [](Made& made) {
-        return make<Texture>(Size(40, 40), [&made] {
-            made.by = std::this_thread::get_id();
-            return ++made.times, quarters();
-        });
+        return make<Texture>(
+            Size(40, 40),
+            [&made] {
+                made.by = std::this_thread::get_id();
+                return ++made.times, quarters();
+            },
+            Texture::Producer::AnyThread);
     };
     // They outlive the loading thread's jobs, which the dropped texture leaves behind.
     static Made early, loaded, dropped;
@@ -337,6 +370,7 @@ TEST_F(Textures, APreloadIsMadeBesideTheFrameAndHandedToGlAtItsEndUnseen) {
     Renderer::shared().preload(*texture(dropped));
     AutoreleasePool::drain();
     EXPECT_FALSE(kept->isOpaque());
+    BackgroundWork::waitUntilIdle(10);
     render();
     EXPECT_TRUE(kept->isOpaque());
     EXPECT_EQ(loaded.times, 1);
@@ -347,6 +381,70 @@ TEST_F(Textures, APreloadIsMadeBesideTheFrameAndHandedToGlAtItsEndUnseen) {
     EXPECT_EQ(loaded.times, 1);
     EXPECT_EQ(pixel(90, 110), Red);
     EXPECT_EQ(pixel(110, 90), White);
+}
+
+TEST_F(Textures, APreloadStillBeingDecodedWaitsForALaterFrame) {
+    render();
+    Gate gate;
+    const Ref<Texture> texture = gate.texture(quarters());
+    Renderer::shared().preload(*texture);
+    render();
+    EXPECT_FALSE(texture->isPrepared());
+    gate.open();
+    BackgroundWork::waitUntilIdle(10);
+    render();
+    EXPECT_TRUE(texture->isPrepared());
+}
+
+TEST_F(Textures, ANewPictureShowsOnceDecodedAndTheFrameBeforeStandsMeanwhile) {
+    stage->add(spriteOf(Image(kSide, kSide, Blue)), kMiddle);
+    // A label is painted at its first draw, on the rendering thread that owns the typefaces.
+    stage->add(LabelTTF::create("A", "", 20), {20, 20});
+    render();
+    ASSERT_EQ(pixel(100, 100), Blue);
+
+    Gate gate;
+    stage->add(Sprite::createWithTexture(gate.texture(Image(40, 40, Red))), kMiddle);
+    for (int frame = 0; frame < 3; ++frame) {
+        director().draw();
+        EXPECT_TRUE(Renderer::shared().isShowingEarlierFrame());
+        EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Blue);
+    }
+    gate.open();
+    BackgroundWork::waitUntilIdle(10);
+    director().draw();
+    EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
+    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Red);
+}
+
+TEST_F(Textures, AFrameWaitsForItsPicturesWhenNoEarlierFrameCanStand) {
+    const struct {
+        const char* when;
+        std::function<void()> before;
+    } cases[] = {
+        {"after a lost context", [] { Renderer::shared().contextLost(); }},
+        {"after half a second of frames",
+         [] {
+             for (int frame = 0; frame < 15; ++frame) director().draw();
+             EXPECT_TRUE(Renderer::shared().isShowingEarlierFrame());
+         }},
+    };
+    for (const auto& [when, before] : cases) {
+        SCOPED_TRACE(when);
+        stage->removeAllChildren();
+        render();
+        Gate gate;
+        stage->add(Sprite::createWithTexture(gate.texture(Image(40, 40, Red))), kMiddle);
+        before();
+        std::thread opener([&gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            gate.open();
+        });
+        director().draw();
+        opener.join();
+        EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
+        EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Red);
+    }
 }
 
 TEST_F(Textures, ATreeNamesEachTextureOfItsSpritesAndParticlesOnce) {
@@ -396,7 +494,11 @@ TEST_F(Textures, AsynchronousLoadsAnswerLaterInOrderAlsoWhenTheyFail) {
         });
     }
     EXPECT_EQ(happened(), "");
-    step(3);
+    // As a platform that steps time, which waits for the loading threads between frames.
+    for (int frame = 0; frame < 3; ++frame) {
+        step();
+        BackgroundWork::waitUntilIdle(10);
+    }
     EXPECT_EQ(happened(), "loaded failed loaded");
     render();
     EXPECT_EQ(pixel(90, 110), Red);

@@ -163,6 +163,11 @@ static void drawPresentState(bool drewLastFrame) {
     // Some layers decide in one drawing what the next one shows.
     if (!drewLastFrame) director().draw();
     director().draw();
+    // A screen waits for its pictures behind the frame before it, as long as they are being decoded.
+    if (Renderer::shared().isShowingEarlierFrame()) {
+        BackgroundWork::waitUntilIdle(kBackgroundWorkSeconds);
+        director().draw();
+    }
 }
 
 Image Game::pixels() {
