@@ -158,18 +158,21 @@ void TitleScene2::onEnter() {
 }
 
 void TitleScene2::setPortraitLayout() {
-    layOut("stateless/Base/Title.jpg", 150);
+    layOut("stateless/Base/Title.jpg", "stateless/Base/TitleLS.jpg", 150);
     if (showsButtons_) AdWrapper::sharedInstance()->showAdView();
 }
 
 void TitleScene2::setLandscapeLayout() {
-    layOut("stateless/Base/TitleLS.jpg", 50);
+    layOut("stateless/Base/TitleLS.jpg", "stateless/Base/Title.jpg", 50);
     AdWrapper::sharedInstance()->hideAdView();
 }
 
-void TitleScene2::layOut(const std::string& background, float logoRise) {
+void TitleScene2::layOut(const std::string& background, const std::string& turned, float logoRise) {
     if (background_) background_->removeFromParent();
     background_ = add(Sprite::create(background), winCenter(), kBackgroundZ);
+    // The other one is decoded beside the frames, so that a turn of the window finds it ready.
+    turnedBackground_ = textureCache().addImage(turned);
+    if (turnedBackground_) Renderer::shared().preload(*turnedBackground_);
     if (logo_) logo_->setPosition(winCenter() - logo_->getContentSize().center() + Point(0, logoRise));
 }
 

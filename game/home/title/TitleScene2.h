@@ -47,7 +47,8 @@ private:
 
     void addLoginButtons();
     CCMenuItemSpriteWithTapSE* addButton(const std::string& picture, engine::MenuCallback tapped);
-    void layOut(const std::string& background, float logoRise);
+    /// Shows `background`, and has the picture of the other orientation, `turned`, ready for a turn.
+    void layOut(const std::string& background, const std::string& turned, float logoRise);
     /// The information button and the ad banner come and go with them.
     void setVisibleLoginButtons(bool visible);
     void infoTapped();
@@ -137,6 +138,7 @@ private:
 
     UserModel* user_;
     engine::Node* background_ = nullptr;
+    engine::Ref<engine::Texture> turnedBackground_;
     CCBITitleAnimation* logo_ = nullptr;
     /// The login buttons and the information button.
     std::vector<engine::MenuItem*> buttons_;

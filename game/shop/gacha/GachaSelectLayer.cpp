@@ -51,7 +51,10 @@ void GachaSelectLayer::initialize() {
     portraitBackground_ = Sprite::create("stateless/Gacha/GrimoireBG_PL.jpg");
     landscapeBackground_ = Sprite::create("stateless/Gacha/GrimoireBG_LS.jpg");
     for (Sprite* background : {portraitBackground_, landscapeBackground_}) {
-        if (background) addChild(background, kBackgroundZ);
+        if (!background) continue;
+        addChild(background, kBackgroundZ);
+        // The hidden one is decoded beside the frames too, so that a turn of the window finds it ready.
+        Renderer::shared().preload(*background->getTexture());
     }
     scrollView_ = ScrollView::create(winSize());
     scrollView_->setDirection(ScrollDirection::Vertical);
