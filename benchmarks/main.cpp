@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "benchmarks/Budget.h"
 
 int main(int argc, char** argv) {
+    // The gallery's journeys are tests of this program too: EveryScreen lists them, and plays each in a process of
+    // its own, this program again in that role.
+    testing::InitGoogleTest(&argc, argv);
+    if (std::getenv("ZARKENFALL_JOURNEY")) return RUN_ALL_TESTS();
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     const size_t matched = benchmark::RunSpecifiedBenchmarks();

@@ -83,6 +83,7 @@
 #include "server/player/Swords.h"
 #include "server/tutorial/FirstRun.h"
 #include "tests/screens/LayoutCheck.h"
+#include "tests/support/FrameLog.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/battle/Strokes.h"
 #include "tests/support/collection/Grids.h"
@@ -246,6 +247,7 @@ public:
     /// Photographs what shows as the window stands.
     void photograph(Game& game, const std::string& screen) {
         const char* orientation = winSize().width > winSize().height ? "landscape" : "portrait";
+        frames::mark(format("%s-%s", screen, orientation));
         const std::string name =
             format("%s-%s-%s-%s.png", screen, orientation, GetParam().window.name, GetParam().language);
         const char* folder = galleryFolder();

@@ -1,5 +1,6 @@
 #include "tests/support/Game.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "engine/Engine.h"
 #include "game/app/PostDrawFunc.h"
 #include "game/data/network/NetworkCache.h"
+#include "tests/support/FrameLog.h"
 
 using namespace engine;
 
@@ -60,7 +62,8 @@ Game::Game(const Launch& launch, const std::filesystem::path& folder, server::Se
     : server_(server),
       incidents_(incidents),
       files_(folder / "files"),
-      drawing_(launch.drawing),
+      // A measure of the frames is a measure of drawn frames, as a player sees them.
+      drawing_(launch.drawing || frames::recording()),
       activity_({launch.size, true, launch.language, packageFolder(), folder, server.url()}) {
     server.advanceTime(launch.seed);
     server.edit([this](server::World& world) { serverTime_ = world.now; });
@@ -88,7 +91,17 @@ Game::~Game() {
 
 void Game::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        activity_.frame(drawing_);
+        if (frames::recording()) {
+            const auto elapsed = [](auto&& work) {
+                const auto start = std::chrono::steady_clock::now();
+                work();
+                return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            };
+            const double work = elapsed([&] { activity_.frame(drawing_); });
+            frames::note(work, elapsed(glFinish));
+        } else {
+            activity_.frame(drawing_);
+        }
         activity_.waitForAnswers();
         if (!BackgroundWork::waitUntilIdle(kBackgroundWorkSeconds)) fail("Work on another thread never finished");
         keepServerInTime();
