@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/Engine.h"
+#include "engine/files/FileWriter.h"
 #include "game/data/files/OVFileUtils.h"
 
 using namespace engine;
@@ -13,7 +14,10 @@ bool AssetToCasheFromTextFile(const std::string& name) {
     if (!text) return false;
     const std::string copy = fileUtils().getWritablePath() + name;
     // Every battle asks for the same files again, and comparing is far quicker than writing.
-    return fileUtils().read(copy) == text || fileUtils().write(copy, *text);
+    if (fileUtils().read(copy) == text) return true;
+    // A copy is a cache: one that a lost power spoils differs from its source and is copied again, so it is not synced.
+    FileWriter file(copy);
+    return file.append(*text) && file.commit(false);
 }
 
 std::optional<std::string> readCachedTextAsset(const std::string& name) {
