@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PropertyList.h"
 #include "engine/files/FileWriter.h"
+#include "engine/files/WriteQueue.h"
 
 namespace engine {
 namespace {
@@ -25,9 +26,10 @@ bool isAbsolute(std::string_view path) {
     return path.starts_with('/');
 }
 
+/// A file that is still queued to be written counts as there.
 bool isFile(const std::string& path) {
     struct stat status;
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) || queuedBytes(path);
 }
 
 }  // namespace
@@ -94,6 +96,7 @@ bool FileUtils::exists(const std::string& name) const {
 std::optional<std::string> FileUtils::read(const std::string& name) const {
     const auto path = locate(name);
     if (!path) return std::nullopt;
+    if (auto queued = queuedBytes(*path)) return queued;
     std::ifstream file(*path, std::ios::binary | std::ios::ate);
     if (!file) return std::nullopt;
     std::string bytes(static_cast<size_t>(file.tellg()), '\0');

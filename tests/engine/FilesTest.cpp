@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/files/WriteQueue.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine {
@@ -74,6 +75,27 @@ TEST_F(Files, UserDefaultsLoseNothingToAFailedWriteOrADamagedFile) {
     put("data/UserDefaults.plist", "<plist>torn");
     UserDefaults().set("key", 2);
     EXPECT_EQ(files.read(root + "/data/UserDefaults.plist.damaged"), "<plist>torn");
+}
+
+TEST_F(Files, FilesWrittenInOrderReadAsQueuedAtOnceAndLandInThatOrder) {
+    const std::string save = root + "/data/battle/save.data", map = root + "/data/map.data";
+    for (int turn = 1; turn <= 50; ++turn) {
+        writeInOrder(map, "map " + std::to_string(turn));
+        writeInOrder(save, "turn " + std::to_string(turn));
+        EXPECT_EQ(files.read(save), "turn " + std::to_string(turn));
+        EXPECT_TRUE(files.exists(map));
+    }
+    writeInOrder(map, "");
+    EXPECT_EQ(files.read(map), "");
+    files.setSearchPaths({files.getWritablePath() + "battle"});
+    EXPECT_EQ(files.read("save.data"), "turn 50");
+
+    ASSERT_TRUE(BackgroundWork::waitUntilIdle(30));
+    EXPECT_FALSE(queuedBytes(save));
+    EXPECT_EQ(files.read(save), "turn 50");
+    EXPECT_EQ(files.read(map), "");
+    // Each file is written whole and renamed into place, and no temporary is left beside them.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root + "/data/battle"), {}), 1);
 }
 
 }  // namespace

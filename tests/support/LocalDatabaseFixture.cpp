@@ -37,6 +37,8 @@ void LocalDatabaseFixture::SetUp() {
 
 void LocalDatabaseFixture::TearDown() {
     AutoreleasePool::drain();
+    // Files that the game writes behind it land in the folder until then.
+    EXPECT_TRUE(BackgroundWork::waitUntilIdle(30));
     std::filesystem::remove_all(folder);
 }
 

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "engine/Engine.h"
+#include "engine/files/WriteQueue.h"
 #include "game/app/platform/StringCheckerWrapper.h"
 
 namespace StringUtil {
@@ -171,7 +172,7 @@ size_t getBlockEnd(std::string_view text, char open, char close, size_t at) {
 }
 
 void writeToFile(const std::string& name, std::string_view text) {
-    engine::fileUtils().write(engine::fileUtils().getCachePath() + name, text);
+    engine::writeInOrder(engine::fileUtils().getCachePath() + name, std::string(text));
 }
 
 std::string readFromFile(const std::string& name) {
