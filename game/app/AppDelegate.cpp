@@ -7,6 +7,7 @@
 #include "game/app/bridge/JavaClass.h"
 #include "game/app/platform/DeviceScreenUtil.h"
 #include "game/data/files/DirectoryPath.h"
+#include "game/home/title/PackagedMaster.h"
 #include "game/home/title/SplashScene.h"
 #include "game/home/title/TitleScene2.h"
 #include "game/script/player/ScriptPlayerSettings.h"
@@ -49,6 +50,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director().setAnimationInterval(kFrameInterval);
 
     ErrorReportWrapper::retrySendErrorToServer();
+    PackagedMaster::prepareKeys();
 
     // Only on Android is the splash the game's own; elsewhere the system shows it.
     PostDrawFunc::create()->setIsSplash(android);

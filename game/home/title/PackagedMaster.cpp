@@ -10,8 +10,11 @@
 
 #include "engine/Engine.h"
 #include "game/app/ErrorReportWrapper.h"
+#include "game/app/Settings.h"
 #include "game/app/platform/DeviceInfoUtility.h"
 #include "game/data/database/DaoMst.h"
+#include "game/data/database/DownloadDao.h"
+#include "game/data/database/RawKey.h"
 #include "game/data/files/OVFileUtils.h"
 
 using namespace engine;
@@ -93,6 +96,15 @@ bool getInitialMasterDB() {
     if (installed) userDefaults().set(DaoMst::kInstalledVersionKey, std::to_string(DaoMst::getMstVersion()));
     userDefaults().flush();
     return installed;
+}
+
+void prepareKeys() {
+    const std::string folder = ZQSQLiteManager::getSqliteDirPath();
+    const std::string packagedArchive = fileUtils().fullPath(kPackagedArchive);
+    prepareRawKeys(
+        {kDatabase.path(), folder + DownloadDao::kResumeDatabase},
+        [packagedArchive] { return OVFileUtils::readZipEntry(packagedArchive, kDatabase.name); },
+        settings::databasePassPhrase);
 }
 
 }  // namespace PackagedMaster

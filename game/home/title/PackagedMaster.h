@@ -10,4 +10,8 @@ void installIfNeeded();
 /// nor a version behind, so that the next start tries again.
 bool getInitialMasterDB();
 
+/// Derives the keys of the local databases, of the packaged one too, beside the game, so that the Start button and the
+/// screens that open a table find them derived.
+void prepareKeys();
+
 }  // namespace PackagedMaster
