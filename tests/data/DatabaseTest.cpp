@@ -136,7 +136,6 @@ TEST_F(Database, ATransactionKeepsAllOfItsWritesOrNone) {
 
     // A reader in mid-transaction makes the COMMIT fail.
     ASSERT_TRUE(other->beginTransaction());
-    EXPECT_FALSE(other->transaction([] { return true; }));
     ASSERT_EQ(other->getCount(), 0);
     EXPECT_FALSE(table->transaction([&] { return store(table, 1); }));
     EXPECT_EQ(table->getLastErrMsg(), "database is locked");
@@ -144,6 +143,36 @@ TEST_F(Database, ATransactionKeepsAllOfItsWritesOrNone) {
 
     EXPECT_TRUE(table->transaction([&] { return store(table, 3) && store(table, 4); }));
     EXPECT_EQ(query("SELECT material_id FROM tblHolderMaterials"), "3 4");
+}
+
+TEST_F(Database, ATransactionHoldsOthersOfItsAccessorAndOnlyItCommits) {
+    DaoHolderMaterials* table = DaoHolderMaterials::create();
+    const auto inner = [&](int materialId, bool succeeds) {
+        return table->transaction([&] { return store(table, materialId) && succeeds; });
+    };
+    EXPECT_TRUE(table->transaction([&] { return inner(1, true) && store(table, 2); }));
+    EXPECT_EQ(query("SELECT material_id FROM tblHolderMaterials"), "1 2");
+
+    // A failed inner one loses only its own writes; a failed outer one loses them all.
+    EXPECT_TRUE(table->transaction([&] { return !inner(3, false) && store(table, 4); }));
+    EXPECT_FALSE(table->transaction([&] { return inner(5, true) && false; }));
+    EXPECT_EQ(query("SELECT material_id FROM tblHolderMaterials"), "1 2 4");
+}
+
+TEST_F(Database, AccessorsMadeInOneTransactionJoinItAndCommitOnce) {
+    DaoHolderMaterials* before = DaoHolderMaterials::create();
+    EXPECT_TRUE(AbstractDao::inOneTransaction([&] {
+        DaoHolderMaterials* first = DaoHolderMaterials::create();
+        DaoHolderMaterials* second = DaoHolderMaterials::create();
+        const bool stored = store(first, 1) && second->transaction([&] { return store(second, 2); });
+        EXPECT_EQ(second->getCount(), 2);
+        EXPECT_EQ(before->getCount(), 0) << "committed before the end";
+        return stored;
+    }));
+    EXPECT_EQ(before->getCount(), 2);
+
+    EXPECT_FALSE(AbstractDao::inOneTransaction([&] { return store(DaoHolderMaterials::create(), 3) && false; }));
+    EXPECT_EQ(query("SELECT material_id FROM tblHolderMaterials"), "1 2");
 }
 
 TEST_F(Database, ARebuildGivesThePackagedTablesWithoutTheirRows) {

@@ -6,16 +6,63 @@
 #include "game/data/database/Query.h"
 #include "game/data/player/UserModel.h"
 
+namespace {
+
+/// The connection of the `inOneTransaction` that runs on this thread.
+thread_local ZQSQLiteManager* joined = nullptr;
+
+bool inTransaction(const ZQSQLiteManager& connection) {
+    sqlite3* database = connection.getDatabase();
+    return database && !sqlite3_get_autocommit(database);
+}
+
+/// Undoes a transaction that failed, unless SQLite has ended it itself: an inner one back to its savepoint, the
+/// outermost one whole, since its RELEASE may have failed and left it open.
+void undo(ZQSQLiteManager& connection, const char* savepoint, bool outermost) {
+    if (!inTransaction(connection)) return;
+    if (outermost) {
+        connection.exec("ROLLBACK;");
+        return;
+    }
+    connection.exec(engine::format("ROLLBACK TO %s;", savepoint));
+    connection.exec(engine::format("RELEASE %s;", savepoint));
+}
+
+}  // namespace
+
 bool AbstractDao::init(const std::string& fileName) {
+    if (joined && fileName == kLocalDatabase) {
+        connection_ = joined;
+        return createTable();
+    }
     if (!openLocalDatabase(fileName)) return false;
     connection_->authDatabase(settings::databasePassPhrase);
     return createTable();
 }
 
 bool AbstractDao::transaction(const engine::Callback<bool()>& writes) {
-    if (!beginTransaction()) return false;
-    if (writes()) return commit();
-    rollBack();
+    // A savepoint, so that a transaction can hold others of the same accessor: only the outermost commits, and what
+    // one step writes is synced once.
+    const bool outermost = !inTransaction(*connection_);
+    if (connection_->exec("SAVEPOINT step;") != SQLITE_OK) return false;
+    if (writes() && connection_->exec("RELEASE step;") == SQLITE_OK) return true;
+    undo(*connection_, "step", outermost);
+    return false;
+}
+
+bool AbstractDao::inOneTransaction(const engine::Callback<bool()>& writes) {
+    if (joined) return writes();
+    const engine::Ref<ZQSQLiteManager> connection = ZQSQLiteManager::create();
+    // Without the file each accessor fails, and reports, as it would alone.
+    if (!connection->openDatabase(kLocalDatabase)) return writes();
+    connection->authDatabase(settings::databasePassPhrase);
+    if (connection->exec("SAVEPOINT joined;") != SQLITE_OK) return writes();
+
+    joined = connection.get();
+    const bool written = writes();
+    joined = nullptr;
+    if (written && connection->exec("RELEASE joined;") == SQLITE_OK) return true;
+    undo(*connection, "joined", true);
     return false;
 }
 

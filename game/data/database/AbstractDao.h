@@ -13,11 +13,11 @@
 ///
 ///     auto* swords = DaoHolderArms::create();
 ///     bool stored = swords && swords->transaction([&] { return swords->deleteHolderArm(seq); });
+///
+/// What one step writes through several accessors goes into one transaction through `inOneTransaction`.
 class AbstractDao : public engine::Object {
 public:
     static constexpr char kLocalDatabase[] = "LocalDB.db";
-
-    ~AbstractDao() override { closeLocalDatabase(); }
 
     bool init() override { return init(kLocalDatabase); }
     /// Opens and keys the file, and makes sure of the table.
@@ -26,8 +26,13 @@ public:
     virtual std::string getTableName() const = 0;
     virtual bool createTable() = 0;
 
-    /// Runs `writes` between BEGIN and COMMIT. When any of the three fails, nothing is kept and the answer is false.
+    /// Runs `writes` in a transaction. When it or they fail, nothing that they wrote is kept and the answer is false.
+    /// A transaction of the same accessor may run inside; only the outermost one commits.
     bool transaction(const engine::Callback<bool()>& writes);
+    /// Runs `writes` in one transaction of the local database, which every accessor of that file that is created
+    /// meanwhile on this thread joins, so that what they write is committed, and synced, once. False when `writes` or
+    /// the commit fails. Accessors made before keep their connections and cannot write meanwhile.
+    static bool inOneTransaction(const engine::Callback<bool()>& writes);
     bool beginTransaction() { return connection_->exec("BEGIN;") == 0; }
     /// Rolls back when it fails.
     bool commit();
@@ -39,7 +44,6 @@ public:
 
 protected:
     bool openLocalDatabase(const std::string& fileName = kLocalDatabase) { return connection_->openDatabase(fileName); }
-    void closeLocalDatabase() { connection_->closeDatabase(); }
     ZQSQLiteManager& connection() const { return *connection_; }
 
     /// `columns` is the definition in its parentheses.
@@ -50,5 +54,6 @@ protected:
     static int currentUserId();
 
 private:
+    /// Closes when its last accessor goes.
     engine::Ref<ZQSQLiteManager> connection_ = ZQSQLiteManager::create();
 };

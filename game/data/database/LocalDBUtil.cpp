@@ -46,14 +46,17 @@ bool replaceRows(const Items& items, const Reports& reports, bool (Dao::*deleteO
                  bool noneIsAnAnswer = false) {
     if (items.empty() && !noneIsAnAnswer) return true;
 
-    Dao* dao = Dao::create();
+    Dao* dao = nullptr;
     bool deleteFailed = false;
     const auto writes = [&] {
         deleteFailed = deleteOld && !(dao->*deleteOld)();
         return !deleteFailed &&
                std::all_of(items.begin(), items.end(), [&](const auto& item) { return write(*dao, item); });
     };
-    if (dao && dao->transaction(writes)) return true;
+    // A table that is still to be made is made in the same commit as its rows.
+    const bool stored =
+        AbstractDao::inOneTransaction([&] { return (dao = Dao::create()) && dao->transaction(writes); });
+    if (stored) return true;
 
     ErrorReportWrapper::create()->sendErrorToServer(reports.path, kReportCode,
                                                     deleteFailed ? reports.deleteFailed : reports.writeFailed,
@@ -152,11 +155,19 @@ bool updateMaterialsAppearance(const TransferDataModel* reply) {
 
 bool updateUserInfo(const TransferDataModel* reply) {
     bool updated = true;
-    for (auto update :
-         {updateLocalArms, updateLocalMaterials, updateMaterialsSpots, updateOpendMaterialsSpots, updatePartyInfo}) {
-        updated &= update(reply);
+    // Committed once; a table whose update fails keeps its old rows, and the others their new ones.
+    const bool committed = AbstractDao::inOneTransaction([&] {
+        for (auto update : {updateLocalArms, updateLocalMaterials, updateMaterialsSpots, updateOpendMaterialsSpots,
+                            updatePartyInfo}) {
+            updated &= update(reply);
+        }
+        return true;
+    });
+    if (!committed) {
+        ErrorReportWrapper::create()->sendErrorToServer("LocalDBUtil::updateUserInfo", kReportCode,
+                                                        "the user information could not be committed");
     }
-    return updated;
+    return updated && committed;
 }
 
 bool updateLocalArms(const TransferDataModel* reply) {

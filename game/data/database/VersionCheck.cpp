@@ -1,5 +1,7 @@
 #include "game/data/database/VersionCheck.h"
 
+#include <algorithm>
+
 #include "game/data/database/DaoMst.h"
 #include "game/data/download/DownloadInfo.h"
 #include "game/data/download/DownloadModel.h"
@@ -47,12 +49,20 @@ bool apply(const TransferDataModel* reply) {
 
     DaoMst* master = DaoMst::create();
     if (!master) return false;
-    for (const MasterTable& table : kTables) {
-        const Array& rows = diffs[table.name].asArray();
-        if (!rows.empty() && !(master->*table.update)(rows)) return false;
-    }
-    const Value& versions = reply->getValue("versions");
-    return versions.isDictionary() && master->updateMasterVerions(versions.asDictionary());
+    // Committed, and synced, once. A table that fails is undone and stops the check; the tables before it stay.
+    bool applied = false;
+    const bool committed = master->transaction([&] {
+        applied = std::ranges::all_of(kTables, [&](const MasterTable& table) {
+            const Array& rows = diffs[table.name].asArray();
+            return rows.empty() || (master->*table.update)(rows);
+        });
+        if (applied) {
+            const Value& versions = reply->getValue("versions");
+            applied = versions.isDictionary() && master->updateMasterVerions(versions.asDictionary());
+        }
+        return true;
+    });
+    return applied && committed;
 }
 
 }  // namespace VersionCheck

@@ -4,6 +4,7 @@
 #include "game/battle/board/BlockManager.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/end/BattleResultModel.h"
+#include "game/data/database/AbstractDao.h"
 #include "game/data/database/LocalDBUtil.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/data/network/NetworkManager.h"
@@ -90,11 +91,16 @@ void ClearScene::successSaveWin(TransferDataModel* reply) {
 
     UserModel* user = UserModel::getInstance();
     StoryUtil::retrieveStoryInfo(reply, user);
-    bool stored = LocalDBUtil::updateOpendMaterialsSpots(reply);
-
     const Ref<BattleResultModel> result = BattleResultModel::create();
     result->setBattleModel(battle().GetBattleModelPtr());
-    stored = result->setReceiveData(reply->getDictionary()) && stored;
+    bool stored = false;
+    // What the win brings is committed, and synced, once.
+    const bool committed = AbstractDao::inOneTransaction([&] {
+        stored = LocalDBUtil::updateOpendMaterialsSpots(reply);
+        stored = result->setReceiveData(reply->getDictionary()) && stored;
+        return true;
+    });
+    stored = stored && committed;
 
     for (const Dictionary::Entry& spot : reply->getValue("opend_spot").asDictionary()) {
         if (!spot.value.isString()) continue;
