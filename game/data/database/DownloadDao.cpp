@@ -2,6 +2,8 @@
 
 #include "game/data/database/Query.h"
 
+#include <algorithm>
+
 bool DownloadDao::createTable() {
     return createTableIfMissing(
         "(fileName TEXT NOT NULL, lastVersion INTEGER DEFAULT 0, kind INTEGER,  PRIMARY KEY ('fileName'))");
@@ -10,6 +12,11 @@ bool DownloadDao::createTable() {
 bool DownloadDao::replaceData(const DownloadDto& file) {
     return sql::replaceRow(connection(), getTableName(), {"fileName", "lastVersion", "kind"},
                            sql::values(file.fileName, file.lastVersion, file.kind));
+}
+
+bool DownloadDao::replaceData(const std::vector<DownloadDto>& files) {
+    return transaction(
+        [&] { return std::ranges::all_of(files, [&](const DownloadDto& file) { return replaceData(file); }); });
 }
 
 bool DownloadDao::isDownloadTarget(const DownloadDto& file) {

@@ -37,7 +37,7 @@ void BackGroundDownloader::start() {
 }
 
 void BackGroundDownloader::initializeLocalData() {
-    resume_ = DownloadDao::create();
+    resume_ = DownloadDao::createClosed();
     updateImageFiles();
 }
 
@@ -60,6 +60,7 @@ void BackGroundDownloader::parseVersionInfo() {
     // else uses the database until the list has been read.
     reading_ = inBackground([text = DownloadModel::getInstance()->getBackVersionJson(), resume = resume_.get(),
                              revision = info_->updatingRevision] {
+        resume->open();
         FileList::Read list = FileList::readBackground(text);
         std::erase_if(list.files, [&](const AssetFile& file) { return !isDownloadFileTarget(resume, file, revision); });
         return list;
@@ -89,7 +90,23 @@ bool BackGroundDownloader::isDownloadFileTarget(DownloadDao* resume, const Asset
 }
 
 void BackGroundDownloader::writeBackGroundVersion(const AssetFile& file) {
-    if (resume_) resume_->replaceData(resumeRecord(file, info_->updatingRevision));
+    finished_.push_back(resumeRecord(file, info_->updatingRevision));
+    recordFinishedFiles(0);
+}
+
+void BackGroundDownloader::recordFinishedFiles(float /*seconds*/) {
+    const Callback<void(float)> tick = bind(this, &BackGroundDownloader::recordFinishedFiles);
+    if (recording_.valid()) {
+        if (!isReady(recording_)) {
+            if (!scheduler().isScheduled(tick)) scheduler().schedule(tick);
+            return;
+        }
+        recording_.get();
+    }
+    if (finished_.empty()) return scheduler().unschedule(tick);
+    // Many files may finish in a second; each row alone would be a commit, and a sync, of its own.
+    recording_ = inBackground([resume = resume_, files = std::exchange(finished_, {})] { resume->replaceData(files); });
+    if (!scheduler().isScheduled(tick)) scheduler().schedule(tick);
 }
 
 void BackGroundDownloader::startDownload() {
@@ -150,8 +167,13 @@ void BackGroundDownloader::downloadSuccessFinishProc() {
     info_->updatedRevision = targetRevision_;
     info_->updatingRevision = DownloadInfo::kNone;
     info_->writeInfo();
-    if (resume_) resume_->dropTable();
+    // The table goes once what was being written to it is in, beside the game, as the vacuum rewrites the file.
+    finished_.clear();
+    recording_ = inBackground([resume = std::exchange(resume_, nullptr), previous = std::move(recording_)] {
+        if (previous.valid()) previous.wait();
+        if (resume) resume->dropTable();
+    });
+    recordFinishedFiles(0);
     info_.reset();
-    resume_.reset();
     running_ = false;
 }

@@ -4,10 +4,10 @@
 #include <future>
 
 #include "engine/Engine.h"
+#include "game/data/database/DownloadDao.h"
 #include "game/data/download/DownloadFileModel.h"
 #include "game/data/download/FileList.h"
 
-class DownloadDao;
 class DownloadInfo;
 
 /// Fetches the files of the background revision while the game goes on, and remembers each in the resume database so
@@ -35,6 +35,9 @@ private:
     /// Whether the file is still to be fetched for the revision. Without a resume database, every file is.
     static bool isDownloadFileTarget(DownloadDao* resume, const AssetFile& file, int revision);
     void writeBackGroundVersion(const AssetFile& file);
+    /// Hands the files finished since the last time to a thread of their own, one transaction each time, in order;
+    /// scheduled while some wait or are being written.
+    void recordFinishedFiles(float seconds);
 
     void startDownload();
     void completeDownload(const engine::HttpResponse& response);
@@ -50,8 +53,13 @@ private:
     void downloadSuccessFinishProc();
 
     engine::Ref<DownloadInfo> info_;
-    /// Null while the resume database cannot be opened, which makes every file a target.
+    /// It is opened on the thread that reads the list; a database that cannot be opened makes every file a target.
     engine::Ref<DownloadDao> resume_;
+    /// Finished files that the resume database is still to hear of.
+    std::vector<DownloadDto> finished_;
+    /// Writing to the resume database, or dropping its table at the end. Only one such thread runs at a time, and it
+    /// holds the database.
+    std::future<void> recording_;
     int targetRevision_ = 0;
     std::deque<DownloadFileModel> queue_;
     /// While the list is being read: the files that are still to be fetched.
