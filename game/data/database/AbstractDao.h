@@ -19,6 +19,11 @@ class AbstractDao : public engine::Object {
 public:
     static constexpr char kLocalDatabase[] = "LocalDB.db";
 
+    /// Closes the connection unless another accessor of the same transaction shares it.
+    ~AbstractDao() override {
+        if (connection_->referenceCount() == 1) closeLocalDatabase();
+    }
+
     bool init() override { return init(kLocalDatabase); }
     /// Opens and keys the file, and makes sure of the table.
     virtual bool init(const std::string& fileName);
@@ -44,6 +49,7 @@ public:
 
 protected:
     bool openLocalDatabase(const std::string& fileName = kLocalDatabase) { return connection_->openDatabase(fileName); }
+    void closeLocalDatabase() { connection_->closeDatabase(); }
     ZQSQLiteManager& connection() const { return *connection_; }
 
     /// `columns` is the definition in its parentheses.
@@ -54,6 +60,5 @@ protected:
     static int currentUserId();
 
 private:
-    /// Closes when its last accessor goes.
     engine::Ref<ZQSQLiteManager> connection_ = ZQSQLiteManager::create();
 };
