@@ -4,16 +4,20 @@
 // A transition is what runs from one picture of a journey to the next: a tap and the screen it opens, or a turn of the
 // window. A screen is what leads to its pictures, in both orientations; its opening is the transition to its first
 // picture. The game's own work counts, not the time the software rasteriser takes to finish drawing afterwards, which
-// stands beside it.
+// stands beside it. The first frame of each life of the game is its start-up, held to the start-up budget and kept
+// apart from the transitions. Journeys play a few at a time, each in a process of its own.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "benchmarks/Budget.h"
 #include "engine/core/Format.h"
@@ -25,6 +29,7 @@ using engine::format;
 
 constexpr double kSlowestFrame = 100;     // ms, of an opening or a transition
 constexpr double kScreenPercentile = 33;  // ms, the 99th percentile of a screen's frames
+constexpr double kFirstFrame = 500;       // ms, of a life: process start to first frame is held to 0.5 s
 constexpr size_t kWorstShown = 10;
 
 struct Frame {
@@ -62,16 +67,37 @@ std::string screenOf(const std::string& picture) {
     return picture.substr(0, picture.rfind('-'));
 }
 
-/// Reads one journey's note into its transitions; frames after the last picture lead to "the end".
-std::vector<Transition> readJourney(const std::string& journey, const std::filesystem::path& note) {
+/// A life's first frame, and where it came.
+struct StartUp {
+    std::string journey, before;
+    Frame frame;
+};
+
+struct Journey {
     std::vector<Transition> transitions;
+    std::vector<StartUp> startUps;
+};
+
+/// Reads one journey's note into its transitions and the first frames of its lives; frames after the last picture lead
+/// to "the end".
+Journey readJourney(const std::string& journey, const std::filesystem::path& note) {
+    Journey read;
+    std::vector<Transition>& transitions = read.transitions;
     Transition next{journey, "the start", "", {}};
+    bool lifeStarts = false;
     std::ifstream in(note);
     for (std::string line; std::getline(in, line);) {
         std::istringstream fields(line.substr(std::min<size_t>(2, line.size())));
-        if (line.starts_with("F ")) {
+        if (line == "L") {
+            lifeStarts = true;
+        } else if (line.starts_with("F ")) {
             Frame frame;
-            if (fields >> frame.work >> frame.finish) next.frames.all.push_back(frame);
+            if (!(fields >> frame.work >> frame.finish)) continue;
+            if (std::exchange(lifeStarts, false)) {
+                read.startUps.push_back({journey, next.from, frame});
+            } else {
+                next.frames.all.push_back(frame);
+            }
         } else if (line.starts_with("P ")) {
             next.to = line.substr(2);
             const std::string from = next.to;
@@ -81,7 +107,7 @@ std::vector<Transition> readJourney(const std::string& journey, const std::files
     }
     next.to = "the end";
     if (!next.frames.all.empty()) transitions.push_back(std::move(next));
-    return transitions;
+    return read;
 }
 
 /// The gallery's journeys, as the tests of this program name them.
@@ -104,30 +130,48 @@ std::string load() {
     return format("%.1f %.1f %.1f", averages[0], averages[1], averages[2]);
 }
 
+/// Plays every journey, a few at a time, each in a process of its own, and reads their notes in the journeys' order.
+std::vector<Journey> playJourneys(const std::filesystem::path& folder, int& failed) {
+    const std::vector<std::string> names = journeys();
+    std::vector<Journey> played(names.size());
+    std::mutex printing;
+    std::atomic<size_t> nextJourney = 0;
+    const auto play = [&] {
+        for (size_t at; (at = nextJourney++) < names.size();) {
+            std::string file = names[at] + ".frames";
+            std::ranges::replace(file, '/', '_');
+            const std::filesystem::path note = folder / file;
+            const support::ProgramResult result =
+                support::runProgram({"/proc/self/exe", "--gtest_filter=" + names[at], "--gtest_brief=1"},
+                                    {"ZARKENFALL_JOURNEY=1", "ZARKENFALL_FRAME_LOG=" + note.string()});
+            if (result.status != 0) {
+                const std::lock_guard lock(printing);
+                ++failed;
+                std::printf("%s failed; its frames count as far as it came:\n%s\n", names[at].c_str(),
+                            result.output.c_str());
+            }
+            played[at] = readJourney(names[at], note);
+        }
+    };
+    // A quarter of the cores each: a journey's rasteriser has threads of its own.
+    std::vector<std::jthread> players(std::max(1u, std::thread::hardware_concurrency() / 4));
+    for (std::jthread& player : players) player = std::jthread(play);
+    players.clear();
+    return played;
+}
+
 void EveryScreen(benchmark::State& state) {
     std::vector<Transition> transitions;
+    std::vector<StartUp> startUps;
     int failedJourneys = 0;
     for ([[maybe_unused]] auto round : state) {
         std::printf("load at the start: %s\n", load().c_str());
         const std::filesystem::path folder =
             std::filesystem::temp_directory_path() / format("zarkenfall-every-screen-%d", static_cast<int>(getpid()));
         std::filesystem::create_directories(folder);
-        for (const std::string& journey : journeys()) {
-            std::string file = journey + ".frames";
-            std::ranges::replace(file, '/', '_');
-            const std::filesystem::path note = folder / file;
-            setenv("ZARKENFALL_JOURNEY", "1", 1);
-            setenv("ZARKENFALL_FRAME_LOG", note.c_str(), 1);
-            const support::ProgramResult result =
-                support::runProgram({"/proc/self/exe", "--gtest_filter=" + journey, "--gtest_brief=1"});
-            unsetenv("ZARKENFALL_FRAME_LOG");
-            unsetenv("ZARKENFALL_JOURNEY");
-            if (result.status != 0) {
-                ++failedJourneys;
-                std::printf("%s failed; its frames count as far as it came:\n%s\n", journey.c_str(),
-                            result.output.c_str());
-            }
-            for (Transition& transition : readJourney(journey, note)) transitions.push_back(std::move(transition));
+        for (Journey& journey : playJourneys(folder, failedJourneys)) {
+            std::ranges::move(journey.transitions, std::back_inserter(transitions));
+            std::ranges::move(journey.startUps, std::back_inserter(startUps));
         }
         std::filesystem::remove_all(folder);
         std::printf("load at the end: %s\n", load().c_str());
@@ -167,6 +211,14 @@ void EveryScreen(benchmark::State& state) {
         std::printf("  %-60s p99 %7.1f ms   opening %7.1f ms (+%.1f ms)   %zu frames\n", slowScreens[at].first.c_str(),
                     screen.p99, screen.openingSlowest.work, screen.openingSlowest.finish, screen.frames.all.size());
     }
+    std::ranges::sort(startUps, std::greater{}, [](const StartUp& startUp) { return startUp.frame.work; });
+    std::printf("the %zu slowest of %zu first frames of a life (the game's start-up, held to its own budget):\n",
+                std::min<size_t>(3, startUps.size()), startUps.size());
+    for (size_t at = 0; at < std::min<size_t>(3, startUps.size()); ++at) {
+        const StartUp& startUp = startUps[at];
+        const std::string name = format("%s: after %s", startUp.journey, startUp.before);
+        std::printf("  %-80s %7.1f ms (+%.1f ms)\n", name.c_str(), startUp.frame.work, startUp.frame.finish);
+    }
     std::printf("the %zu worst of %zu transitions (slowest frame, and the rasteriser's finish of that frame):\n",
                 std::min(kWorstShown, slowTransitions.size()), slowTransitions.size());
     for (size_t at = 0; at < std::min(kWorstShown, slowTransitions.size()); ++at) {
@@ -176,6 +228,8 @@ void EveryScreen(benchmark::State& state) {
                     transition.frames.slowest().finish, transition.frames.all.size());
     }
     const auto screensOver = std::ranges::count_if(screens, [](const auto& entry) { return entry.second.over(); });
+    const auto startUpsOver =
+        std::ranges::count_if(startUps, [](const StartUp& startUp) { return startUp.frame.work >= kFirstFrame; });
     const auto transitionsOver = std::ranges::count_if(
         transitions, [](const Transition& t) { return t.frames.slowest().work >= kSlowestFrame; });
     std::printf(
@@ -187,6 +241,7 @@ void EveryScreen(benchmark::State& state) {
 
     budget::report(state, {{.figure = static_cast<double>(screensOver), .limit = 0, .unit = "screens over"},
                            {.figure = static_cast<double>(transitionsOver), .limit = 0, .unit = "transitions over"},
+                           {.figure = static_cast<double>(startUpsOver), .limit = 0, .unit = "first frames over"},
                            {.figure = static_cast<double>(failedJourneys), .limit = 0, .unit = "journeys failed"}});
 }
 BENCHMARK(EveryScreen)->Iterations(1)->Unit(benchmark::kSecond);

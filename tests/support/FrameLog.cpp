@@ -38,4 +38,8 @@ void mark(const std::string& picture) {
     append("P " + picture + "\n");
 }
 
+void life() {
+    append("L\n");
+}
+
 }  // namespace support::frames

@@ -9,10 +9,12 @@
 ///
 ///     F 12.5 3.25        a frame: its work, then the rasteriser's finish
 ///     P map-portrait     what shows now is photographed under that name
+///     L                  a new life of the game starts: the next frame is its first
 namespace support::frames {
 
 bool recording();
 void note(double workMilliseconds, double finishMilliseconds);
 void mark(const std::string& picture);
+void life();
 
 }  // namespace support::frames

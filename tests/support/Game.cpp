@@ -79,6 +79,7 @@ Game::Game(const Launch& launch, const std::filesystem::path& folder, server::Se
         director().replaceScene(Scene::create());
         PostDrawFunc::create()->setIsSplash(false);
     }
+    frames::life();
     step();
 }
 
