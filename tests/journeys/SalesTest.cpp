@@ -7,6 +7,7 @@
 #include "game/data/database/DaoHolderArms.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/database/DaoHolderMaterials.h"
+#include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/HeaderLayer.h"
 #include "game/home/village/VillageLayer.h"
@@ -16,6 +17,7 @@
 #include "server/player/Swords.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
+#include "tests/support/tutorial/Lessons.h"
 
 using namespace support;
 using server::Fault;
@@ -210,6 +212,72 @@ TEST_F(Sales, ASwordSoldFromTheShopLeavesItsRowAndTheManaAsTheServerHasThem) {
     EXPECT_EQ(player().findSword(seq), nullptr);
     EXPECT_TRUE(DaoHolderArms::create()->getHolderArms({}, seq).empty());
     expectInStep(game);
+}
+
+TEST_F(Sales, ASaleThatTheDeviceCannotWriteDownIsReportedAndToldAndMendedAtTheNextStart) {
+    int seq = 0;
+    holdMaterials({{1, 3}});
+    editPlayer([&seq](server::World& world, server::Player& player) {
+        seq = server::giveSword(world.master, player, 103).seq;
+        server::giveGrimoire(world.master, player, 101);
+    });
+    const auto keepRows = [](bool keep) {
+        for (const char* table : {"tblHolderMaterials", "tblHolderArms", "tblHolderGrimoires"}) {
+            localDatabase(keep ? std::string("CREATE TRIGGER kept_") + table + " BEFORE DELETE ON " + table +
+                                     " BEGIN SELECT RAISE(ABORT, 'kept'); END"
+                               : std::string("DROP TRIGGER kept_") + table);
+        }
+    };
+    const Query fatal = textWith(std::to_string(ResultCode::Fatal)).in(ofClass("ErrorDialogLayer"));
+    liveAndKill([&] {
+        Game& game = launchToMap();
+        openSheetItem(game, Tab::Grimoire, "MenuMaterial.png");
+        auto* shop = game.waitFor<MaterialSellShop>();
+        keepRows(true);
+
+        // All three pieces of iron sand: the server has them, the device's table keeps its row.
+        game.tap(ofType<ThumbImageLayer>().containing(text("x   3")));
+        game.tap(text("+10"));
+        game.tap(picture("Button/Yes.png").in(ofType<MaterialSellDialog>()));
+        game.waitFor(fatal);
+        game.expectErrorReport("MaterialSellDialog::recvSell");
+        EXPECT_TRUE(player().materials.empty());
+        EXPECT_EQ(UserModel::getInstance()->getMana(), player().mana);
+        game.tap(dialogOk);
+        game.waitUntilGone(fatal);
+
+        const auto rows = DaoHolderArms::create()->getHolderArms({}, seq);
+        ASSERT_EQ(rows.size(), 1u);
+        const engine::Ref<SwordModel> sword = rows.front()->convSwordModel();
+        shop->showSwordSellDialog(nullptr, sword.get());
+        game.tap(picture("Button/Yes.png").in(ofType<SwordSellDialog>()));
+        game.waitFor(fatal);
+        game.expectErrorReport("MaterialSellShop::swordSold");
+        EXPECT_EQ(player().findSword(seq), nullptr);
+        EXPECT_EQ(UserModel::getInstance()->getMana(), player().mana);
+        game.tap(dialogOk);
+        game.waitUntilGone(fatal);
+
+        // The grimoire sale's list shows what the server holds even so.
+        openSheetItem(game, Tab::Grimoire, "MenuMana.png");
+        game.waitFor(ofType<GrimoireReduceManaLayer>());
+        const int listed = game.count(ofType<ThumbImageLayer>().in(ofType<GrimoireReduceManaLayer>()));
+        game.tap(tileOf(9));
+        game.tap(picture("Action.png"));
+        game.tap(dialogYes);
+        game.waitFor(fatal);
+        game.expectErrorReport("GrimoireReduceManaLayer::successReduceGrimoire");
+        EXPECT_EQ(UserModel::getInstance()->getMana(), player().mana);
+        game.tap(dialogOk);
+        game.waitUntilGone(fatal);
+        EXPECT_EQ(game.count(ofType<ThumbImageLayer>().in(ofType<GrimoireReduceManaLayer>())), listed - 1);
+        EXPECT_NE(localGrimoires(), serverGrimoires());
+        keepRows(false);
+    });
+    launchToMap();
+    EXPECT_EQ(localMaterials(), player().materials);
+    EXPECT_EQ(localGrimoires(), serverGrimoires());
+    EXPECT_TRUE(DaoHolderArms::create()->getHolderArms({}, seq).empty());
 }
 
 TEST_F(Sales, UpToTenGrimoiresGoForTheirLevelsButMembersAndLockedOnesStay) {

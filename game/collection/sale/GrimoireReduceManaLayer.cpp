@@ -5,6 +5,7 @@
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/collection/grids/ThumbPagingLayer.h"
 #include "game/collection/list/OwnedGrimoires.h"
+#include "game/collection/sale/UnstoredSale.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/network/NetworkManager.h"
 #include "game/data/player/UserModel.h"
@@ -291,10 +292,17 @@ void GrimoireReduceManaLayer::executionReduceGrimoire() {
 void GrimoireReduceManaLayer::successReduceGrimoire(TransferDataModel* reply) {
     if (!readable(reply)) return;
     userModel->setMana(saturatingAdd(userModel->getMana(), total_));
-    deleteUsedMaterialGrimoire(selection_);
+    const int sold = static_cast<int>(selection_.size());
+    const std::optional<std::string> failure = deleteUsedMaterialGrimoire(selection_);
     resetDatas();
     resetThumbPagingLayer();
     AudioManager::getInstance()->playSE("sounds/ChangeManaSE");
+    if (failure) {
+        setScreenEnabled(false);
+        showUnstoredSale(this, "GrimoireReduceManaLayer::successReduceGrimoire",
+                         format("%d grimoires: %s", sold, *failure), bind(this, [this] { setScreenEnabled(true); }),
+                         {.zOrder = kErrorZ, .tag = kErrorTag});
+    }
 }
 
 bool GrimoireReduceManaLayer::readable(TransferDataModel* reply) {
@@ -317,19 +325,20 @@ void GrimoireReduceManaLayer::failReduceGrimoire() {
                      {.zOrder = kDisconnectedZ, .tag = kErrorTag});
 }
 
-void GrimoireReduceManaLayer::deleteUsedMaterialGrimoire(const RefVector<GrimoireModel>& sold) {
+std::optional<std::string> GrimoireReduceManaLayer::deleteUsedMaterialGrimoire(const RefVector<GrimoireModel>& sold) {
     DaoHolderGrimoires* table = DaoHolderGrimoires::create();
-    if (table) {
-        table->transaction([&] {
-            return std::ranges::all_of(sold, [table](const GrimoireModel* grimoire) {
-                return table->deleteHolderGrimoire(grimoire->getSeqNo());
-            });
-        });
-    }
+    const bool stored = table && table->transaction([&] {
+        return std::ranges::all_of(
+            sold, [table](const GrimoireModel* grimoire) { return table->deleteHolderGrimoire(grimoire->getSeqNo()); });
+    });
+    std::optional<std::string> failure;
+    if (!stored) failure = table ? table->getLastErrMsg() : "no table";
+    // The list shows what the server holds.
     std::erase_if(owned_, [&](const GrimoireModel* grimoire) {
         return std::ranges::any_of(
             sold, [grimoire](const GrimoireModel* gone) { return gone->getSeqNo() == grimoire->getSeqNo(); });
     });
+    return failure;
 }
 
 void GrimoireReduceManaLayer::resetThumbPagingLayer() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "game/collection/records/GrimoireModel.h"
 #include "game/ui/screens/ZQCommonLayer.h"
 
@@ -36,7 +39,8 @@ protected:
     void executionReduceGrimoire();
     void resetDatas();
     void resetThumbPagingLayer();
-    void deleteUsedMaterialGrimoire(const engine::RefVector<GrimoireModel>& sold);
+    /// Removes the sold grimoires from the table and the list; what went wrong when the table keeps them.
+    std::optional<std::string> deleteUsedMaterialGrimoire(const engine::RefVector<GrimoireModel>& sold);
 
     void setLabels();
     void setButtons();

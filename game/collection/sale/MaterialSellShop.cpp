@@ -3,6 +3,7 @@
 #include "engine/core/Saturating.h"
 #include "game/collection/grids/MaterialPagingLayer.h"
 #include "game/collection/grids/Tiles.h"
+#include "game/collection/sale/UnstoredSale.h"
 #include "game/collection/swords/OwnedSwords.h"
 #include "game/collection/swords/SwordSellDialog.h"
 #include "game/data/database/DaoHolderMaterials.h"
@@ -122,8 +123,9 @@ void MaterialSellShop::showSwordSellDialog(ThumbImageLayer*, SwordModel* sword) 
 void MaterialSellShop::swordSold(Node* dialog) {
     const SwordModel* sword = static_cast<SwordSellDialog*>(dialog)->getSword();
     userModel->setMana(saturatingAdd(userModel->getMana(), sword->price));
-    OwnedSwords::deleteSword(sword->seq);
+    const bool stored = OwnedSwords::deleteSword(sword->seq);
     reflashList();
+    if (!stored) showUnstoredSale(this, "MaterialSellShop::swordSold", format("sword %d", sword->seq));
 }
 
 void MaterialSellShop::layOut(Point description, float emptyDrop) {
@@ -289,11 +291,12 @@ void MaterialSellDialog::recvSell(long code, TransferDataModel*) {
     const unsigned pieces = chosenCount();
     DaoHolderMaterials* table = DaoHolderMaterials::create();
     auto rows = table ? table->getHolderMaterials(material_->itemId) : DaoHolderMaterials::List();
-    if (!rows.empty()) {
+    bool stored = !rows.empty();
+    if (stored) {
         DtoHolderMaterials* row = rows.front();
         row->count -= static_cast<int>(pieces);
         const int materialId = row->material_id;
-        table->transaction([&] {
+        stored = table->transaction([&] {
             return row->count < 1 ? table->deleteHolderMaterial(materialId) : table->replaceHolderMaterial(row);
         });
     }
@@ -301,6 +304,10 @@ void MaterialSellDialog::recvSell(long code, TransferDataModel*) {
     const unsigned long worth = std::min<unsigned long>(pieces * unitPrice_, std::numeric_limits<int>::max());
     user->setMana(saturatingAdd(user->getMana(), static_cast<int>(worth)));
     notifications().post(MaterialSellShop::kReloadNotice);
+    if (!stored) {
+        showUnstoredSale(getParent(), "MaterialSellDialog::recvSell",
+                         table ? format("material %d: %s", material_->itemId, table->getLastErrMsg()) : "no table");
+    }
     removeFromParent();
 }
 

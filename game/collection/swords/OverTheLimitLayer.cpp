@@ -98,8 +98,9 @@ void OverTheLimitLayer::recvPowerUp(int code, TransferDataModel* reply) {
             return true;
         };
         if (!OwnedSwords::updateSword(sword->itemId, sword->seq, raiseLimit)) return showMirrorFailure();
-        OwnedSwords::deleteSword(consumed.asInt());
+        const bool consumedGone = OwnedSwords::deleteSword(consumed.asInt());
         notifications().post(SwordListLayer::kRefreshNotice);
+        if (!consumedGone) return showMirrorFailure();
     }
     closeDitailLayer();
 }

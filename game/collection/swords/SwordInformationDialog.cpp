@@ -3,6 +3,7 @@
 #include "engine/core/Saturating.h"
 #include "game/app/social/GAIWrapper.h"
 #include "game/collection/grids/Tiles.h"
+#include "game/collection/sale/UnstoredSale.h"
 #include "game/collection/swords/OverTheLimitLayer.h"
 #include "game/collection/swords/OwnedSwords.h"
 #include "game/collection/swords/PowerupSwordLayer.h"
@@ -140,8 +141,9 @@ void SwordInformationDialog::onSell(Node*) {
 void SwordInformationDialog::callbackSell(Node*) {
     UserModel* user = UserModel::getInstance();
     user->setMana(saturatingAdd(user->getMana(), sword->price));
-    OwnedSwords::deleteSword(sword->seq);
+    const bool stored = OwnedSwords::deleteSword(sword->seq);
     notifications().post(SwordListLayer::kRefreshNotice);
+    if (!stored) showUnstoredSale(getParent(), "SwordInformationDialog::callbackSell", format("sword %d", sword->seq));
     onClose();
 }
 
