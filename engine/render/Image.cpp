@@ -140,13 +140,15 @@ std::optional<Size> measureJpeg(std::string_view bytes) {
 }
 
 /// Reads the first directory, whose picture the decoder draws. Each of the fields that set the decoder's work must be
-/// given at most once, and bound it by the picture's size: a pixel of at most four samples, tiles no larger than a
-/// picture may be.
+/// given at most once, and bound it by the picture's size: a pixel of at most four samples, tiles no larger than the
+/// picture's sides rounded up to the 16 that tiles come in. The decoder holds a whole tile, up to 8 bytes a pixel,
+/// however little of it the picture shows. Strips need no such bound: the decoder cuts their rows to the picture's
+/// height and their byte counts to what the rows can hold, and reads at most 16 bits a sample.
 std::optional<Size> measureTiff(std::string_view bytes) {
     constexpr uint16_t kWidth = 256, kHeight = 257, kSamples = 277, kTileWidth = 322, kTileHeight = 323;
     constexpr uint16_t kShort = 3, kLong = 4;
     constexpr size_t kEntry = 12;
-    constexpr uint32_t kMostSamples = 4;
+    constexpr uint32_t kMostSamples = 4, kTileStep = 16;
     const bool little = bytes.starts_with(kTiffLittle);
     const auto number = [&](size_t at, size_t length) {
         const std::string_view field = bytes.substr(at, length);
@@ -172,8 +174,15 @@ std::optional<Size> measureTiff(std::string_view bytes) {
     };
     const uint32_t samples = field(kSamples, 1);
     if (samples == 0 || samples > kMostSamples) return std::nullopt;
-    if (field(kTileWidth, 1) > kLargestSide || field(kTileHeight, 1) > kLargestSide) return std::nullopt;
-    return usableSize(field(kWidth, 0), field(kHeight, 0));
+    const uint32_t width = field(kWidth, 0), height = field(kHeight, 0);
+    const std::optional<Size> size = usableSize(width, height);
+    const auto tileFits = [](uint32_t tile, uint32_t side) {
+        return tile <= (side + kTileStep - 1) / kTileStep * kTileStep;
+    };
+    if (!size || !tileFits(field(kTileWidth, 1), width) || !tileFits(field(kTileHeight, 1), height)) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 /// The size that the decoder gives a still picture: the canvas of an extended file, or the frame of a simple one.

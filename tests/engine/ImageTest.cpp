@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +74,36 @@ std::string webp() {
         38};
 }
 
+/// A grey TIFF of one tile of the given sides, compressed, as the decoder reads whole tiles only so.
+std::string tiledTiff(uint16_t width, uint16_t height, uint16_t tileWidth, uint16_t tileHeight) {
+    constexpr uint16_t kShort = 3, kLong = 4;
+    constexpr uint32_t kDirectory = 8, kEntries = 9, kTile = kDirectory + 2 + 12 * kEntries + 4;
+    const std::string grey(size_t{tileWidth} * tileHeight, '\x80');
+    std::string tile(compressBound(grey.size()), '\0');
+    uLongf packed = tile.size();
+    EXPECT_EQ(compress(reinterpret_cast<Bytef*>(tile.data()), &packed, reinterpret_cast<const Bytef*>(grey.data()),
+                       grey.size()),
+              Z_OK);
+    tile.resize(packed);
+    const std::array<std::array<uint32_t, 4>, kEntries> entries{{
+        {256, kShort, 1, width},
+        {257, kShort, 1, height},
+        {258, kShort, 1, 8},  // bits to the sample
+        {259, kShort, 1, 8},  // deflated
+        {262, kShort, 1, 1},  // grey, black at 0
+        {322, kShort, 1, tileWidth},
+        {323, kShort, 1, tileHeight},
+        {324, kLong, 1, kTile},  // where the one tile begins
+        {325, kLong, 1, static_cast<uint32_t>(tile.size())},
+    }};
+    std::string file = "II*" + littleEndianBytes(0, 1) + littleEndianBytes(kDirectory) + littleEndianBytes(kEntries, 2);
+    for (const auto& [tag, type, count, value] : entries) {
+        file += littleEndianBytes(tag, 2) + littleEndianBytes(type, 2) + littleEndianBytes(count) +
+                littleEndianBytes(value);
+    }
+    return file + littleEndianBytes(0) + tile;
+}
+
 struct Case {
     const char* name;
     std::string bytes;
@@ -113,6 +145,11 @@ TEST(Images, AreMeasuredByTheirHeaderAsTheirDecoderReadsItAndDecodedOnlyWithinTh
         {"TIFF claiming more than the limit", tiffOf(kTooLarge, 1, {1, 2, 3}), std::nullopt},
         {"TIFF of five samples to a pixel", tiffOfFiveSamples, std::nullopt},
         {"TIFF that gives its width twice", tiffOfTwoWidths, std::nullopt},
+        {"TIFF in a tile of 16, the smallest, larger than its picture", tiledTiff(2, 3, 16, 16), Size(2, 3)},
+        {"TIFF in a tile that its sides round up to", tiledTiff(17, 20, 32, 32), Size(17, 20)},
+        // The decoder would hold and fill the whole tile, 64 MB for a picture of 256 pixels.
+        {"TIFF of a tile far larger than its picture", tiledTiff(16, 16, 8192, 8192), std::nullopt},
+        {"TIFF whose tile is one step too wide", tiledTiff(17, 20, 48, 32), std::nullopt},
         {"WebP", webp(), Size(2, 2)},
         {"WebP claiming more than the limit", webpTooWide, std::nullopt},
         {"WebP whose canvas is beyond the limit", webpCanvas, std::nullopt},
