@@ -108,6 +108,39 @@ TEST_F(Sorties, AnswersAnUnpaidFloorWithTheRollItAlreadyMade) {
     EXPECT_GT(rolls.size(), 10u);
 }
 
+TEST_F(Sorties, AnswersAKeptRollInTheLanguageOfEachAsk) {
+    editPlayer([](World&, Player& player) { player.currentScenario = 1; });
+    setColumn("floor_enemies", "drop_rate", 50);
+    Json skill;
+    server->publish([&](Master& master, Release&) {
+        skill = master.editTable("monster_skills").front();
+        for (Json& row : master.editTable("floor_enemies")) row.set("skill_id", skill["skill_id"]);
+    });
+    const auto wavesIn = [&](const char* language) {
+        return detailOf("battle/outbreak", floor(1, 2).merge(Json::object({{"language", language}})))["monsters"];
+    };
+    const Json japanese = wavesIn("ja"), english = wavesIn("en");
+    ASSERT_NE(skill["name_ja"].text(), skill["name_en"].text());
+    ASSERT_FALSE(english.items().empty());
+    ASSERT_EQ(japanese.items().size(), english.items().size());
+    for (size_t wave = 0; wave < english.items().size(); ++wave) {
+        const std::vector<Json>&first = japanese.items()[wave].items(), &second = english.items()[wave].items();
+        ASSERT_EQ(first.size(), second.size());
+        for (size_t place = 0; place < second.size(); ++place) {
+            Json asked = first[place], again = second[place];
+            EXPECT_EQ(asked["m_skill_name"].text(), skill["name_ja"].text());
+            EXPECT_EQ(again["m_skill_name"].text(), skill["name_en"].text());
+            EXPECT_EQ(again["m_skill_comment"].text(), skill["comment_en"].text());
+            // Only the words differ: the roll is the one already made.
+            for (Json* enemy : {&asked, &again}) {
+                enemy->erase("m_skill_name");
+                enemy->erase("m_skill_comment");
+            }
+            EXPECT_EQ(asked.print(), again.print()) << wave << ", " << place;
+        }
+    }
+}
+
 TEST_F(Sorties, HugeDropsOfManaAddUpToTheMostAnIntHolds) {
     editPlayer([](World&, Player& player) { player.currentScenario = 1; });
     setColumn("floor_enemies", "mana", 2'000'000'000);

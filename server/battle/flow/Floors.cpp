@@ -17,21 +17,29 @@ const Json& secretsOf(const Master& master, const Json& floor) {
     return master.row("floors", {{"dungeon_id", floor["dungeon_id"]}, {"dungeon_layer_id", floor["dungeon_layer_id"]}});
 }
 
+const Json& skillRow(const Request& request, int skillId) {
+    return request.world.master.row("monster_skills", {{"skill_id", skillId}});
+}
+
+Json skillTexts(const Request& request, const Json& skill) {
+    return Json::object(
+        {{"m_skill_name", request.localized(skill)}, {"m_skill_comment", request.localized(skill, "comment")}});
+}
+
 Json describeSkill(const Request& request, int skillId) {
     if (skillId == 0) return Json::object({{"m_effect_id", 0}});
-    const Json& skill = request.world.master.row("monster_skills", {{"skill_id", skillId}});
+    const Json& skill = skillRow(request, skillId);
     return Json::object({
-        {"m_effect_id", skill["effect_id"].text()},
-        {"m_effect_value", skill["effect_value"].text()},
-        {"m_effect_value2", skill["effect_value2"].real()},
-        {"m_effect_turn", skill["effect_turn"].text()},
-        {"attack_type", skill["attack_type"].text()},
-        {"change_type", skill["change_type"].integer()},
-        {"probability", skill["probability"].text()},
-        {"sp_effect", skill["sp_effect"].text()},
-        {"m_skill_name", request.localized(skill)},
-        {"m_skill_comment", request.localized(skill, "comment")},
-    });
+                            {"m_effect_id", skill["effect_id"].text()},
+                            {"m_effect_value", skill["effect_value"].text()},
+                            {"m_effect_value2", skill["effect_value2"].real()},
+                            {"m_effect_turn", skill["effect_turn"].text()},
+                            {"attack_type", skill["attack_type"].text()},
+                            {"change_type", skill["change_type"].integer()},
+                            {"probability", skill["probability"].text()},
+                            {"sp_effect", skill["sp_effect"].text()},
+                        })
+        .merge(skillTexts(request, skill));
 }
 
 /// The game reads a drop's rarity as a grade, not as stars: 1 gets the gold cover, and 2 is worth a boast.
@@ -98,6 +106,20 @@ Json rollWaves(const Request& request, const Json& floor) {
     // The boss stands in the middle of the last wave.
     std::vector<Json>& lastWave = waves.items().back().items();
     lastWave[lastWave.size() / 2].merge(rollSword(world, secretsOf(world.master, floor)));
+    return waves;
+}
+
+Json inSendersLanguage(const Request& request, const Json& floor, Json waves) {
+    // The enemies stand in the order of the floor's rows, as they were rolled.
+    const std::vector<Json> rows = rowsOfFloor(request.world.master, "floor_enemies", floor);
+    size_t next = 0;
+    for (Json& wave : waves.items()) {
+        for (Json& enemy : wave.items()) {
+            if (next == rows.size()) return waves;
+            const int skillId = rows[next++]["skill_id"].integer();
+            if (skillId != 0) enemy.merge(skillTexts(request, skillRow(request, skillId)));
+        }
+    }
     return waves;
 }
 

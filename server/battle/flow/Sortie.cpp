@@ -58,12 +58,13 @@ std::string floorKey(int dungeonId, int layerId) {
 }
 
 /// The waves of the floor's next battle. They are rolled once and kept until a sortie of the floor is paid for, so
-/// that asking again, whether straight away or after another floor, answers the same drops.
+/// that asking again, whether straight away or after another floor, answers the same drops; in the language of each
+/// ask, which may have changed since.
 Json plannedWaves(Request& request, const Json& floor, const Sortie& sortie) {
     Json& rolls = request.world.document(rollsKind, request.player().id);
     const std::string key = floorKey(sortie.dungeonId, sortie.layerId);
     if (!rolls.has(key)) rolls.set(key, rollWaves(request, floor));
-    return rolls[key];
+    return inSendersLanguage(request, floor, rolls[key]);
 }
 
 Json outbreak(Request& request) {
