@@ -307,6 +307,9 @@ bool EnemyObject::suffer(Undead undead, float quakeStep) {
     picture->setColor({255, pale, pale});
     if (++flashCounter < kFlashLength) return false;
 
+    // A step of 5 % of the damage, at least 1, leaves part of a hit of 31 to 39 points, or of one that arrives late in
+    // the flash, still pending. Nothing would drain it before the next hit, and an enemy whose pending damage reaches
+    // its HP neither dies nor attacks, so that its turn would never end.
     drain(data.pendingDamage, undead);
     picture->setColor(color::White);
     flashCounter = 0;
