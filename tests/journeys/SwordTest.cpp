@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/widgets/ScrollView.h"
 #include "game/collection/grids/ThumbImageLayer.h"
 #include "game/collection/swords/OverTheLimitLayer.h"
 #include "game/collection/swords/PowerupSwordLayer.h"
@@ -198,6 +199,13 @@ TEST_F(Swords, SalesAddTheMasterPriceAndARefusalChangesNothing) {
     });
     Game& game = launchToMap();
     SwordListLayer* list = openSwordList(game);
+    // Upright the list ends 150 points above the window's foot, and 190 while the page menu (135 to 185) shows.
+    const auto listFoot = [&] {
+        return dynamic_cast<engine::ScrollView*>(list->getChildByTag(SwordListLayer::kScrollViewTag))
+            ->getViewRect()
+            .minY();
+    };
+    EXPECT_EQ(listFoot(), 190);
     game.tap("ArrowRight.png");
 
     // The only sword of the last page.
@@ -211,6 +219,7 @@ TEST_F(Swords, SalesAddTheMasterPriceAndARefusalChangesNothing) {
     EXPECT_EQ(list->getPage(), 1);
     EXPECT_EQ(list->getPageCount(), 1);
     EXPECT_FALSE(game.shows("ArrowLeft.png"));
+    EXPECT_EQ(listFoot(), 150);
     expectInStep(game);
 
     // The starter is equipped: the server refuses, and both dialogs close.

@@ -171,8 +171,6 @@ const Allowance kBeingMended[] = {
      "the summary is a picture of the long window, cut at both ends in the short one"},
     {"devtools-skill-dialog-test-*", UnderPicture, "in SkillDialogLayer by engine::Sprite StatusFrame.png",
      "the skill's name runs into the frame of its figures"},
-    {"sword-*-portrait-short-*", CutByList, "in (anonymous namespace)::LockMenu",
-     "the sword list is clipped mid-row in the short window, its only lock switches cut by the edge"},
 };
 
 bool allows(const Allowance& allowance, const std::string& picture, const layout::Finding& finding) {

@@ -25,11 +25,13 @@ constexpr float kSortDialogScale = 1.25f;
 const std::vector<SortOrders> kOffered{SortOrders::Registration, SortOrders::Level, SortOrders::Attribute,
                                        SortOrders::Rarity};
 
-/// Above and below the list, in points. Upright, the page menu stands between the list and the tab menu.
+/// Above and below the list, in points. Upright, the page menu stands between the list and the tab menu, from 135 to
+/// 185: while it shows, the list ends above it.
 struct Margins {
     float top, bottom;
 };
-constexpr Margins kPortraitMargins{220, 190}, kLandscapeMargins{145, 50};
+constexpr Margins kPortraitMargins{220, 150}, kLandscapeMargins{145, 50};
+constexpr float kPortraitBottomOverPageMenu = 190;
 constexpr float kPortraitPageMenuY = 160, kLandscapePageMenuY = 25;
 
 constexpr char kNoSwordMessage[] = "剣を所持していません。";
@@ -154,7 +156,10 @@ void SwordListLayer::setSwordListScroll() {
     createSwordLayer(RefVector<SwordModel>(after(page - 1), after(page)));
 
     const Size window = winSize();
-    const Margins margins = window.width < window.height ? kPortraitMargins : kLandscapeMargins;
+    const bool upright = window.width < window.height;
+    Margins margins = upright ? kPortraitMargins : kLandscapeMargins;
+    // The page menu shows from two pages on.
+    if (upright && pageCount >= 2) margins.bottom = kPortraitBottomOverPageMenu;
     const Size viewSize(window.width, window.height - margins.top - margins.bottom);
     if (scrollView) scrollView->removeFromParent();
     scrollView = OVScrollMenuView::create(viewSize, contents);
