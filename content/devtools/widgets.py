@@ -6,7 +6,8 @@ from kit.texts import texts
 
 def build_skill_dialog():
     parchment(530, 140, ornate=False).save("stateless/Grimoire/SkillPaper.png")
-    Picture(392, 84).fill(rect(0, 8, 392, 76, 8), rgba(PARCHMENT.dark, 0.45)).save("stateless/Grimoire/StatusFrame.png")
+    # The frame is all that its picture holds, so that it stays below the skill's name, which stands right above it.
+    Picture(392, 68).fill(rect(0, 0, 392, 68, 8), rgba(PARCHMENT.dark, 0.45)).save("stateless/Grimoire/StatusFrame.png")
     Picture(530, 140).fill(rect(0, 0, 530, 140, 12), rgba(NIGHT.ink, 0.6)).save("stateless/Battle/SkillPaper_Dark.png")
 
 

@@ -169,8 +169,6 @@ const Allowance kDesigned[] = {
 const Allowance kBeingMended[] = {
     {"tutorial-gacha-*-short-*", OutsideWindow, "in TutorialPremiumGachaScene",
      "the summary is a picture of the long window, cut at both ends in the short one"},
-    {"devtools-skill-dialog-test-*", UnderPicture, "in SkillDialogLayer by engine::Sprite StatusFrame.png",
-     "the skill's name runs into the frame of its figures"},
 };
 
 bool allows(const Allowance& allowance, const std::string& picture, const layout::Finding& finding) {
