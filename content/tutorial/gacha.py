@@ -34,9 +34,13 @@ def summary(words, width, height):
         picture.put(words, left + 86, y, anchor=(0, 0.5))
     call = button(invitation, min(width - 80, 560), 96, GREEN, icon="crystal", size=30)
     picture.put(call.glowing(GOLD, 10), width / 2, board_top + board_height + 80)
-    return picture
+    # The summary is the draw's button, centred on the window, and so no larger than the short window. In the long one
+    # the library fades into the dark beyond its ends.
+    dark, clear = rgba(BLACK, 1), rgba(BLACK, 0)
+    ends = linear((0, dark), (0.07, clear), (0.93, clear), (1, dark), angle=0 if height > width else 90)
+    return picture.put(Picture(width, height, ends), width / 2, height / 2)
 
 
 def build_summary():
-    localized("Tutorial/SummaryPL.jpg", SUMMARY, summary, 640, 1136)
-    localized("Tutorial/SummaryLS.jpg", SUMMARY, summary, 1136, 640)
+    localized("Tutorial/SummaryPL.jpg", SUMMARY, summary, 640, 960)
+    localized("Tutorial/SummaryLS.jpg", SUMMARY, summary, 960, 640)

@@ -165,11 +165,9 @@ const Allowance kDesigned[] = {
      "the rays that turn over a newly opened floor are light that its number shows through"},
 };
 
-/// Faults that are known and are being mended, each with the defect that it shows. The list is to become empty.
-const Allowance kBeingMended[] = {
-    {"tutorial-gacha-*-short-*", OutsideWindow, "in TutorialPremiumGachaScene",
-     "the summary is a picture of the long window, cut at both ends in the short one"},
-};
+/// Faults that are known and are being mended, each with the defect that it shows; a fault stays here only until it
+/// is mended.
+const std::vector<Allowance> kBeingMended{};
 
 bool allows(const Allowance& allowance, const std::string& picture, const layout::Finding& finding) {
     return fnmatch(allowance.picture, picture.c_str(), 0) == 0 && allowance.fault == finding.fault &&
