@@ -99,7 +99,11 @@ def build_clear():
 
 
 def build_game_over():
-    title("GAME OVER", 104, GREY.light, rim=PURPLE, box=(620, 160)).save("view/GameOver/GameOver.png")
+    # The words stand on a dark haze that hides what lies right under them: turned, the enemy's turn count.
+    stops = ((0, 1), (0.6, 1), (0.85, 0.5), (1, 0))
+    haze = Picture(620, 260, radial(*((at, rgba(BLACK, alpha)) for at, alpha in stops)))
+    words = title("GAME OVER", 104, GREY.light, rim=PURPLE, box=(620, 160))
+    haze.put(words, 310, 130).save("view/GameOver/GameOver.png")
     icon("skull", 200, GREY.mid, glow=PURPLE).save("view/GameOver/Skull.png")
     title("RANK UP!", 96, rim=GREEN, glow=YELLOW).save("view/RankUp/RankUp.png")
     rays(420, GREEN).save("view/RankUp/Rays.png")

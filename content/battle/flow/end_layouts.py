@@ -21,7 +21,7 @@ def build_game_over():
            # Dark enough that the battle behind the words and the skull recedes.
            layer(shade(play=fade(0, None, 1.2, 210), size=(2400, 2400), at=(-1200, -1200)),
                  sprite(folder + "Skull.png", at=(0, -60), play=fade(0.3, None, 1.2, 200)),
-                 # Above the enemy and its turn count, upright and turned alike.
+                 # Above the enemy, upright and turned alike; turned, its haze hides the turn count right under it.
                  sprite(folder + "GameOver.png", at=(0, 240),
                         play=fade(0, None, 1.5) | {"scale": [(0, 3), (1.5, 1, "bounceOut")],
                                                     "rotation": [(3.0, 0), (3.2, -20, "elasticOut")]}),
