@@ -42,19 +42,19 @@ TEST_F(AccountFiles, APasswordInTheClearIsAcceptedAndProtectedAtTheNextWrite) {
 }
 
 TEST_F(AccountFiles, ANewAccountKeepsARowThatCannotBeReadAndIsFoundBehindIt) {
-    ASSERT_TRUE(AccountFile::add(first));
+    ASSERT_TRUE(AccountFile::add(first).get());
     run("UPDATE system_setting SET password = password || '00'");
     EXPECT_EQ(AccountFile::read(), Account());
 
-    ASSERT_TRUE(AccountFile::add(second));
+    ASSERT_TRUE(AccountFile::add(second).get());
     EXPECT_EQ(AccountFile::read(), second);
     EXPECT_EQ(storedIds().size(), 2u);
 }
 
 TEST_F(AccountFiles, ARewriteLeavesExactlyOneRowOrChangesNothing) {
-    ASSERT_TRUE(AccountFile::add(first));
+    ASSERT_TRUE(AccountFile::add(first).get());
     EXPECT_FALSE(AccountFile::rewrite({0, "nobody"}));
-    EXPECT_FALSE(AccountFile::add({0, "nobody"}));
+    EXPECT_FALSE(AccountFile::add({0, "nobody"}).get());
     run("CREATE TRIGGER full BEFORE INSERT ON system_setting BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     EXPECT_FALSE(AccountFile::rewrite(second));
     EXPECT_THAT(storedIds(), ElementsAre(SqlValues{"7"}));
@@ -69,7 +69,7 @@ TEST_F(AccountFiles, AWriteThatStoresNothingFails) {
     run("CREATE TABLE kept (user_id INTEGER PRIMARY KEY, password TEXT, version REAL)");
     run("CREATE VIEW system_setting AS SELECT * FROM kept");
     run("CREATE TRIGGER swallow INSTEAD OF INSERT ON system_setting BEGIN SELECT 1; END");
-    EXPECT_FALSE(AccountFile::add(first));
+    EXPECT_FALSE(AccountFile::add(first).get());
     EXPECT_FALSE(AccountFile::rewrite(first));
     EXPECT_EQ(AccountFile::read().value_or(Account()), Account());
 }

@@ -221,7 +221,7 @@ TEST_F(DevTools, TheRebuildReportsItsOutcomeAndARefusalKeepsTheMenusOffUntilItsD
 
 TEST_F(DevTools, TheAccountResetForgetsTheAccountAndTheNetworkLogins) {
     signIn(game);
-    ASSERT_TRUE(AccountFile::add({.userId = 4711, .password = "secret"}));
+    ASSERT_TRUE(AccountFile::add({.userId = 4711, .password = "secret"}).get());
     userDefaults().set("fb_user_id", "someone");
     userDefaults().set("isLogined", true);
     openHub(game);

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <thread>
+
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/database/DaoMst.h"
 #include "game/data/download/DownloadModel.h"
@@ -11,6 +14,7 @@
 #include "game/home/title/TitleScene2.h"
 #include "game/tutorial/opening/TutorialScene.h"
 #include "host/Files.h"
+#include "tests/support/Disk.h"
 #include "tests/support/battle/Battles.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/script/Reading.h"
@@ -181,6 +185,29 @@ TEST_F(Startup, NewerMasterRowsAreAppliedAndAClearedCacheIsRefilled) {
     waitForMap(game);
     EXPECT_EQ(firstMaterialName(), "Star Dust");
     EXPECT_EQ(DaoHolderGrimoires::create()->getCount(), std::ssize(player().grimoires));
+}
+
+TEST_F(Startup, TheMastersRowsAndANewAccountAreCommittedBesideTheFrames) {
+    server().publish([](server::Master& master, server::Release&) {
+        changeRows(master, "mst_materials", {{"material_id", 1}}, {{"name_en", "Star Dust"}});
+    });
+    Game& game = launch();
+    game.waitFor(guestButton);
+    disk::noteSyncs(files());
+    game.tap(guestButton);
+    game.waitUntil(
+        "the tutorial flag's request", [&] { return sent(game, "tutorial/get_flg/") > 0; }, 60);
+    std::set<std::string> waitedFor, beside;
+    for (const disk::Sync& sync : disk::notedSyncs()) {
+        const std::string name = std::filesystem::path(sync.path).filename();
+        if (!std::set<std::string>{"LocalDB.db", "LocalDB.db-journal", "U001.dat", "U001.dat-journal"}.contains(name))
+            continue;
+        (sync.thread == std::this_thread::get_id() ? waitedFor : beside).insert(name);
+    }
+    EXPECT_THAT(waitedFor, testing::IsEmpty()) << "the frames waited for these syncs";
+    EXPECT_THAT(beside, testing::IsSupersetOf({"LocalDB.db", "U001.dat"}));
+    EXPECT_EQ(firstMaterialName(), "Star Dust");
+    EXPECT_EQ(AccountFile::read()->userId, UserModel::getInstance()->getUid());
 }
 
 TEST_F(Startup, AForcedUpdateCannotBeDismissed) {

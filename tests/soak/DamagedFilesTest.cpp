@@ -97,7 +97,7 @@ protected:
         // A real sortie leaves real replies on the server's record, a real save and a real account file.
         BattleModel* model = setOut(game);
         model->save();
-        EXPECT_TRUE(AccountFile::add({.userId = 7, .password = "correct-horse"}));
+        EXPECT_TRUE(AccountFile::add({.userId = 7, .password = "correct-horse"}).get());
         for (const server::ReceivedRequest& request : server().requests()) {
             if (request.path.starts_with("cdn/")) continue;
             const auto [code, detail] = server().call(request.path, request.parameters);

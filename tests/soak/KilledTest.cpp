@@ -13,6 +13,7 @@
 #include "game/battle/flow/BattleScene.h"
 #include "game/collection/levelup/LevelupWindowLayer.h"
 #include "game/collection/powerup/GrimoirePowerupDetailLayer.h"
+#include "game/data/database/DaoMst.h"
 #include "game/data/download/BackGroundDownloader.h"
 #include "game/data/download/DownloadLayer.h"
 #include "game/data/network/LoadingLayer.h"
@@ -46,6 +47,8 @@ namespace {
 using namespace support;
 using Clock = std::chrono::steady_clock;
 
+constexpr char kNewerMaterialName[] = "Star Dust";
+
 /// The part of a life that is to be cut, in seconds of the real clock from its start.
 struct Span {
     double from = 0, to = 0;
@@ -61,6 +64,14 @@ public:
     Device() {
         // So that the table of materials has rows to compare.
         editPlayer([](server::World&, server::Player& player) { player.materials = {{1, 3}, {2, 1}}; });
+    }
+
+    /// So that every version check of a life brings the master a newer row, whose version must never be kept
+    /// without it. What is published stays with the life.
+    void publishNewerRow() {
+        server().publish([](server::Master& master, server::Release&) {
+            changeRows(master, "mst_materials", {{"material_id", 1}}, {{"name_en", kNewerMaterialName}});
+        });
     }
 
     /// A fresh install that makes its guest account and takes the first steps of the first run, each of which the
@@ -199,6 +210,7 @@ public:
     Restarted restart(bool hasAccount) {
         // The life runs in a process of its own, so what it found comes back as its text.
         std::istringstream ids(liveAndKill([&] {
+            publishNewerRow();
             Game& game = hasAccount ? launchToTitle() : launch();
             const std::optional<Account> stored = AccountFile::read();
             const std::string id = stored ? std::to_string(stored->userId) : "0";
@@ -239,6 +251,9 @@ public:
             const bool hasInformation = server().requests("user/get_user_info/").size() > informed;
             if (place == "the map" || place == "the resume question")
                 EXPECT_TRUE(hasInformation) << place << " without the user information";
+            const auto materials = DaoMst::create()->getMaterialsData();
+            EXPECT_TRUE(!materials.empty() && materials.front()->material_name == kNewerMaterialName)
+                << "the master at " << place << " lacks the newer row that its versions claim";
             if (hasInformation && written) {
                 // The map may first show its notices.
                 if (game.find<MapScene>()) waitForMap(game, 120);
@@ -298,6 +313,7 @@ private:
 
     std::string live(void (Device::*life)()) {
         started_ = Clock::now();
+        publishNewerRow();
         (this->*life)();
         std::ostringstream span;
         span << span_.from << ' ' << span_.to;

@@ -1,6 +1,6 @@
-// The failing disk and the confinement. Each replaced call asks whether it changes something outside the confinement,
-// whether it touches the failing disk's folder and what that disk allows, and then hands on to the next definition: a
-// sanitizer's interceptor when the program has one, and otherwise the C library's own.
+// The failing disk, the confinement and the notes of syncs. Each replaced call asks whether it changes something
+// outside the confinement, whether it touches the failing disk's folder and what that disk allows, and then hands on to
+// the next definition: a sanitizer's interceptor when the program has one, and otherwise the C library's own.
 
 #include "tests/support/Disk.h"
 
@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 // The sanitizers' interceptors, where they exist; a weak reference to one that does not is null.
@@ -61,6 +63,8 @@ DISK_INTERCEPTOR(fallocate);
 DISK_INTERCEPTOR(posix_fallocate);
 DISK_INTERCEPTOR(statvfs);
 DISK_INTERCEPTOR(statvfs64);
+DISK_INTERCEPTOR(fsync);
+DISK_INTERCEPTOR(fdatasync);
 
 namespace support::disk {
 namespace {
@@ -83,6 +87,11 @@ std::vector<std::string> confinement;
 /// What the confinement refused, under `mutex`. A runaway writer is noted only so often.
 std::vector<std::string> outside;
 constexpr size_t kMostNoted = 1000;
+
+/// Whether syncs are noted, and below which folders (as named and canonical, under `mutex`), and the syncs noted.
+std::atomic<bool> notingSyncs{false};
+std::vector<std::string> syncFolders;
+std::vector<Sync> synced;
 
 template <class Function>
 Function next(Function interceptor, const char* name) {
@@ -231,6 +240,16 @@ void arm(Fault kind, const std::filesystem::path& below, std::int64_t amount) {
     fault.store(kind);
 }
 
+void noteSync(int file) {
+    if (!notingSyncs.load()) return;
+    std::string path = pathOf(file);
+    const std::lock_guard lock(mutex);
+    const std::string asFolder = path + "/";
+    if (std::ranges::none_of(syncFolders, [&](const std::string& below) { return asFolder.starts_with(below); }))
+        return;
+    synced.push_back({std::move(path), std::this_thread::get_id()});
+}
+
 int mode(int flags, va_list arguments) {
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, int) : 0;
 }
@@ -299,6 +318,21 @@ void release() {
 std::vector<std::string> changesOutside() {
     const std::lock_guard lock(mutex);
     return outside;
+}
+
+void noteSyncs(const std::filesystem::path& below) {
+    std::error_code ignored;
+    const std::lock_guard lock(mutex);
+    syncFolders = {asFolder(std::filesystem::absolute(below, ignored)),
+                   asFolder(std::filesystem::weakly_canonical(below, ignored))};
+    synced.clear();
+    notingSyncs.store(true);
+}
+
+std::vector<Sync> notedSyncs() {
+    notingSyncs.store(false);
+    const std::lock_guard lock(mutex);
+    return std::exchange(synced, {});
 }
 
 }  // namespace support::disk
@@ -540,6 +574,16 @@ int statvfs64(const char* path, struct statvfs64* status) noexcept {
     const int result = NEXT(statvfs64)(path, status);
     if (result == 0 && fault.load() != Fault::None && isBelowFolder(pathOf(AT_FDCWD, path))) describe(*status);
     return result;
+}
+
+int fsync(int file) {
+    noteSync(file);
+    return NEXT(fsync)(file);
+}
+
+int fdatasync(int file) {
+    noteSync(file);
+    return NEXT(fdatasync)(file);
 }
 
 }  // extern "C"

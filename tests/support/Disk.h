@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 /// The disk under a folder as the process sees it, which a test can fill or turn read-only while the game runs. The C
@@ -33,5 +34,16 @@ void confineTo(const std::vector<std::filesystem::path>& folders);
 void release();
 /// The paths of the calls that the confinement has refused, in order, as the calls named them.
 std::vector<std::string> changesOutside();
+
+/// A sync of a file: its path as the process found it, and the thread that waited for the disk.
+struct Sync {
+    std::string path;
+    std::thread::id thread;
+};
+
+/// From now on, notes every fsync and fdatasync of a file below `folder`, whichever thread makes it.
+void noteSyncs(const std::filesystem::path& folder);
+/// Stops noting, and answers the syncs noted since `noteSyncs`, in order.
+std::vector<Sync> notedSyncs();
 
 }  // namespace support::disk

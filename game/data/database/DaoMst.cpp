@@ -348,6 +348,13 @@ bool DaoMst::updateMasterVerions(const Dictionary& versions) {
 }
 
 bool DaoMst::updateCommons(const Array& rows, const std::string& table) {
+    std::string failure;
+    if (storeCommons(rows, table, failure)) return true;
+    reportCommons(table, failure);
+    return false;
+}
+
+bool DaoMst::storeCommons(const Array& rows, const std::string& table, std::string& failure) {
     const std::set<std::string> columns = columnsOf(connection(), table);
     std::string refusal;
 
@@ -364,9 +371,11 @@ bool DaoMst::updateCommons(const Array& rows, const std::string& table) {
         return sql::replaceRow(connection(), table, row.asDictionary().keys(), texts);
     };
     if (transaction([&] { return std::all_of(rows.begin(), rows.end(), write); })) return true;
-
-    ErrorReportWrapper::create()->sendErrorToServer("updateCommons", OpenUDIDSupport::OpenUDIDWrapper::getUDID(),
-                                                    "テーブル名[%s] エラーメッセージ：[%s]", table,
-                                                    refusal.empty() ? getLastErrMsg() : refusal);
+    failure = refusal.empty() ? getLastErrMsg() : refusal;
     return false;
+}
+
+void DaoMst::reportCommons(const std::string& table, const std::string& failure) {
+    ErrorReportWrapper::create()->sendErrorToServer("updateCommons", OpenUDIDSupport::OpenUDIDWrapper::getUDID(),
+                                                    "テーブル名[%s] エラーメッセージ：[%s]", table, failure);
 }

@@ -71,6 +71,10 @@ public:
 
     /// Replaces or adds the rows, each a dictionary by column: all of them, or none and a report to the server.
     bool updateCommons(const engine::Array& rows, const std::string& table);
+    /// As `updateCommons`, on any thread: instead of the report, the reason for it is left in `failure`.
+    bool storeCommons(const engine::Array& rows, const std::string& table, std::string& failure);
+    /// Reports to the server that `storeCommons` failed. Rendering thread only.
+    static void reportCommons(const std::string& table, const std::string& failure);
     bool updateGrimoires(const engine::Array& rows) { return updateCommons(rows, "mst_grimoires"); }
     bool updateSkills(const engine::Array& rows) { return updateCommons(rows, "mst_skills"); }
     bool updateGroupSkills(const engine::Array& rows) { return updateCommons(rows, "mst_group_skills"); }

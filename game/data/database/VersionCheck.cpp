@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "game/data/database/DaoMst.h"
 #include "game/data/download/DownloadInfo.h"
 #include "game/data/download/DownloadModel.h"
@@ -12,25 +13,43 @@ using namespace engine;
 namespace VersionCheck {
 namespace {
 
-struct MasterTable {
-    const char* name;
-    bool (DaoMst::*update)(const Array& rows);
+/// The master tables in the order in which they are patched.
+constexpr const char* kTables[] = {
+    "mst_grimoires",       "mst_skills", "mst_group_skills",    "mst_types",     "mst_evolutions",      "mst_dungeons",
+    "mst_dungeons_layers", "mst_arms",   "mst_arms_evolutions", "mst_materials", "mst_materials_spots", "mst_patterns",
 };
 
-constexpr MasterTable kTables[] = {
-    {"mst_grimoires", &DaoMst::updateGrimoires},
-    {"mst_skills", &DaoMst::updateSkills},
-    {"mst_group_skills", &DaoMst::updateGroupSkills},
-    {"mst_types", &DaoMst::updateMstType},
-    {"mst_evolutions", &DaoMst::updateMstEvolutions},
-    {"mst_dungeons", &DaoMst::updateMstDungeons},
-    {"mst_dungeons_layers", &DaoMst::updateMstDungeonLayer},
-    {"mst_arms", &DaoMst::updateMstArms},
-    {"mst_arms_evolutions", &DaoMst::updateMstArmsEvolutions},
-    {"mst_materials", &DaoMst::updateMstMaterials},
-    {"mst_materials_spots", &DaoMst::updateMstMaterialsSpots},
-    {"mst_patterns", &DaoMst::updateMstPatterns},
+/// What patching came to, and the table that failed with the reason, for the report.
+struct Outcome {
+    bool applied = false;
+    std::string failedTable, failure;
 };
+
+/// Any thread.
+Outcome write(const Value& diffs, const Value& versions) {
+    Outcome outcome;
+    DaoMst* master = DaoMst::create();
+    if (!master) return outcome;
+    // Committed, and synced, once. A table that fails is undone and stops the check; the tables before it stay.
+    const bool committed = master->transaction([&] {
+        outcome.applied = std::ranges::all_of(kTables, [&](const char* table) {
+            const Array& rows = diffs[table].asArray();
+            if (rows.empty() || master->storeCommons(rows, table, outcome.failure)) return true;
+            outcome.failedTable = table;
+            return false;
+        });
+        if (outcome.applied) {
+            outcome.applied = versions.isDictionary() && master->updateMasterVerions(versions.asDictionary());
+        }
+        return true;
+    });
+    outcome.applied = outcome.applied && committed;
+    return outcome;
+}
+
+void report(const Outcome& outcome) {
+    if (!outcome.failedTable.empty()) DaoMst::reportCommons(outcome.failedTable, outcome.failure);
+}
 
 }  // namespace
 
@@ -46,23 +65,25 @@ Dictionary parameters() {
 bool apply(const TransferDataModel* reply) {
     const Value& diffs = reply->getValue("diffs");
     if (!diffs.isDictionary()) return true;
+    const Outcome outcome = write(diffs, reply->getValue("versions"));
+    report(outcome);
+    return outcome.applied;
+}
 
-    DaoMst* master = DaoMst::create();
-    if (!master) return false;
-    // Committed, and synced, once. A table that fails is undone and stops the check; the tables before it stay.
-    bool applied = false;
-    const bool committed = master->transaction([&] {
-        applied = std::ranges::all_of(kTables, [&](const MasterTable& table) {
-            const Array& rows = diffs[table.name].asArray();
-            return rows.empty() || (master->*table.update)(rows);
-        });
-        if (applied) {
-            const Value& versions = reply->getValue("versions");
-            applied = versions.isDictionary() && master->updateMasterVerions(versions.asDictionary());
-        }
-        return true;
+std::future<bool> applyInBackground(const TransferDataModel* reply) {
+    Value diffs = reply->getValue("diffs");
+    if (!diffs.isDictionary()) {
+        std::promise<bool> nothingToWrite;
+        nothingToWrite.set_value(true);
+        return nothingToWrite.get_future();
+    }
+    return inBackground([diffs = std::move(diffs), versions = reply->getValue("versions")] {
+        // The accessor, and its connection, go before the answer is given.
+        const AutoreleasePool pool;
+        const Outcome outcome = write(diffs, versions);
+        if (!outcome.failedTable.empty()) scheduler().handOff([outcome] { report(outcome); });
+        return outcome.applied;
     });
-    return applied && committed;
 }
 
 }  // namespace VersionCheck

@@ -1,5 +1,6 @@
 #include "game/home/title/AccountFile.h"
 
+#include "engine/core/BackgroundWork.h"
 #include "game/app/Settings.h"
 #include "game/app/platform/KeyStore.h"
 #include "game/data/database/Query.h"
@@ -18,11 +19,23 @@ bool deleteRows(ZQSQLiteManager& file) {
     return file.exec("DELETE FROM system_setting") == 0;
 }
 
-bool writeRow(ZQSQLiteManager& file, const Account& account) {
-    const std::optional<std::string> password = KeyStore::protect(account.password);
-    return account.userId != 0 && password &&
+/// An account as its row holds it, the password protected.
+struct Row {
+    int userId = 0;
+    std::string password;
+};
+
+/// Nothing when the key store fails.
+std::optional<Row> rowOf(const Account& account) {
+    std::optional<std::string> password = KeyStore::protect(account.password);
+    if (!password) return std::nullopt;
+    return Row{account.userId, std::move(*password)};
+}
+
+bool writeRow(ZQSQLiteManager& file, const std::optional<Row>& row) {
+    return row && row->userId != 0 &&
            sql::replaceRow(file, "system_setting", {"user_id", "password", "version"},
-                           sql::values(account.userId, *password, static_cast<int>(settings::clientVersion)));
+                           sql::values(row->userId, row->password, static_cast<int>(settings::clientVersion)));
 }
 
 /// One transaction. Closing the file rolls back whatever has not been committed.
@@ -46,12 +59,14 @@ std::optional<Account> read() {
     return Account();
 }
 
-bool add(const Account& account) {
-    return change([&](ZQSQLiteManager& file) { return writeRow(file, account); });
+std::future<bool> add(const Account& account) {
+    return engine::inBackground(
+        [row = rowOf(account)] { return change([&](ZQSQLiteManager& file) { return writeRow(file, row); }); });
 }
 
 bool rewrite(const Account& account) {
-    return change([&](ZQSQLiteManager& file) { return deleteRows(file) && writeRow(file, account); });
+    const std::optional<Row> row = rowOf(account);
+    return change([&](ZQSQLiteManager& file) { return deleteRows(file) && writeRow(file, row); });
 }
 
 bool clear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,10 @@ namespace AccountFile {
 
 /// The first account whose password this device can read, or one with id 0. Nothing when there is no table to ask.
 std::optional<Account> read();
-/// Writes the account beside the rows that are there, so that one which cannot be read today is not lost.
-bool add(const Account& account);
+/// Writes the account beside the rows that are there, so that one which cannot be read today is not lost. The password
+/// is protected at once, on the caller's thread, which the key store needs; the commit, which waits for the disk, runs
+/// on a thread of its own, and the answer comes once the account is in the file, or the file is as it was.
+std::future<bool> add(const Account& account);
 /// Leaves this account as the only one.
 bool rewrite(const Account& account);
 /// Forgets every account.

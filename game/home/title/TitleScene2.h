@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -90,12 +91,16 @@ private:
     void successConnectonForConfirmVersion(TransferDataModel* reply);
     void failConnectonForConfirmVersion() { showGachiErrorDialog(); }
     void startApplication(TransferDataModel* reply);
+    void failApplication();
     void identifyAccount();
 
     void createUser();
     void successCreateUser(TransferDataModel* reply);
     void failCreateUser() { createUser(); }
-    bool setSystemInfoFromLocalDB();
+    /// Answers once the account is in its file.
+    std::future<bool> setSystemInfoFromLocalDB();
+    void didSetSystemInfo();
+    void failSetSystemInfo();
 
     void convertUser();
     void successConvertUser(TransferDataModel* reply);
@@ -127,6 +132,11 @@ private:
     void offerCompletionAgain(DialogLayer* dialog);
     engine::MenuCallback completionRetry();
 
+    /// Goes on with `next` once `writes` answer true, and with `failed` once they answer false. Writes that wait for
+    /// the disk run beside the frames while the loading overlay stays.
+    void afterWrites(std::future<bool> writes, Step next, Step failed);
+    void lookAtWrites(float seconds);
+
     // ---- Where it leads
 
     void navigateTutorial(int flag);
@@ -150,4 +160,7 @@ private:
     bool pushedDownload_ = false;
     engine::Ref<BattleModel> savedBattle_;
     engine::Ref<LoadingManager> preloader_;
+    std::future<bool> writes_;
+    Step afterWrites_ = nullptr;
+    Step failedWrites_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/BackgroundWork.h"
 #include "game/app/ErrorReportWrapper.h"
 #include "game/app/billing/PurchaseWrapper.h"
 #include "game/app/platform/DeviceInfoUtility.h"
@@ -91,8 +92,27 @@ void TitleScene2::startApplication(TransferDataModel* reply) {
     StartupReplies::applyServerSettings(reply);
     if (reply->getValue("versionup").asInt() == 1) return showVersionupAlert();
     getSystemInfoFromLocalDB();
-    if (!VersionCheck::apply(reply)) return showGachiErrorDialog(ResultCode::Fatal);
-    identifyAccount();
+    // The master's new rows are committed beside the frames, and the chain goes on once they are in.
+    afterWrites(VersionCheck::applyInBackground(reply), &TitleScene2::identifyAccount, &TitleScene2::failApplication);
+}
+
+void TitleScene2::failApplication() {
+    showGachiErrorDialog(ResultCode::Fatal);
+}
+
+void TitleScene2::afterWrites(std::future<bool> writes, Step next, Step failed) {
+    writes_ = std::move(writes);
+    afterWrites_ = next;
+    failedWrites_ = failed;
+    schedule(bind(this, &TitleScene2::lookAtWrites));
+    lookAtWrites(0);
+}
+
+void TitleScene2::lookAtWrites(float /*seconds*/) {
+    if (!isReady(writes_)) return;
+    unschedule(bind(this, &TitleScene2::lookAtWrites));
+    const Step step = writes_.get() ? afterWrites_ : failedWrites_;
+    (this->*step)();
 }
 
 // ---- The account
@@ -105,11 +125,14 @@ bool TitleScene2::getSystemInfoFromLocalDB() {
     return stored.has_value();
 }
 
-bool TitleScene2::setSystemInfoFromLocalDB() {
-    if (AccountFile::add(accountOf(user_))) return true;
+std::future<bool> TitleScene2::setSystemInfoFromLocalDB() {
+    return AccountFile::add(accountOf(user_));
+}
+
+void TitleScene2::failSetSystemInfo() {
     ErrorReportWrapper::create()->sendErrorToServer("TitleScene2::setSystemInfoFromLocalDB", OpenUDIDWrapper::getUDID(),
                                                     "The account file could not be written.");
-    return false;
+    showGachiErrorDialog(ResultCode::Fatal);
 }
 
 bool TitleScene2::chageUserIdFromLocalDB(const UserModel* player) {
@@ -137,8 +160,12 @@ void TitleScene2::successCreateUser(TransferDataModel* reply) {
     }
     // A reply that names no account has made none that the device could keep; the chain starts again.
     if (user_->getUid() <= 0) return showGachiErrorDialog(ResultCode::Fatal);
-    // Whatever a guest played without the file would be lost at the next start.
-    if (!setSystemInfoFromLocalDB()) return showGachiErrorDialog(ResultCode::Fatal);
+    // Whatever a guest played without the file would be lost at the next start, so nothing goes on before the account
+    // is in it.
+    afterWrites(setSystemInfoFromLocalDB(), &TitleScene2::didSetSystemInfo, &TitleScene2::failSetSystemInfo);
+}
+
+void TitleScene2::didSetSystemInfo() {
     ParseWrapper::updateParseSdk(user_->getUid(), ParseWrapper::kChannel);
     user_->getSns() == Sns::Guest ? getTutorialFlag() : convertUser();
 }

@@ -29,7 +29,7 @@ void PlayerTest::editPlayer(const std::function<void(server::World&, server::Pla
 Game& PlayerTest::launchToTitle(const Launch& options) {
     Game& game = launch(options);
     // The key store exists only now; nothing reads the file before the splash is over.
-    if (!AccountFile::read() && !AccountFile::add(account)) game.fail("The account file could not be written");
+    if (!AccountFile::read() && !AccountFile::add(account).get()) game.fail("The account file could not be written");
     engine::userDefaults().set(StoredLogin::kHasStartedKey, true);
     game.waitFor(startButton);
     return game;
