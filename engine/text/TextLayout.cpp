@@ -8,9 +8,18 @@ namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = 0xfffd;
+/// Closing brackets and punctuation, small kana, the long vowel and iteration marks, in full and half width.
 constexpr std::u32string_view kNeverFirst =
-    U",.!?:;)]}%、。，．・：；！？）］｝」』】〉》〕…‥ー～〜々ぁぃぅぇぉっゃゅょァィゥェォッャュョ”’％";
-constexpr std::u32string_view kNeverLast = U"([{（［｛「『【〈《〔“‘";
+    U",.!?:;)]}%”’％、。，．・：；！？）］｝」』】〉》〕〗〙〟…‥‼⁇⁈⁉"
+    U"ー～〜々〻ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+    U"｡｣､･ｰｧｨｩｪｫｬｭｮｯ";
+constexpr std::u32string_view kNeverLast = U"([{（［｛「『【〈《〔〖〘〝“‘｢";
+/// Japanese sets a full-width space between sentences; like a space, it never begins a line that wraps.
+constexpr char32_t kIdeographicSpace = 0x3000;
+
+bool isSpace(char32_t character) {
+    return character == ' ' || character == kIdeographicSpace;
+}
 
 /// Scripts that are written without spaces. Korean has them, and wraps by words.
 bool breaksAnywhere(char32_t character) {
@@ -19,10 +28,10 @@ bool breaksAnywhere(char32_t character) {
 }
 
 bool canBreakBetween(char32_t before, char32_t after) {
-    if (after == ' ' || kNeverFirst.find(after) != std::u32string_view::npos) return false;
+    if (isSpace(after) || kNeverFirst.find(after) != std::u32string_view::npos) return false;
     if (kNeverLast.find(before) != std::u32string_view::npos) return false;
     if (before == '-') return after < '0' || after > '9';
-    return before == ' ' || breaksAnywhere(before) || breaksAnywhere(after);
+    return isSpace(before) || breaksAnywhere(before) || breaksAnywhere(after);
 }
 
 /// Where the line that starts at `begin` has to end, and the next one starts.
@@ -35,7 +44,7 @@ size_t findBreak(std::u32string_view text, size_t begin, float maxWidth, LongWor
         if (maxWidth <= 0) continue;
         if (index > begin && canBreakBetween(text[index - 1], text[index])) lastChance = index;
         width += advance(index);
-        if (width <= maxWidth || text[index] == ' ' || index == begin) continue;
+        if (width <= maxWidth || isSpace(text[index]) || index == begin) continue;
         if (lastChance > begin) return lastChance;
         if (longWords == LongWords::Split) return index;
     }
@@ -71,7 +80,7 @@ std::vector<TextLine> breakLines(std::u32string_view text, float maxWidth, LongW
         const size_t next = findBreak(text, begin, maxWidth, longWords, advance);
         const bool wrapped = next < text.size() && text[next] != '\n';
         TextLine line{begin, next};
-        while (wrapped && line.end > begin && text[line.end - 1] == ' ') --line.end;
+        while (wrapped && line.end > begin && isSpace(text[line.end - 1])) --line.end;
         for (size_t index = begin; index < line.end; ++index) line.width += advance(index);
         lines.push_back(line);
         begin = wrapped ? next : next + 1;
