@@ -12,10 +12,12 @@
 #include "game/collection/swords/SwordSellDialog.h"
 #include "game/data/database/DaoHolderArms.h"
 #include "game/data/database/DaoHolderMaterials.h"
+#include "game/data/network/ResultCode.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/shell/HeaderLayer.h"
 #include "tests/support/home/Home.h"
 #include "tests/support/home/Startup.h"
+#include "tests/support/tutorial/Lessons.h"
 
 using namespace support;
 using server::Fault;
@@ -242,6 +244,24 @@ TEST_F(Swords, SalesAddTheMasterPriceAndARefusalChangesNothing) {
     game.back();
     EXPECT_FALSE(game.shows(ofType<SwordInformationDialog>()));
     EXPECT_EQ(server().requests(kSale).size(), 3u);
+}
+
+TEST_F(Swords, ASoldSwordThatTheTableKeepsIsReportedAndTold) {
+    editPlayer([](server::World& world, server::Player& player) { giveSwords(world, player, {{.swordId = 102}}); });
+    Game& game = launchToMap();
+    openSwordList(game);
+    const int seq = player().swords.back().seq;
+    localDatabase("CREATE TRIGGER kept BEFORE DELETE ON tblHolderArms BEGIN SELECT RAISE(ABORT, 'kept'); END");
+
+    act(game, row("Kindling"), "Button/Sell.png");
+    game.tap(picture("Button/Yes.png").in(ofType<SwordSellDialog>()));
+    game.waitFor(textWith(std::to_string(ResultCode::Fatal)).in(ofClass("ErrorDialogLayer")));
+    game.expectErrorReport("SwordInformationDialog::callbackSell");
+    EXPECT_EQ(player().findSword(seq), nullptr);
+    EXPECT_EQ(UserModel::getInstance()->getMana(), player().mana);
+    game.tap(dialogOk);
+    EXPECT_FALSE(game.shows(ofType<SwordInformationDialog>()));
+    localDatabase("DROP TRIGGER kept");
 }
 
 TEST_F(Swords, PowerUpToTheLimitBreakItAndGoOn) {
