@@ -7,10 +7,11 @@ TILE = 106
 
 
 def strip(width, height, trim=GOLD):
-    """A dark bar between two fine lines, for a title or as a separator."""
+    """A dark bar between two fine lines, for a title or as a separator. Its body is opaque: a title on it hides the
+    words behind it."""
     picture = Picture(width, height)
     body = picture.area(2, 7)
-    picture.fill(body, linear(rgba(NIGHT.ink, 0.9), rgba(NIGHT.dark, 0.9)))
+    picture.fill(body, linear(NIGHT.ink, NIGHT.dark))
     return picture.stroke(body, rgba(trim, 0.75), 1.5)
 
 

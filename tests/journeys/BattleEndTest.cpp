@@ -6,6 +6,7 @@
 #include "game/battle/flow/result/BattleResultTreasureSprite.h"
 #include "game/battle/flow/result/RankUpDialogLayer.h"
 #include "game/battle/flow/result/TresureDialog.h"
+#include "game/battle/units/enemies/EnemyManager.h"
 #include "game/battle/units/party/PlayerManager.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/collection/grids/ThumbImageLayer.h"
@@ -391,6 +392,37 @@ TEST_F(BattleEnd, ThePauseMenuOpensTheOptionsAndGivesUpThroughAFailedRequest) {
     // The request names the wave being fought, which is not the boss that the save keeps first.
     EXPECT_THAT(server().requests("battle/save_giveup").front().parameters["monster"].text(), StartsWith("105:"));
     EXPECT_FALSE(BattleModel::canLoad());
+}
+
+/// Where a node stands in the window, unturned.
+Rect inWindow(const Node* node) {
+    const Point corner = node->convertToWorldSpace({0, 0});
+    const Point far = node->convertToWorldSpace(node->getContentSize().at(1, 1));
+    return {corner, Size(far.x - corner.x, far.y - corner.y)};
+}
+
+TEST_F(BattleEnd, ThePauseMenusTitleStripHidesEveryTurnLabelThatMeetsItUprightAndTurned) {
+    Game& game = launch({.emptyScene = true});
+    startBattle(game, {.waves = {{sandbag, sandbag, sandbag}}});
+    game.back();
+    const Query menu = ofClass("BattleOptionMenuScene");
+    game.waitFor(menu);
+    for (int turn = 0; turn < 2; ++turn) {
+        const Node* strip = game.find(picture("stateless/Base/FrameB_Border.png").in(menu));
+        ASSERT_TRUE(strip);
+        const Rect plate = inWindow(strip);
+        int met = 0;
+        for (const UnitBase* enemy : enemyManager().getEnemies()) {
+            const Rect label = inWindow(enemy->data.subLabel);
+            if (label.maxY() <= plate.minY() || label.minY() >= plate.maxY()) continue;
+            ++met;
+            EXPECT_GE(label.minX(), plate.minX()) << turn;
+            EXPECT_LE(label.maxX(), plate.maxX()) << turn;
+        }
+        EXPECT_GT(met, 0) << turn;
+        ASSERT_TRUE(game.rotate());
+        game.step(2);
+    }
 }
 
 TEST_F(BattleEnd, AKillDuringTheWinRequestResumesIntoTheClearWithoutGrantingTwice) {

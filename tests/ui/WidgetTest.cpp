@@ -134,7 +134,7 @@ TEST_F(Widget, TheBoardsThatStandOverOtherScreensLetNothingThroughInsideTheirRim
     };
     for (const auto& [path, rim] :
          {Case{"stateless/Base/FrameA_Base_Black.png", 12}, Case{"stateless/Base/BlackWindow.png", 12},
-          Case{"stateless/Downloading/BackGround.png", 8}}) {
+          Case{"stateless/Downloading/BackGround.png", 8}, Case{"stateless/Base/FrameB_Border.png", 6}}) {
         const std::optional<Image> picture = Image::decode(fileUtils().read(path).value_or(""));
         ASSERT_TRUE(picture) << path;
         int clear = 0;

@@ -25,8 +25,9 @@ constexpr int kContainerZ = 1, kPauseContentZ = 20, kBackdropZ = -100, kDimmerZ 
 /// Where `replaceLayer` parks a covered layer.
 constexpr float kCoveredX = 9999;
 constexpr int kDialogTag = 100, kDialogZ = 99999, kErrorZ = 50;
-/// Around the title's 400 x 50 box, and tall enough to cover the turn counts of the enemies behind it.
-constexpr Size kTitlePlate{460, 92};
+/// Around the title's 400 x 50 box, tall enough to cover the turn counts of the enemies behind it, and as wide as the
+/// window, since the enemies stand across all of it.
+constexpr float kTitlePlateHeight = 92;
 
 /// The picture of the words on the menu's background, larger while pressed.
 Node* framedButton(const std::string& picture, float scaleX, float scaleY) {
@@ -74,7 +75,7 @@ void BattleOptionMenuScene::addTitle() {
                                     battle().getWavesStarted(), battle().GetTotalBattleCount());
     title_ = container_->add(Node::create(), {}, kPauseContentZ);
     // The count stands on a title strip of its own, which also hides the battle's words behind it.
-    title_->add(SpriteUtil::createScalableSprite(FrameType::BBorder, kTitlePlate), {0, 0}, -1);
+    titlePlate_ = title_->add(SpriteUtil::createScalableSprite(FrameType::BBorder), {0, 0}, -1);
     LabelFactory* label =
         title_->add(LabelFactory::create(text, 40, {400, 50}, TextAlign::Center, VerticalAlign::Center), {0, 0}, 1);
     if (RenderTexture* outline = NodeUtil::createStroke(label, 5, color::Black)) title_->addChild(outline, 0);
@@ -95,6 +96,7 @@ void BattleOptionMenuScene::layOut() {
     dimmer_->setContentSize(winSize());
     const Point centre = winCenter();
     if (title_) title_->setPosition(centre + Point(0, 150));
+    if (titlePlate_) titlePlate_->setContentSize({winSize().width, kTitlePlateHeight});
     options_->setPosition(centre + Point(0, 50));
     giveUp_->setPosition(centre + Point(0, -50));
     back_->setPosition(centre + Point(0, -150));

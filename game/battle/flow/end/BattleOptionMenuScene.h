@@ -48,6 +48,8 @@ private:
     OutcomeFields fields_;
     engine::Layer* container_ = nullptr;
     engine::Node* title_ = nullptr;
+    /// The strip behind the title, which the layout stretches across the window.
+    engine::Node* titlePlate_ = nullptr;
     engine::Node* backdrop_ = nullptr;
     engine::LayerColor* dimmer_ = nullptr;
     engine::Menu* options_ = nullptr;
