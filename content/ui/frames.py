@@ -15,11 +15,12 @@ def strip(width, height, trim=GOLD):
     return picture.stroke(body, rgba(trim, 0.75), 1.5)
 
 
-def rule(width, height, trim=GOLD, clear=6, fade=28, lift=6):
+def rule(width, height, trim=GOLD, clear=26, fade=27, lift=6):
     """A fine line `lift` above the strip's lower edge: laid over a board, it sets off what stands over it as an
     underline does, with room for a name's descenders, and parts it from what stands below. Its ends fade out within
     the caps and stop `clear` short of the edge, so that a strip laid flush with the frame beneath it leaves the
-    frame's trim whole."""
+    frame's trim whole, and one that ends on a strip turned across it (the sword row's) stops at that one's line, 26
+    in from its edge, instead of crossing it."""
     picture = Picture(width, height)
     ends = [(0, CLEAR), (clear / width, CLEAR), ((clear + fade) / width, None), (1 - (clear + fade) / width, None),
             (1 - clear / width, CLEAR), (1, CLEAR)]

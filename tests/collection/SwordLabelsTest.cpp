@@ -43,6 +43,29 @@ TEST_F(SwordLabels, TheRowIsRuledUnderTheNameAndBeforeTheLock) {
     EXPECT_EQ(rules[1]->getPosition(), Point(485, 75));
     EXPECT_EQ(rules[1]->getRotation(), 90);
     EXPECT_EQ(rules[0]->getParent()->getContentSize(), Size(600, 150));
+
+    // Drawn, the rule under the name ends where it meets the one before the lock, and does not cross it.
+    row->setPosition(Point(300, 75));
+    const auto drawn = [&](bool across, bool down) {
+        const_cast<Node*>(rules[0])->setVisible(across);
+        const_cast<Node*>(rules[1])->setVisible(down);
+        const Ref<RenderTexture> picture(RenderTexture::create({600, 150}));
+        picture->capture(*row);
+        return picture->newImage();
+    };
+    const Image bare = drawn(false, false);
+    const auto rightmostChange = [&](const Image& laid) {
+        int rightmost = -1;
+        for (int y = 0; y < 150; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                if (laid.at(x, y) != bare.at(x, y)) rightmost = std::max(rightmost, x);
+            }
+        }
+        return rightmost;
+    };
+    const int across = rightmostChange(drawn(true, false)), down = rightmostChange(drawn(false, true));
+    EXPECT_GT(across, 300);
+    EXPECT_LE(across, down);
 }
 
 TEST_F(SwordLabels, ListTheLargestBonusesUntilOneIsZero) {
