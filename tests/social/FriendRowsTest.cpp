@@ -63,6 +63,29 @@ TEST_F(FriendRows, ANameFromOutsideCostsNoMoreThanItsCellShows) {
     const Image huge = shown("A" + std::string(1'000'000, '\x80'));
     EXPECT_LT(peakMemoryGrowth(), 64 << 20);
     EXPECT_TRUE(huge == wide);
+
+    // Lines wider than the widest label, as many as the tallest holds: the name keeps to its room before the rank,
+    // one line high, in the plain row and in the network's.
+    std::string tall;
+    for (int line = 0; line < 130; ++line) tall += std::string(200, 'W') + '\n';
+    const std::pair<std::function<FriendCellLayer*()>, float> rows[] = {
+        {[] { return FriendCellLayer::create(); }, 277},
+        {[] { return FriendSNSCellLayer::create([](FriendSNSCellLayer*) {}); }, 252}};
+    for (const auto& [make, room] : rows) {
+        FriendCellLayer* row = show(make());
+        row->setPosition(winCenter());
+        peakMemoryGrowth();
+        row->setPlayerName(tall);
+        game.pixels();
+        // The window's picture alone takes a few megabytes.
+        EXPECT_LT(peakMemoryGrowth(), 16 << 20);
+        const auto* name = static_cast<const LabelTTF*>(game.find(text(tall).in(Query(row))));
+        ASSERT_TRUE(name);
+        EXPECT_LE(name->getContentSize().width, room);
+        EXPECT_LE(name->getContentSize().height, 34);
+        EXPECT_LE(name->getBoundingBox().maxX(), 127);
+        row->removeFromParent();
+    }
 }
 
 TEST_F(FriendRows, ADeletedRowLetsThoseAboveItDownAndTheRestAreNumberedAgain) {

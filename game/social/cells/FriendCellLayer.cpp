@@ -14,6 +14,8 @@ namespace {
 // From its place to the frame's right edge.
 constexpr Size kBarSize{480, 34};
 constexpr Size kRankBox{150, 30};
+/// A name comes from other players: it keeps to one line of its 28 points, up to the rank, and shrinks to fit there.
+constexpr float kNameSize = 28, kNameHeight = 34;
 constexpr float kSecondButtonX = -100;
 
 enum Depth {
@@ -29,8 +31,8 @@ enum Depth {
 };
 
 LabelFactory* addLabel(Node* cell, float size, Point anchor, int zOrder, Size box = {},
-                       TextAlign align = TextAlign::Left) {
-    LabelFactory* label = LabelFactory::create(" ", size, box, align);
+                       TextAlign align = TextAlign::Left, VerticalAlign vertical = VerticalAlign::Top) {
+    LabelFactory* label = LabelFactory::create(" ", size, box, align, vertical);
     label->setAnchorPoint(anchor);
     cell->addChild(label, zOrder);
     return label;
@@ -60,7 +62,7 @@ bool FriendCellLayer::init() {
 
     thumb_ = ThumbImageLayer::create();
     addChild(thumb_, kThumbZ);
-    name_ = addLabel(this, 28, {0, 0.5f}, kNameZ);
+    name_ = addLabel(this, kNameSize, {0, 0.5f}, kNameZ, {}, TextAlign::Left, VerticalAlign::Center);
     rankLabel_ = addLabel(this, 24, {0, 0.5f}, kRankZ, kRankBox, TextAlign::Right);
     information1_ = addLabel(this, targetPlatform() == Platform::Android ? 27 : 20, {0, 0.5f}, kInfo1Z);
     information2_ = addLabel(this, 28, {0, 0.5f}, kInfo2Z);
@@ -151,6 +153,7 @@ void FriendCellLayer::setParentScrollView(ScrollView* view) {
 void FriendCellLayer::layOut() {
     thumb_->setPosition(placement.thumbnail);
     name_->setPosition(placement.name);
+    name_->setDimensions({placement.rank.x - placement.name.x, kNameHeight});
     rankLabel_->setPosition(placement.rank);
     information1_->setPosition(placement.information1);
     information2_->setPosition(placement.information2);
