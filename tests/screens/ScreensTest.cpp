@@ -6,6 +6,7 @@
 
 #include <fnmatch.h>
 
+#include "game/battle/board/selector/SelectBlockUI4.h"
 #include "game/battle/flow/model/BattleModel.h"
 #include "game/battle/flow/overlays/BossBattleAnimationScene.h"
 #include "game/battle/flow/overlays/PlayerSkillScene.h"
@@ -163,6 +164,13 @@ const Allowance kDesigned[] = {
      "the rays behind the day are light that it shows through"},
     {"map-after-win-*", UnderPicture, "by engine::Sprite shine_rotate.png",
      "the rays that turn over a newly opened floor are light that its number shows through"},
+    {"battle-colour-chain-*", UnderPicture, "by CCLocalizedSprite ColorChain_",
+     "a cut's headlines stack down from the window's top right corner for a second and a half, in a window on its "
+     "side over the heads of the enemies"},
+    {"battle-colour-chain-*", Overlap, "in ComboNumEffectCCBILayer",
+     "a cut's combo count stands for a moment where its block broke, over whatever stands there"},
+    {"battle-colour-chain-*", OutsideWindow, "in ComboNumEffectCCBILayer",
+     "a cut's combo count stands for a moment where its block broke, also at the window's edge"},
 };
 
 /// Faults that are known and are being mended, each with the defect that it shows; a fault stays here only until it
@@ -722,6 +730,28 @@ TEST_P(Screens, TheSkill) {
     game.tap("Button/Yes.png");
     game.waitFor(ofClass("SkillCutInScene"));
     shoot(game, "battle-skill-cut-in", 0.3);
+}
+
+/// Blocks of one colour cut in one stroke: the colour chain's headlines over the enemies and the combo. A headline
+/// passes within a second and a half, so each orientation is played apart.
+void chainColours(Screens& test, Game& game) {
+    startBattle(game, {.waves = {{sandbag, sandbag}}});
+    battle().getSelectBlockUI()->ChangeBlockKindFirst(kColorRed, 50);
+    startTurn(game);
+    if (cutEveryBlock(game) < 3) game.fail("The stroke left blocks of the chain");
+    game.waitFor(picture("ColorChain_1.png"), 5);
+    game.wait(0.4);
+    test.photograph(game, "battle-colour-chain");
+}
+
+TEST_P(Screens, TheColourChain) {
+    chainColours(*this, launch(options(true)));
+}
+
+TEST_P(Screens, TheColourChainOnItsSide) {
+    Launch turned = options(true);
+    std::swap(turned.size.width, turned.size.height);
+    chainColours(*this, launch(turned));
 }
 
 /// A lone boss who uses his skill on arriving: the warning, his title and his cut-in. The boss's entrance keeps the
