@@ -43,13 +43,26 @@ Value UserDefaults::get(std::string_view key, Value fallback) {
 void UserDefaults::set(std::string_view key, Value value) {
     const std::lock_guard lock(mutex_);
     load();
-    if (values_[key] == value) return;
+    if (change(key, std::move(value))) save();
+}
+
+void UserDefaults::set(const Dictionary& changes) {
+    const std::lock_guard lock(mutex_);
+    load();
+    bool changed = false;
+    for (const Dictionary::Entry& entry : changes) changed |= change(entry.key, entry.value);
+    // Each write of the file is synced, which costs a frame or more on a slow disk.
+    if (changed) save();
+}
+
+bool UserDefaults::change(std::string_view key, Value value) {
+    if (values_[key] == value) return false;
     if (value.isNull()) {
         values_.remove(key);
     } else {
         values_.set(key, std::move(value));
     }
-    save();
+    return true;
 }
 
 bool UserDefaults::flush() {

@@ -23,12 +23,16 @@ public:
 
     /// A truth value, a number or a text; null removes the key.
     void set(std::string_view key, Value value);
+    /// Several keys as `set` does each, written together: the file is written once, so that they land all or none.
+    void set(const Dictionary& changes);
     void remove(std::string_view key) { set(key, nullptr); }
     /// Tries again after a write that failed. False while changes remain unwritten.
     bool flush();
 
 private:
     Value get(std::string_view key, Value fallback);
+    /// With the lock held and the file loaded: false when the key holds that value already.
+    bool change(std::string_view key, Value value);
     void load();
     bool save();
 

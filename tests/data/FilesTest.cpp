@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/data/download/DownloadInfo.h"
 #include "game/data/files/OVFileUtils.h"
 #include "game/data/files/ZipUnpacker.h"
 #include "host/Files.h"
@@ -60,6 +61,29 @@ TEST_F(Files, AWriteThatTheDiskRefusesLeavesTheFileAsItWas) {
     }
     // Only the read-only disk that refused its removal keeps a copy beside the file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder + "sub"), {}), 2);
+}
+
+TEST_F(Files, TheDownloadRecordTakesOneWriteOfTheSettings) {
+    fileUtils().setWritablePath(folder);
+    // The calls of one write of the settings on this disk, found by refusing more and more of them.
+    int calls = 0;
+    for (; UserDefaults().getInt("probe", -1) != calls; ++calls) {
+        ASSERT_LT(calls, 50);
+        support::disk::turnReadOnlyAfter(folder, calls + 1);
+        userDefaults().set("probe", calls + 1);
+        support::disk::recover();
+    }
+
+    DownloadInfo* info = DownloadInfo::create();
+    info->updatedRevision = 6;
+    info->updatingRevision = 7;
+    support::disk::turnReadOnlyAfter(folder, calls);
+    info->writeInfo();
+    support::disk::recover();
+    UserDefaults stored;
+    EXPECT_EQ(stored.getInt("UpdatedRevision"), 6);
+    EXPECT_EQ(stored.getInt("UpdatingRevision"), 7);
+    for (const char* kind : {"Grimoire", "Monster", "Area", "Dungeon", "Battle"}) EXPECT_EQ(stored.getInt(kind, 5), -1);
 }
 
 TEST_F(Files, UnpackingWritesEveryEntryAndDeletesTheArchive) {

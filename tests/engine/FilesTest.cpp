@@ -56,12 +56,16 @@ TEST_F(Files, UserDefaultsOutliveTheProcess) {
     userDefaults().set("name", "<魔導書>");
     userDefaults().set("gone", 1);
     userDefaults().remove("gone");
+    userDefaults().set({{"also gone", 1}, {"batch", 2}});
+    userDefaults().set({{"also gone", nullptr}, {"batch", 3}});
 
     UserDefaults relaunched;
     EXPECT_FALSE(relaunched.getBool("playSE", true));
     EXPECT_EQ(relaunched.getFloat("volume"), 0.3f);
     EXPECT_EQ(relaunched.getString("name"), "<魔導書>");
     EXPECT_EQ(relaunched.getInt("gone", 5), 5);
+    EXPECT_EQ(relaunched.getInt("also gone", 5), 5);
+    EXPECT_EQ(relaunched.getInt("batch"), 3);
 }
 
 TEST_F(Files, UserDefaultsLoseNothingToAFailedWriteOrADamagedFile) {

@@ -28,8 +28,9 @@ bool DownloadInfo::init() {
 }
 
 void DownloadInfo::writeInfo() const {
-    userDefaults().set(kUpdatedKey, updatedRevision);
-    userDefaults().set(kUpdatingKey, updatingRevision);
-    for (size_t i = 0; i < kKindKeys.size(); ++i) userDefaults().set(kKindKeys[i], perKind_[i]);
+    // One write for the seven keys: the map's opening writes them, and a sync each would hold its frame.
+    Dictionary values{{kUpdatedKey, updatedRevision}, {kUpdatingKey, updatingRevision}};
+    for (size_t i = 0; i < kKindKeys.size(); ++i) values.set(kKindKeys[i], perKind_[i]);
+    userDefaults().set(values);
     userDefaults().flush();
 }

@@ -46,9 +46,10 @@ void remember(int kind) {
     const Network& network = kind == Sns::Facebook ? kFacebook : kGooglePlus;
     const std::string id = (UserModel::getInstance()->*network.getId)();
     const std::string key = EncryptionString::getInstance()->generataKey(id, network.slot);
-    userDefaults().set(network.keyKey, EncryptionString::encryptionStrings(key));
-    userDefaults().set(network.idKey, EncryptionString::encryptionStrings(id, key));
-    userDefaults().set(kKindKey, EncryptionString::encryptionStrings(std::to_string(kind)));
+    // Together, so that a kill never leaves a key without the id that it reads.
+    userDefaults().set({{network.keyKey, EncryptionString::encryptionStrings(key)},
+                        {network.idKey, EncryptionString::encryptionStrings(id, key)},
+                        {kKindKey, EncryptionString::encryptionStrings(std::to_string(kind))}});
     userDefaults().flush();
 }
 
