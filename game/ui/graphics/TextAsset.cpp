@@ -8,21 +8,31 @@
 
 using namespace engine;
 
-bool AssetToCasheFromTextFile(const std::string& name) {
-    if (!OVFileUtils::isContainedPath(name)) return false;
-    const std::optional<std::string> text = fileUtils().read(name);
-    if (!text) return false;
+namespace {
+
+/// The text of the file, once its copy in the writable folder holds the same.
+std::optional<std::string> copyToCache(const std::string& name) {
+    if (!OVFileUtils::isContainedPath(name)) return std::nullopt;
+    std::optional<std::string> text = fileUtils().read(name);
+    if (!text) return std::nullopt;
     const std::string copy = fileUtils().getWritablePath() + name;
     // Every battle asks for the same files again, and comparing is far quicker than writing.
-    if (fileUtils().read(copy) == text) return true;
+    if (fileUtils().read(copy) == text) return text;
     // A copy is a cache: one that a lost power spoils differs from its source and is copied again, so it is not synced.
     FileWriter file(copy);
-    return file.append(*text) && file.commit(false);
+    if (!file.append(*text) || !file.commit(false)) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
+bool AssetToCasheFromTextFile(const std::string& name) {
+    return copyToCache(name).has_value();
 }
 
 std::optional<std::string> readCachedTextAsset(const std::string& name) {
-    if (!AssetToCasheFromTextFile(name)) return std::nullopt;
-    return fileUtils().read(fileUtils().getWritablePath() + name);
+    // The copy holds these very bytes, so a battle that opens a hundred meshes need not read each a third time.
+    return copyToCache(name);
 }
 
 std::string_view WordReader::word() {
