@@ -394,13 +394,6 @@ TEST_F(BattleEnd, ThePauseMenuOpensTheOptionsAndGivesUpThroughAFailedRequest) {
     EXPECT_FALSE(BattleModel::canLoad());
 }
 
-/// Where a node stands in the window, unturned.
-Rect inWindow(const Node* node) {
-    const Point corner = node->convertToWorldSpace({0, 0});
-    const Point far = node->convertToWorldSpace(node->getContentSize().at(1, 1));
-    return {corner, Size(far.x - corner.x, far.y - corner.y)};
-}
-
 TEST_F(BattleEnd, ThePauseMenusTitleStripHidesEveryTurnLabelThatMeetsItUprightAndTurned) {
     Game& game = launch({.emptyScene = true});
     startBattle(game, {.waves = {{sandbag, sandbag, sandbag}}});
@@ -410,10 +403,10 @@ TEST_F(BattleEnd, ThePauseMenusTitleStripHidesEveryTurnLabelThatMeetsItUprightAn
     for (int turn = 0; turn < 2; ++turn) {
         const Node* strip = game.find(picture("stateless/Base/FrameB_Border.png").in(menu));
         ASSERT_TRUE(strip);
-        const Rect plate = inWindow(strip);
+        const Rect plate = boxOf(strip);
         int met = 0;
         for (const UnitBase* enemy : enemyManager().getEnemies()) {
-            const Rect label = inWindow(enemy->data.subLabel);
+            const Rect label = boxOf(enemy->data.subLabel);
             if (label.maxY() <= plate.minY() || label.minY() >= plate.maxY()) continue;
             ++met;
             EXPECT_GE(label.minX(), plate.minX()) << turn;

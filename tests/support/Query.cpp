@@ -197,6 +197,13 @@ Point centerOf(const Node* node) {
     return node->convertToWorldSpace(node->getContentSize().center());
 }
 
+Rect boxOf(const Node* node) {
+    const Point corner = node->convertToWorldSpace({0, 0});
+    const Point far = node->convertToWorldSpace(node->getContentSize().at(1, 1));
+    return {std::min(corner.x, far.x), std::min(corner.y, far.y), std::abs(far.x - corner.x),
+            std::abs(far.y - corner.y)};
+}
+
 std::string describeScene() {
     std::string lines;
     describeTree(director().getRunningScene(), 0, lines);

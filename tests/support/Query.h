@@ -70,6 +70,8 @@ std::string pictureOf(const engine::Node* node);
 std::string textOf(const engine::Node* node);
 /// The middle of the node in world coordinates.
 engine::Point centerOf(const engine::Node* node);
+/// The box that the node covers in world coordinates, for a node that is not turned.
+engine::Rect boxOf(const engine::Node* node);
 /// One line for each visible node of the running scene.
 std::string describeScene();
 

@@ -17,13 +17,15 @@ def _sweep(start, end, source, rest, destination):
 
 
 def build_stage_start():
-    """Around its own origin."""
+    """Around its own origin. The band opens once the first word is on it and closes before the words rush off, so
+    that it never stands empty."""
     folder, end = "view/StageStart/", 1.7
+    band = {"scale": [(0, (1, 0)), (0.1, (1, 0)), (0.25, (1, 1), "out"), (end - 0.3, (1, 1)), (end - 0.15, (1, 0), "in")]}
     layout(folder + "StageStart.ccbi",
            layer(light(folder + "Circle.png", play=spin(end, 70) | zoom(0, 0.5, 0.5, 1) | fade(0, end, 0.3, 190)),
-                 sprite(folder + "Band.png", play=_unfold(end)),
-                 sprite(folder + "Battle.png", play=_sweep(0.1, end, (-850, 42), (-70, 42), (850, 42))),
-                 sprite(folder + "Start.png", play=_sweep(0.3, end, (850, -40), (60, -40), (-850, -40))),
+                 sprite(folder + "Band.png", play=band),
+                 sprite(folder + "Battle.png", play=_sweep(0, end, (-850, 42), (-70, 42), (850, 42))),
+                 sprite(folder + "Start.png", play=_sweep(0.15, end, (850, -40), (60, -40), (-850, -40))),
                  light(folder + "Gleam.png", rotation=90, play=fade(0.5, 0.9, 0.08) | {"scale": [(0.5, (2, 0.2)), (0.9, (0.2, 1.4), "out")]}),
                  kind="StageStart", size=(0, 0)),
            timeline(duration=end))

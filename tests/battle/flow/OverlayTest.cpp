@@ -40,6 +40,28 @@ TEST_F(Overlays, ALoneBossEntersBeforeTheBanner) {
     EXPECT_FALSE(battle().bannerShowing);
 }
 
+TEST_F(Overlays, TheOpeningBannerNeverStandsEmpty) {
+    openBattle(game, setOut(game, {.waves = {{sandbag, sandbag}}}));
+    int frames = 0, bare = 0;
+    for (game.waitFor<GameStageStart>(30); game.find<GameStageStart>(); game.step(), ++frames) {
+        const Node* band = game.find(picture("view/StageStart/Band.png"));
+        if (!band) continue;
+        const Rect strip = boxOf(band);
+        if (strip.size.height < 2) continue;
+        const Rect window({0, 0}, winSize());
+        const bool worded =
+            std::ranges::any_of(std::initializer_list<const char*>{"Battle.png", "Start.png"}, [&](const char* word) {
+                const Node* words = game.find(picture("view/StageStart/" + std::string(word)));
+                if (!words) return false;
+                const Rect shown = boxOf(words);
+                return shown.intersects(strip) && shown.intersects(window);
+            });
+        if (!worded) ++bare;
+    }
+    EXPECT_GT(frames, 30);
+    EXPECT_EQ(bare, 0) << "frames in which the banner stands without its words";
+}
+
 TEST_F(Overlays, GoOnWithoutTheirLayouts) {
     BattleModel* model = setOut(game, {.waves = {{sandbag}}});
     const std::string broken = fileUtils().getWritablePath() + "broken/";
