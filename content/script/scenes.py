@@ -112,11 +112,13 @@ def _scene(path, window_size, window_at, heroine_at, bottom):
 
 
 def build_shared_scenes():
-    """The lessons talk over the tab bar. Upright the window covers the bar whole: wider than the window and reaching
-    below its foot, where the edges hide its rounded corners. Turned, it stands between the bar's two columns of tabs,
-    which a 960-point window leaves 746 points apart."""
-    _scene(f"{SHARED}/DemoScene_PL.ccbi", (660, 262), (0, -10), ("50%", -282), -480)
-    _scene(f"{SHARED}/DemoScene_LS.ccbi", (728, 226), (0, 10), ("50%", -220), -320)
+    """The lessons talk over the tab bar at the foot of the window, or over the header at its top. Upright the window
+    covers either bar whole: wider than the window, so that the edges hide its rounded corners, and a little higher than
+    the band that the game moves it over, so that it reaches past the foot below and past the top above. Turned, it
+    stands between the bar's two columns of tabs, which a 960-point window leaves 746 points apart, and at the top clear
+    of the header, which is 45 points high."""
+    _scene(f"{SHARED}/DemoScene_PL.ccbi", (660, 264), (0, -3), ("50%", -282), -480)
+    _scene(f"{SHARED}/DemoScene_LS.ccbi", (728, 203), (0, 10), ("50%", -220), -320)
 
 
 def build_prologue_scenes():
