@@ -4,11 +4,14 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/text/SystemFont.h"
+#include "game/home/shell/HeaderLayer.h"
 #include "game/home/shell/TabMenuItemLayer.h"
 #include "game/home/shell/TabMenuLayer.h"
+#include "game/script/elements/SPDialog.h"
 #include "game/script/player/ScriptPlayer.h"
 #include "game/ui/screens/OrientedLayout.h"
 #include "tests/support/Query.h"
@@ -234,6 +237,7 @@ public:
         for (Node* node : buttons) checkPlace(node);
         for (Node* label : labels) checkCover(label);
         checkLists(buttons);
+        checkBars();
         for (size_t one = 0; one < labels.size(); ++one) {
             for (size_t other = one + 1; other < labels.size(); ++other) {
                 const Rect common = areaOf(labels[one]).intersection(areaOf(labels[other]));
@@ -332,6 +336,32 @@ private:
         }
     }
 
+    /// Finds, for the header and for the tab bar, the first text, button or picture of it that still shows and that a
+    /// talk window is drawn over in part.
+    void checkBars() {
+        std::set<const Node*> found;
+        for (const Node* node : nodes_) {
+            const Node* bar = barOf(node);
+            if (!bar || found.contains(bar) || !(isLabel(node) || isEnabledButton(node) || screens(node))) continue;
+            if (!isSeen(node)) continue;
+            const Rect area = areaOf(node);
+            for (int index = order_.at(node) + 1; index < std::ssize(nodes_); ++index) {
+                const Node* talk = nodes_[index];
+                if (!screens(talk) || !talk->findAncestor<SPlayer::SPDialog>()) continue;
+                const Rect box = drawnBox(talk);
+                if (!overlaps(area, box) || isWithin(area, box)) continue;
+                found.insert(bar);
+                add(Fault::HalfUnderTalk, node, " by " + describe(talk));
+                break;
+            }
+        }
+    }
+
+    static const Node* barOf(const Node* node) {
+        if (const Node* header = node->findAncestor<HeaderLayer>()) return header;
+        return node->findAncestor<TabMenuLayer>();
+    }
+
     /// A list that offers no whole button, only buttons that its edge cuts, cannot be acted on without scrolling. A
     /// button cut at the end of a list whose other buttons show whole tells that the list goes on.
     void checkLists(const std::vector<Node*>& seenButtons) {
@@ -416,6 +446,7 @@ const char* nameOf(Fault fault) {
         case Fault::Overlap: return "labels over each other";
         case Fault::UnderPicture: return "under a picture";
         case Fault::UnderTabBar: return "under the tab bar";
+        case Fault::HalfUnderTalk: return "half under a talk window";
         case Fault::CutByList: return "cut by its list";
         case Fault::Covered: return "covered";
     }

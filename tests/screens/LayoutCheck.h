@@ -21,6 +21,9 @@ enum class Fault {
     UnderPicture,
     /// A label or an enabled button that the tab bar is drawn over.
     UnderTabBar,
+    /// A bar along an edge of the window, the header or the tab bar, that a talk window covers in part, as if the
+    /// bar stuck out beside or under it: a talk window over a bar covers it whole or stands clear of it.
+    HalfUnderTalk,
     /// An enabled button that the edge of its list cuts, as if it stood half under the bar beyond the edge, in a list
     /// that shows no button whole: nothing in it can be used until it is scrolled.
     CutByList,

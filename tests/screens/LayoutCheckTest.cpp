@@ -1,5 +1,7 @@
 // The gallery's layout check, on small screens built to show each fault and the look-alikes that are none.
 
+#include "game/home/shell/HeaderLayer.h"
+#include "game/script/elements/SPDialog.h"
 #include "game/ui/screens/CCAndroidLayer.h"
 #include "tests/screens/LayoutCheck.h"
 #include "tests/support/GameTest.h"
@@ -46,6 +48,20 @@ void shield(Node* parent, int priority) {
     Menu* menu = parent->add(Menu::create(item), {});
     menu->setTouchPriority(priority);
     item->setPosition(winCenter());
+}
+
+/// The header along the top of the window, whose row is 45 points high.
+void header(Node* parent) {
+    HeaderLayer* bar = HeaderLayer::getInstance();
+    bar->init();
+    parent->add(bar, {});
+}
+
+/// A lesson's talk window, a board from `bottom` to `top` across the window.
+void talkWindow(Node* parent, float bottom, float top) {
+    SPlayer::SPDialog* talk = parent->add(SPlayer::SPDialog::create(), {});
+    talk->setVisible(true);
+    talk->add(LayerColor::create({30, 30, 70, 255}, {winSize().width, top - bottom}), {0, bottom});
 }
 
 struct Case {
@@ -133,6 +149,32 @@ TEST_F(LayoutCheck, FindsWhatEyesWouldAndNothingElse) {
              button(view, "Floor 1", {middle.x, top - 150});
              button(view, "Floor 2", {middle.x, top - 300});
              button(view, "Floor 3", {middle.x, top - 450});
+         },
+         {}},
+        // Upright the header has two rows, each 45 high, the rank and the name in the upper one; the rims of its
+        // frames reach the top of the window.
+        {"a talk window that leaves the upper half of the header's top row",
+         [&](Node* screen) {
+             header(screen);
+             talkWindow(screen, winSize().height - 284, winSize().height - 24);
+         },
+         {Fault::HalfUnderTalk}},
+        {"a talk window that leaves the rims of the header's frames along the top",
+         [&](Node* screen) {
+             header(screen);
+             talkWindow(screen, winSize().height - 270, winSize().height - 8);
+         },
+         {Fault::HalfUnderTalk}},
+        {"a talk window over the whole header",
+         [&](Node* screen) {
+             header(screen);
+             talkWindow(screen, winSize().height - 262, winSize().height + 2);
+         },
+         {}},
+        {"a talk window just clear of the header",
+         [&](Node* screen) {
+             header(screen);
+             talkWindow(screen, winSize().height - 360, winSize().height - 95);
          },
          {}},
         {"a button drawn over a shield that takes its touches",
