@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <thread>
 
+#include "engine/core/Scheduler.h"
 #include "game/app/Settings.h"
 #include "game/data/database/DaoHolderMaterials.h"
 #include "game/data/database/DaoMst.h"
@@ -173,6 +177,50 @@ TEST_F(Database, AccessorsMadeInOneTransactionJoinItAndCommitOnce) {
 
     EXPECT_FALSE(AbstractDao::inOneTransaction([&] { return store(DaoHolderMaterials::create(), 3) && false; }));
     EXPECT_EQ(query("SELECT material_id FROM tblHolderMaterials"), "1 2");
+}
+
+TEST_F(Database, StepsWrittenBehindCommitInOrderBeforeAnotherStatementAndTellOfAFailureLater) {
+    DaoHolderMaterials* reader = DaoHolderMaterials::create();
+    std::promise<void> go;
+    const std::shared_future<void> released = go.get_future().share();
+    std::vector<bool> told;
+    AbstractDao::writeBehind(
+        [released] {
+            released.wait();
+            DaoHolderMaterials* table = DaoHolderMaterials::create();
+            return table && table->transaction([&] { return store(table, 1); });
+        },
+        [&](bool stored) { told.push_back(stored); });
+    // A step whose second table fails keeps its first, in the same commit, and tells.
+    AbstractDao::writeBehind(
+        [] {
+            DaoHolderMaterials* table = DaoHolderMaterials::create();
+            return table && table->transaction([&] { return store(table, 2); }) &&
+                   table->transaction([&] { return store(table, 3) && false; });
+        },
+        [&](bool stored) { told.push_back(stored); });
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        go.set_value();
+    });
+    // Without waiting for the steps this would count nothing, or meet a locked file.
+    EXPECT_EQ(reader->getCount(), 2);
+    EXPECT_EQ(reader->getLastErrMsg(), "");
+    releaser.join();
+    EXPECT_EQ(query("SELECT material_id FROM tblHolderMaterials"), "1 2");
+
+    EXPECT_THAT(told, IsEmpty()) << "told on the rendering thread only";
+    for (int frame = 0; frame < 3; ++frame) scheduler().tick(0);
+    EXPECT_THAT(told, ElementsAre(true, false));
+
+    // Inside a transaction of this thread a step joins it at once.
+    EXPECT_TRUE(AbstractDao::inOneTransaction([&] {
+        AbstractDao::writeBehind([] { return store(DaoHolderMaterials::create(), 4); },
+                                 [&](bool stored) { told.push_back(stored); });
+        return reader->getCount() == 2;
+    }));
+    EXPECT_EQ(query("SELECT material_id FROM tblHolderMaterials"), "1 2 4");
+    EXPECT_THAT(told, ElementsAre(true, false, true));
 }
 
 TEST_F(Database, ARebuildGivesThePackagedTablesWithoutTheirRows) {

@@ -178,6 +178,25 @@ TEST_F(CollectionPowerups, TwiceOnOneScreenThroughBothWindowsAndThenToTheTopWith
     EXPECT_EQ(localGrimoires(), serverGrimoires(player()));
 }
 
+TEST_F(CollectionPowerups, WhatAPowerupStoresOutlivesAKillInItsAnimation) {
+    liveAndKill([&] {
+        Game& game = launchToMap();
+        openBase(game);
+        tapTile(game, blobs[0]);
+        tapTile(game, blobs[1]);
+        game.tap("Button/Action.png");
+        game.waitFor(localized("MESSAGE_POWERUP_SYNTHESIS"));
+    });
+
+    // The tables as the killed life left them, before a start fetches the user information that would mend them.
+    launch({.emptyScene = true});
+    UserModel::getInstance()->setUid(account.userId);
+    const std::map<int, Owned> local = localGrimoires();
+    EXPECT_EQ(local, serverGrimoires(player()));
+    EXPECT_EQ(local.at(base).level, 5);
+    EXPECT_FALSE(local.contains(blobs[0]));
+}
+
 TEST_F(CollectionPowerups, ALongPressOnEachGrimoireListLocksFromTheDetailAndTheListShowsIt) {
     Game& game = launchToMap();
     const int worm = worms[0];

@@ -567,10 +567,7 @@ void GrimoirePowerupDetailLayer::successPowerupConnection(TransferDataModel* rep
 
     result_ = LevelupModel::createWithDictionary(*result);
     unpaidMana_ = cost_;
-    if (!updateGrimoireDataToLocalDB(*result) || !deleteGrimoiresDataToLocalDB()) {
-        NetworkManager::sendError("GrimoirePowerupDetailLayer::successPowerupConnection", ResultCode::Fatal,
-                                  "The powerup could not be stored.");
-    }
+    storePowerup(*result);
     beforePowerup();
     startPowerup();
 }
@@ -580,29 +577,48 @@ void GrimoirePowerupDetailLayer::failPowerupConnection() {
                      bind(this, [this] { serverAccessForPowerup(sacrifices_); }));
 }
 
-bool GrimoirePowerupDetailLayer::updateGrimoireDataToLocalDB(const Dictionary& result) {
+void GrimoirePowerupDetailLayer::storePowerup(const Dictionary& result) {
+    // The base's new figures and the sacrifices, taken now: the step runs behind the rendering thread.
+    const StoredFigures figures{result.getInt("SEQ"),         result.getInt("attack"),
+                                result.getInt("lv"),          result.getInt("heal"),
+                                result.getInt("hp"),          result.getInt("need_exp"),
+                                result.getInt("experience"),  result.getInt("gain_experience"),
+                                result.getInt("skill_level"), result.getFloat("coefficient")};
+    std::vector<int> sacrifices;
+    for (const GrimoireModel* grimoire : selection_) sacrifices.push_back(grimoire->getSeqNo());
+    AbstractDao::writeBehind(
+        [figures, sacrifices] {
+            return updateGrimoireDataToLocalDB(figures) && deleteGrimoiresDataToLocalDB(sacrifices);
+        },
+        [](bool stored) {
+            if (stored) return;
+            NetworkManager::sendError("GrimoirePowerupDetailLayer::successPowerupConnection", ResultCode::Fatal,
+                                      "The powerup could not be stored.");
+        });
+}
+
+bool GrimoirePowerupDetailLayer::updateGrimoireDataToLocalDB(const StoredFigures& figures) {
     DaoHolderGrimoires* owned = DaoHolderGrimoires::create();
     return owned && owned->transaction([&] {
-        return std::ranges::all_of(owned->getHolderGrimoires({}, result.getInt("SEQ")), [&](DtoHolderGrimoires* row) {
-            row->attack = result.getInt("attack");
-            row->coefficient = result.getFloat("coefficient");
-            row->level = result.getInt("lv");
-            row->heal = result.getInt("heal");
-            row->hp = result.getInt("hp");
-            row->need_exp = result.getInt("need_exp");
-            row->experience = result.getInt("experience");
-            row->gain_experience = result.getInt("gain_experience");
-            row->skill_level = result.getInt("skill_level");
+        return std::ranges::all_of(owned->getHolderGrimoires({}, figures.seq), [&](DtoHolderGrimoires* row) {
+            row->attack = figures.attack;
+            row->coefficient = figures.coefficient;
+            row->level = figures.level;
+            row->heal = figures.heal;
+            row->hp = figures.hp;
+            row->need_exp = figures.needExp;
+            row->experience = figures.experience;
+            row->gain_experience = figures.gainedExperience;
+            row->skill_level = figures.skillLevel;
             return owned->replaceHolderGrimoire(row);
         });
     });
 }
 
-bool GrimoirePowerupDetailLayer::deleteGrimoiresDataToLocalDB() {
+bool GrimoirePowerupDetailLayer::deleteGrimoiresDataToLocalDB(const std::vector<int>& sacrifices) {
     DaoHolderGrimoires* owned = DaoHolderGrimoires::create();
     return owned && owned->transaction([&] {
-        return std::ranges::all_of(
-            selection_, [&](const auto& grimoire) { return owned->deleteHolderGrimoire(grimoire->getSeqNo()); });
+        return std::ranges::all_of(sacrifices, [&](int seq) { return owned->deleteHolderGrimoire(seq); });
     });
 }
 

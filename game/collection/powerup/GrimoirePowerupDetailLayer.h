@@ -62,8 +62,16 @@ protected:
     virtual void serverAccessForPowerup(const std::string& sacrifices);
     void successPowerupConnection(TransferDataModel* reply);
     void failPowerupConnection();
-    bool updateGrimoireDataToLocalDB(const engine::Dictionary& result);
-    bool deleteGrimoiresDataToLocalDB();
+    /// The base's figures from a powerup's reply, apart from it, so that another thread can store them.
+    struct StoredFigures {
+        int seq, attack, level, heal, hp, needExp, experience, gainedExperience, skillLevel;
+        float coefficient;
+    };
+    /// Stores the base's new figures and drops the sacrifices, in one step behind the rendering thread.
+    void storePowerup(const engine::Dictionary& result);
+    /// The step's two writes, on the thread that runs it.
+    static bool updateGrimoireDataToLocalDB(const StoredFigures& figures);
+    static bool deleteGrimoiresDataToLocalDB(const std::vector<int>& sacrifices);
 
     // Building.
     void setHeader();

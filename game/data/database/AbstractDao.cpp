@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "game/app/Settings.h"
+#include "game/data/database/LocalWrites.h"
 #include "game/data/database/Query.h"
 #include "game/data/player/UserModel.h"
 
@@ -64,6 +65,21 @@ bool AbstractDao::inOneTransaction(const engine::Callback<bool()>& writes) {
     if (written && connection->exec("RELEASE joined;") == SQLITE_OK) return true;
     undo(*connection, "joined", true);
     return false;
+}
+
+void AbstractDao::writeBehind(std::function<bool()> step, std::function<void(bool stored)> then) {
+    auto committed = [step = std::move(step)] {
+        bool written = false;
+        // Each accessor's own transaction keeps or undoes its table; the step as a whole is committed once.
+        const bool kept = inOneTransaction([&] {
+            written = step();
+            return true;
+        });
+        return kept && written;
+    };
+    if (!joined) return localWrites::queue(std::move(committed), std::move(then));
+    const bool stored = committed();
+    if (then) then(stored);
 }
 
 bool AbstractDao::commit() {

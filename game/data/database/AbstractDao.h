@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Callback.h"
@@ -38,6 +39,11 @@ public:
     /// meanwhile on this thread joins, so that what they write is committed, and synced, once. False when `writes` or
     /// the commit fails. Accessors made before keep their connections and cannot write meanwhile.
     static bool inOneTransaction(const engine::Callback<bool()>& writes);
+    /// Commits what `step` writes in one transaction, as `inOneTransaction` does, but on the thread that writes behind
+    /// the rendering thread (game/data/database/LocalWrites.h), after every step queued before; `then` runs later on
+    /// the rendering thread, told whether the step answered true and was committed. Inside `inOneTransaction` the step
+    /// joins it, and `then` runs, at once. `step` makes its own accessors and must own all that it uses.
+    static void writeBehind(std::function<bool()> step, std::function<void(bool stored)> then);
     bool beginTransaction() { return connection_->exec("BEGIN;") == 0; }
     /// Rolls back when it fails.
     bool commit();

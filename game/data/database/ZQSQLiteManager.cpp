@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "engine/Engine.h"
+#include "game/data/database/LocalWrites.h"
 #include "game/data/database/RawKey.h"
 
 namespace {
@@ -31,6 +32,7 @@ std::string ZQSQLiteManager::getSqliteDirPath() {
 
 bool ZQSQLiteManager::openDatabase(const std::string& fileName) {
     closeDatabase();
+    localWrites::awaitQueued();
     const int code = sqlite3_open((getSqliteDirPath() + fileName).c_str(), &database_);
     if (code == SQLITE_OK) return true;
     noteFailure(code);
@@ -81,6 +83,7 @@ bool ZQSQLiteManager::storeRow(OnConflict conflict, const std::string& table, co
 }
 
 int ZQSQLiteManager::exec(const std::string& sql) {
+    localWrites::awaitQueued();
     const int code = database_ ? sqlite3_exec(database_, sql.c_str(), nullptr, nullptr, nullptr) : SQLITE_CANTOPEN;
     if (code != SQLITE_OK) noteFailure(code);
     return code;
@@ -101,6 +104,7 @@ bool ZQSQLiteManager::existTable(const std::string& name) {
 }
 
 std::optional<std::vector<SqlValues>> ZQSQLiteManager::run(const std::string& sql, const SqlValues& values) {
+    localWrites::awaitQueued();
     sqlite3_stmt* statement = nullptr;
     int code = database_ ? sqlite3_prepare_v2(database_, sql.c_str(), -1, &statement, nullptr) : SQLITE_CANTOPEN;
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
@@ -120,6 +124,7 @@ std::optional<std::vector<SqlValues>> ZQSQLiteManager::run(const std::string& sq
 
 std::optional<bool> ZQSQLiteManager::yieldsRow(const std::string& sql, const SqlValues& values) {
     if (!database_) return std::nullopt;
+    localWrites::awaitQueued();
     auto [entry, isNew] = readBacks_.try_emplace(sql, nullptr);
     int code = SQLITE_OK;
     if (isNew) code = sqlite3_prepare_v2(database_, sql.c_str(), -1, &entry->second, nullptr);

@@ -58,10 +58,10 @@ bool addOwnedMaterial(DaoHolderMaterials& table, int materialId, int count) {
     return table.replaceHolderMaterial(row);
 }
 
-bool storeElapsedSeconds(DaoMaterialsSpots& table, int type) {
+bool storeElapsedSeconds(DaoMaterialsSpots& table, int type, int seconds) {
     DtoMaterialsSpots* row = DtoMaterialsSpots::create();
     row->material_spot_id = type;
-    row->elapsed_time = elapsedSeconds(type);
+    row->elapsed_time = seconds;
     return table.replaceMaterialsSpots(row);
 }
 
@@ -173,11 +173,7 @@ void VillageLayer::sendMaterialData() {
 void VillageLayer::successUpdateMaterialCount(int code) {
     awaitsReply_ = false;
     if (code == ResultCode::Success) {
-        // The server has the materials, so the next user information mends a table that could not be written.
-        if (!storeHarvest()) {
-            ErrorReportWrapper::create()->sendErrorToServer("VillageLayer::successUpdateMaterialCount",
-                                                            ResultCode::Fatal, "The harvest could not be stored.");
-        }
+        storeHarvest();
         stock->harvest.clear();
         stock->chargedBefore.clear();
         if (!sentFromBackground_) {
@@ -196,18 +192,29 @@ void VillageLayer::successUpdateMaterialCount(int code) {
     notifications().post(kUpdateEnd);
 }
 
-bool VillageLayer::storeHarvest() const {
-    DaoHolderMaterials* materials = DaoHolderMaterials::create();
-    DaoMaterialsSpots* spotTable = DaoMaterialsSpots::create();
-    const auto addMaterials = [&] {
-        return std::all_of(stock->harvest.begin(), stock->harvest.end(),
-                           [&](const auto& crop) { return addOwnedMaterial(*materials, crop.first, crop.second); });
+void VillageLayer::storeHarvest() const {
+    // The crops and the spots' times, taken now: the step runs behind the rendering thread.
+    std::vector<std::pair<int, int>> spotTimes;
+    for (const klinToBase* spot : spots) spotTimes.emplace_back(spot->getType(), elapsedSeconds(spot->getType()));
+    const auto step = [harvest = stock->harvest, spotTimes] {
+        DaoHolderMaterials* materials = DaoHolderMaterials::create();
+        DaoMaterialsSpots* spotTable = DaoMaterialsSpots::create();
+        const auto addMaterials = [&] {
+            return std::ranges::all_of(
+                harvest, [&](const auto& crop) { return addOwnedMaterial(*materials, crop.first, crop.second); });
+        };
+        const auto storeSpots = [&] {
+            return std::ranges::all_of(
+                spotTimes, [&](const auto& spot) { return storeElapsedSeconds(*spotTable, spot.first, spot.second); });
+        };
+        return materials && spotTable && materials->transaction(addMaterials) && spotTable->transaction(storeSpots);
     };
-    const auto storeSpots = [&] {
-        return std::all_of(spots.begin(), spots.end(),
-                           [&](const klinToBase* spot) { return storeElapsedSeconds(*spotTable, spot->getType()); });
-    };
-    return materials && spotTable && materials->transaction(addMaterials) && spotTable->transaction(storeSpots);
+    AbstractDao::writeBehind(step, [](bool stored) {
+        if (stored) return;
+        // The server has the materials, so the next user information mends a table that could not be written.
+        ErrorReportWrapper::create()->sendErrorToServer("VillageLayer::successUpdateMaterialCount", ResultCode::Fatal,
+                                                        "The harvest could not be stored.");
+    });
 }
 
 // ---- The lines of the harvest

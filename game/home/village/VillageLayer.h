@@ -48,7 +48,8 @@ protected:
 
 private:
     void sendHarvestIfAny(bool fromBackground);
-    bool storeHarvest() const;
+    /// Stores the harvest and the spots' times, in one step behind the rendering thread.
+    void storeHarvest() const;
 
     bool hasRoomForLabel() const;
     void showWaitingLabel();
