@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "game/app/Settings.h"
 #include "game/collection/detail/MonsterDetailLayer.h"
 #include "game/collection/evolution/GrimoireEvolutionAnimationLayer.h"
 #include "game/collection/evolution/GrimoireEvolutionDetailLayer.h"
 #include "game/collection/evolution/GrimoireEvolutionLayer.h"
 #include "game/collection/grids/ThumbImageLayer.h"
+#include "game/data/database/AbstractDao.h"
 #include "game/data/database/DaoHolderGrimoires.h"
 #include "game/data/network/ErrorDialogLayer.h"
 #include "game/data/network/ResultCode.h"
@@ -124,6 +126,27 @@ TEST_F(Evolution, AGrimoireAtItsHighestLevelEvolvesWithItsMaterial) {
     EXPECT_EQ(UserModel::getInstance()->getMana(), 300);
     EXPECT_EQ(player().mana, 300);
     EXPECT_TRUE(game.shows(tileWith(picture("GT102.png"))));
+}
+
+TEST_F(Evolution, OneThatTheDeviceCannotStoreSaysSoAndKeepsItsTableAndItsQuestion) {
+    Game& game = openWithABlobReady();
+    game.tap(tileWith(picture("GT101.png")).containing(text("Lv.MAX")));
+    game.waitFor(ofType<GrimoireEvolutionDetailLayer>());
+    ZQSQLiteManager connection;
+    ASSERT_TRUE(connection.openDatabase(AbstractDao::kLocalDatabase));
+    ASSERT_TRUE(connection.authDatabase(settings::databasePassPhrase));
+    ASSERT_EQ(connection.exec("CREATE TRIGGER refuse BEFORE DELETE ON tblHolderGrimoires BEGIN "
+                              "SELECT RAISE(FAIL, 'full'); END"),
+              0);
+
+    game.tap(picture("Button/Yes.png").in(ofType<GrimoireEvolutionDetailLayer>()));
+    game.waitFor(text(ErrorDialogLayer::createErrorMessage(ResultCode::Disconnected)));
+    EXPECT_EQ(localGrimoires().at(7), 101);
+    EXPECT_TRUE(localGrimoires().contains(ink));
+    EXPECT_FALSE(game.shows(ofType<GrimoireEvolutionAnimationLayer>()));
+    game.tap(dialogOk);
+    EXPECT_TRUE(game.shows(picture("Button/Yes.png").in(ofType<GrimoireEvolutionDetailLayer>())))
+        << "the question is there again";
 }
 
 TEST_F(Evolution, ALostAnswerToTheChoiceKeepsTheListAndTheNextTapOpensIt) {

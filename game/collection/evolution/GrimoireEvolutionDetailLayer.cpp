@@ -198,15 +198,25 @@ void GrimoireEvolutionDetailLayer::sucssesEvolution(TransferDataModel* reply) {
     evolved->setIsHelper(base_->getIsHelper());
     std::vector<int> consumed;
     for (const Value& seq : reply->getValue("sacrifice").asArray()) consumed.push_back(seq.asInt());
-    if (!owner->applyEvolution(evolved, consumed)) return failEvolution();
+    std::vector<std::string> achievements;
+    for (const Value& achievement : reply->getValue("achieves").asArray())
+        achievements.push_back(achievement.asString());
 
-    owner->resetThumbPagingLayer();
-    userModel->setMana(saturatingSubtract(userModel->getMana(), base_->getEvolutionPrice()));
-    result_ = evolved;
-    goAnimationLayer();
-    for (const Value& achievement : reply->getValue("achieves").asArray()) {
-        GPlusSupport::GPlusWrapper::sharedInstance()->unlockAchievement(achievement.asString());
-    }
+    // The confirmation takes no touch until the evolution is stored, behind the rendering thread.
+    busy_ = true;
+    LayerUtill::setEnableChildLayers(this, false);
+    const Ref<GrimoireModel> result = evolved;
+    owner->applyEvolution(evolved, consumed, bind(this, [this, result, achievements](bool stored) {
+                              busy_ = false;
+                              LayerUtill::setEnableChildLayers(this, true);
+                              if (!stored) return failEvolution();
+                              userModel->setMana(saturatingSubtract(userModel->getMana(), base_->getEvolutionPrice()));
+                              result_ = result;
+                              goAnimationLayer();
+                              for (const std::string& achievement : achievements) {
+                                  GPlusSupport::GPlusWrapper::sharedInstance()->unlockAchievement(achievement);
+                              }
+                          }));
 }
 
 void GrimoireEvolutionDetailLayer::failEvolution(TransferDataModel* reply) {

@@ -218,28 +218,43 @@ void GrimoireEvolutionLayer::longTapThumbnailcallback(int index) {
 
 // ---- After an evolution
 
-bool GrimoireEvolutionLayer::applyEvolution(GrimoireModel* evolved, const std::vector<int>& consumed) {
-    DaoHolderGrimoires* table = DaoHolderGrimoires::create();
-    const bool stored = table && table->transaction([&] {
-        DtoHolderGrimoires* row = DtoHolderGrimoires::create();
-        row->convDto(evolved);
-        if (!table->replaceHolderGrimoire(row)) return false;
-        return std::ranges::all_of(consumed, [table](int seq) { return table->deleteHolderGrimoire(seq); });
+void GrimoireEvolutionLayer::applyEvolution(GrimoireModel* evolved, const std::vector<int>& consumed,
+                                            engine::Callback<void(bool)> then) {
+    // The row as the reply has it, made now: the step runs behind the rendering thread. It reads the row back as the
+    // table then has it, with its master values, for the list.
+    const Ref<DtoHolderGrimoires> row = DtoHolderGrimoires::create();
+    row->convDto(evolved);
+    const auto storedModel = std::make_shared<Ref<GrimoireModel>>();
+    const auto step = [row, consumed, storedModel] {
+        DaoHolderGrimoires* table = DaoHolderGrimoires::create();
+        const bool stored = table && table->transaction([&] {
+            if (!table->replaceHolderGrimoire(row)) return false;
+            return std::ranges::all_of(consumed, [table](int seq) { return table->deleteHolderGrimoire(seq); });
+        });
+        if (!stored) return false;
+        if (const auto rows = table->getHolderGrimoires({}, row->SEQ); !rows.empty()) {
+            *storedModel = rows.front()->convGrimoireModel();
+        }
+        return true;
+    };
+    const Ref<GrimoireModel> replied = evolved;
+    const engine::Callback<void(bool)> showStored = bind(this, [=, this](bool stored) {
+        if (!stored) return then(false);
+        GrimoireModel* shown = replied;
+        if (*storedModel) {
+            shown = *storedModel;
+            shown->setEvolutionFlg(replied->getEvolutionFlg());
+        }
+        for (Ref<GrimoireModel>& grimoire : owned_) {
+            if (grimoire->getSeqNo() == shown->getSeqNo()) grimoire = shown;
+        }
+        std::erase_if(owned_, [&](const GrimoireModel* grimoire) {
+            return std::ranges::count(consumed, grimoire->getSeqNo()) > 0;
+        });
+        resetThumbPagingLayer();
+        then(true);
     });
-    if (!stored) return false;
-
-    // The list takes the row as the table has it now, with its master values.
-    GrimoireModel* shown = evolved;
-    if (const auto rows = table->getHolderGrimoires({}, evolved->getSeqNo()); !rows.empty()) {
-        shown = rows.front()->convGrimoireModel();
-        shown->setEvolutionFlg(evolved->getEvolutionFlg());
-    }
-    for (Ref<GrimoireModel>& grimoire : owned_) {
-        if (grimoire->getSeqNo() == shown->getSeqNo()) grimoire = shown;
-    }
-    std::erase_if(
-        owned_, [&](const GrimoireModel* grimoire) { return std::ranges::count(consumed, grimoire->getSeqNo()) > 0; });
-    return true;
+    AbstractDao::writeBehind(step, [showStored](bool stored) { showStored(stored); });
 }
 
 // ---- Layout

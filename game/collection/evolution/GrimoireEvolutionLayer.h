@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "game/collection/records/GrimoireModel.h"
@@ -26,9 +27,10 @@ public:
 
     /// Judges the grimoire at this place of the list against the owned counts and the rules.
     EvolutionVerdict evolutionJudge(int index);
-    /// Writes an evolution into the local database and the list, in one transaction: the evolved grimoire takes the
-    /// place of the base, which has its SEQ, and the consumed SEQs go. False, with nothing written, on a failure.
-    bool applyEvolution(GrimoireModel* evolved, const std::vector<int>& consumed);
+    /// Writes an evolution into the local database, in one transaction behind the rendering thread, and then into the
+    /// list: the evolved grimoire takes the place of the base, which has its SEQ, and the consumed SEQs go. `then` is
+    /// told at a later frame whether it was stored; on a failure nothing is written.
+    void applyEvolution(GrimoireModel* evolved, const std::vector<int>& consumed, engine::Callback<void(bool)> then);
     virtual void resetThumbPagingLayer();
     void changeGrayOut();
 
