@@ -43,10 +43,14 @@ def bitmap_font(path, size, characters=ASCII, colour=IVORY, outline=INK, grand=F
     """Saves a .fnt and its .png; lines are 1.2 times `size` high, with the baseline `baseline` times `size` below a
     line's top. `grand` gives the metal letters of titles. `drawn_as` maps a character to the Words that its glyph shows
     instead, so that one text reads well in each language's font. Leave a font that the game tints in IVORY. A
-    `contained` font's advances hold the whole of each glyph, its outline and its lean included, so that a text never
-    paints outside its width: for figures that the game scales to a width and sets side by side."""
+    `contained` font's advances hold the whole of each glyph, its outline and its lean included, with clear room at
+    either side, and its glyphs are kerned together until their outlines meet: so a text never paints outside its
+    width, and two texts set side by side read as two. For figures that the game scales to a width in a row."""
     line_height, baseline, margin = round(size * 1.2), round(size * baseline), math.ceil(size * 0.12) + 2
     glyphs, metrics = {}, {}
+    # A contained font's room at each side of a glyph, and how far its outlines overlap where two glyphs meet.
+    room = overlap = math.ceil(size * 0.06)
+    inked = set()
     for character in sorted(set(characters) - {"\n"}):
         shown = (drawn_as or {}).get(character)
         if shown is None:
@@ -59,7 +63,8 @@ def bitmap_font(path, size, characters=ASCII, colour=IVORY, outline=INK, grand=F
         glyphs[character] = paint_title(glyph, shape, size, colour) if grand else paint_label(glyph, shape, size, colour, outline)
         ink = glyph.image().getbbox() if contained else None
         if ink:
-            left, advance = -ink[0], ink[2] - ink[0]
+            inked.add(character)
+            left, advance = room - ink[0], ink[2] - ink[0] + 2 * room
         metrics[character] = f"xoffset={left} yoffset={baseline + top} xadvance={round(advance + size * 0.04 + spacing)}"
 
     packed, places = _pack(glyphs)
@@ -67,4 +72,6 @@ def bitmap_font(path, size, characters=ASCII, colour=IVORY, outline=INK, grand=F
     lines = [f"common lineHeight={line_height}", f'page file="{file_name(with_suffix(path, ".png"))}"']
     lines += [f"char id={ord(character)} x={places[character][0]} y={places[character][1]} width={glyph.width} "
               f"height={glyph.height} {metrics[character]}" for character, glyph in glyphs.items()]
+    kerning = -(2 * room + round(size * 0.04 + spacing) + overlap)
+    lines += [f"kerning first={ord(first)} second={ord(second)} amount={kerning}" for first in sorted(inked) for second in sorted(inked)]
     write(path, "\n".join(lines) + "\n")

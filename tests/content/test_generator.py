@@ -189,6 +189,18 @@ class GeneratorTest(unittest.TestCase):
             self.assertLessEqual(before, 0)
             self.assertLessEqual(past, 0)
 
+        # Figures set side by side read as two numbers: within a text the outlines meet, while two texts set end to
+        # end keep a clear gap between them.
+        kernings = {(int(fields["first"]), int(fields["second"])): int(fields["amount"])
+                    for fields in (dict(field.split("=") for field in line.split()[1:])
+                                   for line in self.read("package/contained.fnt").splitlines() if line.startswith("kerning "))}
+        reaches = dict(zip("0189", overhangs("contained")))
+        for first in "0189":
+            for second in "0189":
+                kerning = kernings.get((ord(first), ord(second)), 0)
+                self.assertGreaterEqual(reaches[first][1] + reaches[second][0] - kerning, 0, first + second)
+                self.assertGreaterEqual(-(reaches[first][1] + reaches[second][0]), 6, first + second)
+
     def test_a_font_can_draw_a_character_as_other_words(self):
         self.job("fonts", "bitmap_font('plain.fnt', 30, '0回')\n"
                           "bitmap_font('counted.fnt', 30, '0回', drawn_as={'回': Words.of('×', 'en')})",
