@@ -59,11 +59,16 @@ def well(width, height, radius=10, opacity=0.55):
     return picture.fill(body, rgba(NIGHT.ink, opacity)).edge(body, 0, 3, "#00000060").edge(body, 0, -1.5, "#ffffff38")
 
 
-def band(width, height, colour=NIGHT, trim=GOLD):
-    """A strip that fades out to the left and right, to stand behind a line of text."""
-    picture = Picture(width, height, linear(rgba(tone(colour).mid, 0.92), rgba(tone(colour).dark, 0.92)))
+def band(width, height, colour=NIGHT, trim=GOLD, opaque=False):
+    """A strip that fades out to the left and right, to stand behind a line of text. An `opaque` strip hides what it
+    covers: it ends in edges that lean like its words instead of fading."""
+    alpha = 1 if opaque else 0.92
+    picture = Picture(width, height, linear(rgba(tone(colour).mid, alpha), rgba(tone(colour).dark, alpha)))
     if trim:
         picture.fill(rect(0, 1, width, 2) + rect(0, height - 3, width, 2), trim)
+    if opaque:
+        lean = height * 0.35
+        return picture.masked(polygon((lean, 0), (width, 0), (width - lean, height), (0, height)))
     return picture.masked(picture.area(), linear(CLEAR, (0.2, INK), (0.8, INK), CLEAR, angle=90))
 
 

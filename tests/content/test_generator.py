@@ -201,6 +201,20 @@ class GeneratorTest(unittest.TestCase):
                 self.assertGreaterEqual(reaches[first][1] + reaches[second][0] - kerning, 0, first + second)
                 self.assertGreaterEqual(-(reaches[first][1] + reaches[second][0]), 6, first + second)
 
+    def test_an_opaque_band_hides_all_that_it_covers(self):
+        self.job("bands", "band(300, 50).save('faded.png')\nband(300, 50, opaque=True).save('opaque.png')", "from kit.art import *")
+        self.generate()
+
+        def see_through(name):
+            """The pixels of each row that are neither clear nor opaque."""
+            with Image.open(self.out / "package" / name) as image:
+                alpha = numpy.asarray(image.getchannel("A"))
+            return ((alpha > 0) & (alpha < 255)).sum(axis=1)
+
+        self.assertGreater(see_through("faded.png").min(), 100)
+        # Only the antialiased pixels along its two leaning ends.
+        self.assertLessEqual(see_through("opaque.png").max(), 4)
+
     def test_a_font_can_draw_a_character_as_other_words(self):
         self.job("fonts", "bitmap_font('plain.fnt', 30, '0回')\n"
                           "bitmap_font('counted.fnt', 30, '0回', drawn_as={'回': Words.of('×', 'en')})",

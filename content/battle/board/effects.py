@@ -58,7 +58,8 @@ def build_breaks():
 
 
 def headline_picture(text, colour, emblem_name):
-    picture = band(440, 54, colour)
+    # It stands over the enemies' heads, whose labels must not show through it in part.
+    picture = band(440, 54, colour, opaque=True)
     return picture.put(icon(emblem_name, 46), 70).put(title(text, 38, IVORY, box=(290, 54), slant=0.2), 245)
 
 
