@@ -10,6 +10,7 @@
 #include "game/data/files/OVFileUtils.h"
 #include "game/data/network/NetworkManager.h"
 #include "tests/data/Zip.h"
+#include "tests/support/Disk.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Pictures.h"
 
@@ -18,8 +19,10 @@ namespace {
 using namespace engine;
 using namespace support;
 using server::Fault;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr int kRevision = 121;
@@ -174,6 +177,26 @@ TEST_F(Foreground, FetchesEachListedFileOnceAndSkipsTheRest) {
     EXPECT_TRUE(game.shows(text("100.0%")));
     EXPECT_TRUE(DownloadModel::getInstance()->isTutorialDownloaded());
     EXPECT_FALSE(DownloadModel::getInstance()->isBulkDownloaded());
+}
+
+TEST_F(Foreground, PutsTheFilesOnTheDiskBesideTheFrames) {
+    disk::noteWritersBelow(files() / "DAT090");
+    disk::noteSyncs(files() / "DAT090");
+    showScreen(R"([[{"server": "Event", "file": ["e", "f"]}]])");
+    expectSuccess();
+    for (const char* name : {"DAT090/e.png", "DAT090/f.png"}) EXPECT_TRUE(stored(name)) << name;
+    // Synced as before, but not on the thread that runs the frames.
+    const std::vector<disk::Sync> syncs = disk::notedSyncs();
+    for (const char* name : {"e.png", "f.png"}) {
+        // A file is synced under the name it is written to before it takes its place.
+        EXPECT_TRUE(std::ranges::any_of(syncs, [&](const disk::Sync& sync) {
+            return OVFileUtils::getFileName(sync.path).starts_with(name);
+        })) << name;
+    }
+    EXPECT_TRUE(
+        std::ranges::none_of(syncs, [](const disk::Sync& sync) { return sync.thread == std::this_thread::get_id(); }));
+    EXPECT_THAT(disk::writers(), Not(IsEmpty()));
+    EXPECT_THAT(disk::writers(), Not(Contains(std::this_thread::get_id())));
 }
 
 TEST_F(Foreground, ABulkDownloadWaitsUntilThePrologueIsSkipped) {

@@ -134,6 +134,19 @@ std::string asFolder(const std::filesystem::path& path) {
     return text.ends_with('/') ? text : text + '/';
 }
 
+/// A folder as named and as canonical, each ending in '/'.
+std::vector<std::string> bothNamesOf(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    return {asFolder(std::filesystem::absolute(folder, ignored)),
+            asFolder(std::filesystem::weakly_canonical(folder, ignored))};
+}
+
+/// Whether `path` is one of `folders`, as `bothNamesOf` gives them, or lies below one.
+bool isWithin(const std::string& path, const std::vector<std::string>& folders) {
+    const std::string named = path + "/";
+    return std::ranges::any_of(folders, [&](const std::string& below) { return named.starts_with(below); });
+}
+
 /// Whether a confined process may change `path`: it is below one of the folders, or no file of the disk. Under
 /// `mutex`.
 bool isWithinConfinement(const std::string& path) {
@@ -145,6 +158,22 @@ bool isWithinConfinement(const std::string& path) {
     return std::ranges::any_of(confinement, [&](const std::string& allowed) {
         return asFolder(normal).starts_with(allowed) && asFolder(resolved).starts_with(allowed);
     });
+}
+
+/// Whether the threads that change files below a folder are noted, the folder as named and as canonical, ending in
+/// '/', and the threads, under `mutex`.
+std::atomic<bool> watched{false};
+std::vector<std::string> watchedFolder;
+std::vector<std::thread::id> writerThreads;
+
+/// Notes the calling thread when `path` is below the watched folder.
+void noteWriter(const std::string& path) {
+    if (!watched.load() || path.empty()) return;
+    const std::lock_guard lock(mutex);
+    if (!isWithin(path, watchedFolder)) return;
+    if (std::ranges::find(writerThreads, std::this_thread::get_id()) == writerThreads.end()) {
+        writerThreads.push_back(std::this_thread::get_id());
+    }
 }
 
 /// EACCES for a call of a confined process that changes `path` outside, which it notes.
@@ -176,6 +205,7 @@ int diskRefusal(const std::string& path) {
 
 /// Whether a call that changes `path` must fail, and with what.
 int refusal(const std::string& path) {
+    noteWriter(path);
     if (const int error = confinementRefusal(path)) return error;
     return diskRefusal(path);
 }
@@ -206,6 +236,7 @@ bool changes(const char* mode) {
 /// How many of `count` bytes at `offset` may be written to `file`, or the error that refuses them all. Bytes that
 /// only overwrite what the file holds need no room. An offset of -1 is the file's own position.
 ssize_t room(int file, off_t offset, size_t count, int& error) {
+    if (watched.load()) noteWriter(pathOf(file));
     if ((error = confinementRefusal(file))) return 0;
     const Fault now = fault.load();
     if (now == Fault::None) return static_cast<ssize_t>(count);
@@ -244,9 +275,7 @@ void noteSync(int file) {
     if (!notingSyncs.load()) return;
     std::string path = pathOf(file);
     const std::lock_guard lock(mutex);
-    const std::string asFolder = path + "/";
-    if (std::ranges::none_of(syncFolders, [&](const std::string& below) { return asFolder.starts_with(below); }))
-        return;
+    if (!isWithin(path, syncFolders)) return;
     synced.push_back({std::move(path), std::this_thread::get_id()});
 }
 
@@ -321,10 +350,8 @@ std::vector<std::string> changesOutside() {
 }
 
 void noteSyncs(const std::filesystem::path& below) {
-    std::error_code ignored;
     const std::lock_guard lock(mutex);
-    syncFolders = {asFolder(std::filesystem::absolute(below, ignored)),
-                   asFolder(std::filesystem::weakly_canonical(below, ignored))};
+    syncFolders = bothNamesOf(below);
     synced.clear();
     notingSyncs.store(true);
 }
@@ -333,6 +360,18 @@ std::vector<Sync> notedSyncs() {
     notingSyncs.store(false);
     const std::lock_guard lock(mutex);
     return std::exchange(synced, {});
+}
+
+void noteWritersBelow(const std::filesystem::path& below) {
+    const std::lock_guard lock(mutex);
+    watchedFolder = bothNamesOf(below);
+    writerThreads.clear();
+    watched.store(true);
+}
+
+std::vector<std::thread::id> writers() {
+    const std::lock_guard lock(mutex);
+    return writerThreads;
 }
 
 }  // namespace support::disk

@@ -46,4 +46,10 @@ void noteSyncs(const std::filesystem::path& folder);
 /// Stops noting, and answers the syncs noted since `noteSyncs`, in order.
 std::vector<Sync> notedSyncs();
 
+/// From now on, notes each thread that changes something below `folder` (or the folder itself) through the calls
+/// above, whether the disk allows them or not.
+void noteWritersBelow(const std::filesystem::path& folder);
+/// The threads noted since, each once, in the order in which they first wrote.
+std::vector<std::thread::id> writers();
+
 }  // namespace support::disk

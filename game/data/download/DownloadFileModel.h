@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "game/data/files/AssetFile.h"
 
@@ -17,6 +18,8 @@ public:
     bool takeRetry();
 
     void setFileData(std::string bytes) { data_ = std::move(bytes); }
+    /// Hands the bytes over, to be stored elsewhere.
+    std::string takeFileData() { return std::exchange(data_, {}); }
     const std::string& getData() const { return data_; }
     int64_t getDataSize() const { return static_cast<int64_t>(data_.size()); }
 

@@ -127,25 +127,27 @@ void Downloader::completeDownload(const HttpResponse& response) {
 
 void Downloader::store(DownloadFileModel& file) {
     if (!file.freeSpaceCheck()) return fail(Failure::NoFreeSpace);
-    if (!file.writeData()) {
-        const int reason = errno;
-        ErrorReportWrapper::create()->sendErrorToServer("Downloader::writeData", reason,
-                                                        "ダウンロードファイルの書き込みに失敗しました[%s] 理由[%s]",
-                                                        file.localPath, std::strerror(reason));
-        return retryOrFail(Failure::UnusableFile);
-    }
-    // Decoding a picture, reading a list and adding up the sizes of an archive of many entries take a while; the
-    // screen goes on meanwhile.
-    checking_ =
-        inBackground([stored = DownloadFileModel(static_cast<const AssetFile&>(file)), size = file.getDataSize()] {
-            return Checked{DownloadFileModel::neededSpace(stored.localPath, size), stored.fileCheck()};
-        });
+    // Putting the file on the disk, decoding a picture, reading a list and adding up the sizes of an archive of many
+    // entries take a while; the screen goes on meanwhile.
+    DownloadFileModel stored(static_cast<const AssetFile&>(file));
+    stored.setFileData(file.takeFileData());
+    checking_ = inBackground([stored = std::move(stored)] {
+        if (!stored.writeData()) return Checked{.written = false, .writeError = errno};
+        return Checked{.need = DownloadFileModel::neededSpace(stored.localPath, stored.getDataSize()),
+                       .usable = stored.fileCheck()};
+    });
     scheduler().schedule(bind(this, &Downloader::installSlice));
 }
 
 void Downloader::install(Checked checked) {
     stopInstalling();
     DownloadFileModel& file = queue_.front();
+    if (!checked.written) {
+        ErrorReportWrapper::create()->sendErrorToServer("Downloader::writeData", checked.writeError,
+                                                        "ダウンロードファイルの書き込みに失敗しました[%s] 理由[%s]",
+                                                        file.localPath, std::strerror(checked.writeError));
+        return retryOrFail(Failure::UnusableFile);
+    }
     // Now that an archive is on the device, this asks for the room to unpack it.
     if (checked.need >= DeviceInfoUtility::getDeviceFreeSpace()) return fail(Failure::NoFreeSpace);
     if (!checked.usable) return discard(file);

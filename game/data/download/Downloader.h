@@ -54,15 +54,17 @@ private:
 
     void completeDownload(const engine::HttpResponse& response);
     void store(DownloadFileModel& file);
-    /// What is known of a stored file once it has been checked.
+    /// What is known of a file once it is stored and checked.
     struct Checked {
-        int64_t need = 0;  ///< the room that it asks for, in bytes
+        bool written = true;
+        int writeError = 0;  ///< why it was not written; then nothing else is known
+        int64_t need = 0;    ///< the room that it asks for, in bytes
         bool usable = false;
     };
-    /// Finishes the checked file, or unpacks an archive.
+    /// Reports a file that could not be written, or finishes the checked file, or unpacks an archive.
     void install(Checked checked);
-    /// Each frame while a file is installed: waits for its check, unpacks a slice of an archive, so that the screen
-    /// goes on and its gauge moves, and then waits for its files to be on the disk.
+    /// Each frame while a file is installed: waits for it to be written and checked, unpacks a slice of an archive, so
+    /// that the screen goes on and its gauge moves, and then waits for its files to be on the disk.
     void installSlice(float seconds);
     void installed(bool usable);
     void stopInstalling();
