@@ -15,7 +15,7 @@ std::string readFile(const std::filesystem::path& path) {
     return std::move(content).str();
 }
 
-bool writeFile(const std::filesystem::path& path, std::string_view content) {
+bool writeFile(const std::filesystem::path& path, std::string_view content, Durability durability) {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
 
@@ -29,7 +29,7 @@ bool writeFile(const std::filesystem::path& path, std::string_view content) {
         if (written) rest.remove_prefix(static_cast<size_t>(count));
     }
     // On the disk before it takes the old file's place, so that a lost power leaves one or the other.
-    written = written && fsync(file) == 0;
+    if (durability == Durability::Synced) written = written && fsync(file) == 0;
     if (close(file) == 0 && written && rename(temporary.c_str(), path.c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;

@@ -33,8 +33,11 @@ Network::Network(JavaSide java) {
         });
     });
     java.vm.define(kActivityClass, "downloadImageSync", [this](const std::string& url, const std::string& path) {
+        // The rendering thread waits for this one. A picture is a copy of the CDN's, which the game asks for again
+        // when it is missing: a phone's download does not sync it, and the player would wait for the sync. One that a
+        // lost power left empty is fetched again.
         std::error_code unreadable;
-        if (!std::filesystem::exists(path, unreadable)) download(url, path);
+        if (std::filesystem::file_size(path, unreadable) == 0 || unreadable) download(url, path, Durability::Cached);
     });
     java.vm.define(kActivityClass, "downloadImage", [this, java](const std::string& url, const std::string& path) {
         java.thread.post(
@@ -42,9 +45,9 @@ Network::Network(JavaSide java) {
     });
 }
 
-bool Network::download(const std::string& url, const std::filesystem::path& path) const {
+bool Network::download(const std::string& url, const std::filesystem::path& path, Durability durability) const {
     const Reply reply = transfer(url, nullptr);
-    return reply.ok && writeFile(path, reply.text);
+    return reply.ok && writeFile(path, reply.text, durability);
 }
 
 Network::Reply Network::transfer(const std::string& url, const std::string* json) const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "host/Files.h"
 #include "host/services/JavaSide.h"
 
 namespace host {
@@ -24,7 +25,8 @@ public:
 
     Reply post(const std::string& url, const std::string& json) const { return transfer(url, &json); }
     /// Leaves `path` as it was on failure.
-    bool download(const std::string& url, const std::filesystem::path& path) const;
+    bool download(const std::string& url, const std::filesystem::path& path,
+                  Durability durability = Durability::Synced) const;
 
 private:
     Reply transfer(const std::string& url, const std::string* json) const;

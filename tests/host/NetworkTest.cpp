@@ -2,6 +2,7 @@
 #include "game/app/bridge/NWWrapper.h"
 #include "host/Files.h"
 #include "host/jvm/JavaText.h"
+#include "tests/support/Disk.h"
 #include "tests/support/GameTest.h"
 
 using OSNwWrapper::NWWrapper;
@@ -9,15 +10,23 @@ using server::Fault;
 
 using Network = support::StageTest;
 
-TEST_F(Network, ADownloadMakesItsFoldersAndSkipsAFileThatIsThere) {
+TEST_F(Network, ADownloadMakesItsFoldersAndSkipsAFileThatIsThereUnlessItIsEmpty) {
     const std::filesystem::path file = files() / "new/folder/picture.png";
     server().inject("cdn/", {Fault::Kind::Body, "pixels"});
 
+    // The rendering thread waits for the download, but not for a sync of a picture that can be fetched again.
+    support::disk::noteSyncs(files());
     NWWrapper::downloadImage(settings::cdnBase() + "picture.png", file);
     NWWrapper::downloadImage(settings::cdnBase() + "picture.png", file);
-
     EXPECT_EQ(host::readFile(file), "pixels");
     EXPECT_EQ(server().requests("cdn/").size(), 1u);
+    EXPECT_TRUE(support::disk::notedSyncs().empty());
+
+    // As a lost power may leave a picture that was not synced.
+    std::filesystem::resize_file(file, 0);
+    NWWrapper::downloadImage(settings::cdnBase() + "picture.png", file);
+    EXPECT_EQ(host::readFile(file), "pixels");
+    EXPECT_EQ(server().requests("cdn/").size(), 2u);
 }
 
 TEST_F(Network, AFailedDownloadLeavesNothingBehind) {
