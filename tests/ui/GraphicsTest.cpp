@@ -7,12 +7,16 @@
 #include "game/ui/graphics/TextAsset.h"
 #include "game/ui/graphics/WFObjDraw.h"
 #include "tests/engine/DrawingTest.h"
+#include "tests/support/Disk.h"
 
 using namespace engine;
 using namespace engine::color;
+namespace disk = support::disk;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -92,6 +96,28 @@ TEST_F(Meshes, MissingFilesFailAndNamesCannotLeaveTheirFolder) {
         EXPECT_EQ(load("usemtl painted\n" + kLowerFace, name).GetMaterialCount(), 0u);
         EXPECT_FALSE(AssetToCasheFromTextFile(name));
     }
+}
+
+TEST_F(Meshes, MeshesAndTheirLibrariesAreCopiedAndReadAheadOnAThreadOfTheirOwn) {
+    disk::noteWritersBelow(folder + "writable");
+    prefetchMeshTexts({"square.obj", "missing.obj"});
+    const WaveFrontObj* square = manager.CreateWaveFrontObj("square.obj");
+    EXPECT_EQ(square->GetMaterialCount(), 2u);
+    EXPECT_EQ(square->GetPrimitive(0)->getVertices().size(), 6u);
+    for (const char* copy : {"square.obj", "two.mtl"}) EXPECT_TRUE(fileUtils().exists(folder + "writable/" + copy));
+    EXPECT_FALSE(fileUtils().exists(folder + "writable/missing.obj"));
+    EXPECT_THAT(disk::writers(), Not(IsEmpty()));
+    EXPECT_THAT(disk::writers(), Not(Contains(std::this_thread::get_id())));
+
+    // Search paths changed since may find another file of the name, which the reader then copies itself.
+    addFile("mesh.obj", "from the package");
+    prefetchMeshTexts({"mesh.obj"});
+    ASSERT_TRUE(BackgroundWork::waitUntilIdle(30));
+    EXPECT_EQ(fileUtils().read(folder + "writable/mesh.obj"), "from the package");
+    addFile("elsewhere/mesh.obj", "from elsewhere");
+    fileUtils().setSearchPaths({"elsewhere/", ""});
+    EXPECT_EQ(readCachedTextAsset("mesh.obj"), "from elsewhere");
+    EXPECT_EQ(fileUtils().read(folder + "writable/mesh.obj"), "from elsewhere");
 }
 
 TEST_F(Meshes, TheManagerLoadsEachNameOnceUntilItIsFinalized) {

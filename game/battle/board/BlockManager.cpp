@@ -36,12 +36,7 @@ constexpr std::array kCommonPictures{"blocks/niji01.png",  "icon_point.png", "al
                                      "block_message2.png", "one_pixel.png"};
 
 void preloadMeshes(int shape) {
-    const auto load = [](const std::string& file) { GraphicManager::GetInstance()->CreateWaveFrontObj(file); };
-    load(format("block%d.obj", shape));
-    load(format("block%d_effect1.obj", shape));
-    for (int piece = 1; piece <= BLOCK_BREAK_COUNT[shape]; ++piece) load(format("block%d_break%d.obj", shape, piece));
-    const int inputs = isCrossShape(shape) ? 3 : 1;
-    for (int input = 1; input <= inputs; ++input) load(format("block%d_input%d.obj", shape, input));
+    for (const std::string& file : blockMeshFiles(shape)) GraphicManager::GetInstance()->CreateWaveFrontObj(file);
 }
 
 void turnWithScreen(BlockBase& block) {

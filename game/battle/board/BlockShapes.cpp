@@ -23,6 +23,15 @@ void loadBlockShape(int shape) {
     if (shapeCache().addShapesWithFile(format("block%d.plist", shape))) bodiesOf(blockShapeFile(shape));
 }
 
+std::vector<std::string> blockMeshFiles(int shape) {
+    std::vector<std::string> files{format("block%d.obj", shape), format("block%d_effect1.obj", shape)};
+    for (int piece = 1; piece <= BLOCK_BREAK_COUNT.at(shape); ++piece)
+        files.push_back(format("block%d_break%d.obj", shape, piece));
+    const int inputs = isCrossShape(shape) ? 3 : 1;
+    for (int input = 1; input <= inputs; ++input) files.push_back(format("block%d_input%d.obj", shape, input));
+    return files;
+}
+
 std::string blockShapeFile(int shape) {
     return format("blocks/block%d/block%d.plist", shape, shape);
 }

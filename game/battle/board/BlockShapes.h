@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -47,6 +48,8 @@ inline constexpr std::array<int, kLastBoardShape + 1> BLOCK_BREAK_COUNT{0, 3, 5,
 
 /// Adds the shape's folder to the search paths, and its outlines, scaled, to the shape cache.
 void loadBlockShape(int shape);
+/// The meshes of a shape: whole, its effect, each piece that it breaks into and where a cut enters it.
+std::vector<std::string> blockMeshFiles(int shape);
 
 /// "blocks/block3/block3.plist"
 std::string blockShapeFile(int shape);

@@ -1,6 +1,8 @@
 #include "game/ui/graphics/TextAsset.h"
 
 #include <charconv>
+#include <future>
+#include <map>
 
 #include "engine/Engine.h"
 #include "engine/files/FileWriter.h"
@@ -24,6 +26,34 @@ std::optional<std::string> copyToCache(const std::string& name) {
     return text;
 }
 
+/// The material library that a mesh names, as its reader takes it: the word after its last "mtllib".
+std::string libraryOf(std::string_view mesh) {
+    std::string library;
+    WordReader words(mesh);
+    for (std::string_view word = words.word(); !word.empty(); word = words.word()) {
+        if (word == "mtllib") library = words.word();
+    }
+    return library;
+}
+
+/// Texts copied ahead, by name, and the search paths that found them. Used on the rendering thread only.
+struct Prefetched {
+    std::vector<std::string> searchPaths;
+    std::map<std::string, std::string> texts;
+};
+std::future<Prefetched> pending;
+Prefetched prefetched;
+
+/// The text copied ahead for `name`, taken out of the store, when the search paths would find the same file now.
+std::optional<std::string> takePrefetched(const std::string& name) {
+    if (pending.valid()) prefetched = pending.get();
+    const auto found = prefetched.texts.find(name);
+    if (found == prefetched.texts.end() || fileUtils().getSearchPaths() != prefetched.searchPaths) return std::nullopt;
+    std::string text = std::move(found->second);
+    prefetched.texts.erase(found);
+    return text;
+}
+
 }  // namespace
 
 bool AssetToCasheFromTextFile(const std::string& name) {
@@ -31,8 +61,25 @@ bool AssetToCasheFromTextFile(const std::string& name) {
 }
 
 std::optional<std::string> readCachedTextAsset(const std::string& name) {
+    if (std::optional<std::string> text = takePrefetched(name)) return text;
     // The copy holds these very bytes, so a battle that opens a hundred meshes need not read each a third time.
     return copyToCache(name);
+}
+
+void prefetchMeshTexts(std::vector<std::string> meshes) {
+    if (pending.valid()) pending.wait();
+    pending = inBackground([meshes = std::move(meshes), searchPaths = fileUtils().getSearchPaths()] {
+        Prefetched made{searchPaths, {}};
+        const auto fetch = [&](const std::string& name) {
+            if (name.empty() || made.texts.contains(name)) return;
+            if (std::optional<std::string> text = copyToCache(name)) made.texts.emplace(name, std::move(*text));
+        };
+        for (const std::string& mesh : meshes) {
+            fetch(mesh);
+            if (const auto text = made.texts.find(mesh); text != made.texts.end()) fetch(libraryOf(text->second));
+        }
+        return made;
+    });
 }
 
 std::string_view WordReader::word() {

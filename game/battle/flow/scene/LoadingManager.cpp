@@ -12,6 +12,7 @@
 #include "game/data/files/OVFileUtils.h"
 #include "game/data/network/LoadingLayer.h"
 #include "game/ui/audio/AudioManager.h"
+#include "game/ui/graphics/TextAsset.h"
 
 using namespace engine;
 
@@ -85,6 +86,11 @@ LoadingManager::LoadingManager(Node* node, BattleModel* model, Callback<> loaded
 
 void LoadingManager::startLoading() {
     firstLoadImage();
+    // The board reads its meshes when the battle opens; the loading gives the time to copy and read them beforehand.
+    std::vector<std::string> meshes;
+    for (int shape = kShapeBar; shape <= kLastBoardShape; ++shape)
+        std::ranges::move(blockMeshFiles(shape), std::back_inserter(meshes));
+    prefetchMeshTexts(std::move(meshes));
     startLoadImage();
 }
 
