@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/collection/party/PartyViews.h"
 #include "game/collection/records/SwordModel.h"
 #include "game/collection/swords/SwordCellLayer.h"
 #include "game/collection/swords/SwordUtil.h"
@@ -89,6 +90,46 @@ TEST_F(SwordLabels, ListTheLargestBonusesUntilOneIsZero) {
                  sword->hpAdjust) = std::tuple_cat(test.adjusts);
         EXPECT_THAT(describe(SwordUtil::createSwordStatusLabels(sword, test.maxCount)),
                     ElementsAreArray(test.expected));
+    }
+}
+
+TEST_F(SwordLabels, OnThePartyPageEachBonusEndsBeforeTheNextIcon) {
+    // The bonuses stand 130 points apart; a figure begins 24 points into its 30-point icon, so it has 106 points
+    // before the next icon: " +1.0%" only just fits at the figures' scale, and " +12.0%" does not.
+    for (const std::array<float, 3> adjusts : {std::array<float, 3>{1, 1, 1}, std::array<float, 3>{12, 11, 10}}) {
+        SwordModel* sword = SwordModel::createWidthData({{"arm_id", 1}, {"level", 1}});
+        std::tie(sword->redAdjust, sword->blueAdjust, sword->greenAdjust) = std::tuple_cat(adjusts);
+        Node* row = Node::create();
+        row->setContentSize({640, 140});
+        partyview::showSword(row, sword);
+        show(row);
+        std::vector<Node*> bonuses;
+        for (Node* part : row->getChildren()) {
+            if (part->getContentSize() == Size(180, 38)) bonuses.push_back(part);
+        }
+        ASSERT_EQ(bonuses.size(), 3u);
+        for (Node* part : row->getChildren()) part->setVisible(false);
+        for (std::size_t index = 0; index + 1 < bonuses.size(); ++index) {
+            Node *icon = nullptr, *figure = nullptr;
+            for (Node* part : bonuses[index]->getChildren()) (pictureOf(part).empty() ? figure : icon) = part;
+            ASSERT_TRUE(icon && figure);
+            // Painted alone, the figure's ink ends a few points short of the next label's icon.
+            bonuses[index]->setVisible(true);
+            icon->setVisible(false);
+            const Ref<RenderTexture> picture(RenderTexture::create({640, 140}));
+            picture->capture(*row);
+            const Image painted = picture->newImage();
+            int rightmost = -1;
+            for (int y = 0; y < 140; ++y) {
+                for (int x = 0; x < 640; ++x) {
+                    if (painted.at(x, y).a > 0) rightmost = std::max(rightmost, x);
+                }
+            }
+            bonuses[index]->setVisible(false);
+            const float nextIcon = bonuses[index + 1]->getPosition().x - 90;
+            EXPECT_GT(rightmost, nextIcon - 40) << textOf(figure);
+            EXPECT_LT(static_cast<float>(rightmost), nextIcon - 5) << textOf(figure);
+        }
     }
 }
 

@@ -21,6 +21,8 @@ constexpr float kLevelGap = 10;
 constexpr int kMaxSwordStatuses = 3;
 constexpr Point kFirstStatusAt{250, 45};
 constexpr float kStatusStep = 130;
+/// What a bonus's figure keeps clear before the next bonus's icon.
+constexpr float kStatusGap = 6;
 
 Node* addLabel(Node* parent, const std::string& text, float size, Size box, TextAlign align, Color3 color, Point anchor,
                Point position) {
@@ -28,6 +30,17 @@ Node* addLabel(Node* parent, const std::string& text, float size, Size box, Text
     label->setColor(color);
     label->setAnchorPoint(anchor);
     return parent->add(label, position);
+}
+
+/// The bonuses stand closer than their labels are wide: a figure that would run into the next bonus's icon, which
+/// starts where its own label does one step further on, is set smaller to end short of it.
+void fitStatus(Node* status) {
+    for (Node* part : status->getChildren()) {
+        if (part->getKind() != NodeKind::Label) continue;
+        const float room = kStatusStep - kStatusGap - part->getPosition().x;
+        const float width = part->getContentSize().width * part->getScale();
+        if (width > room && width > 0) part->setScale(part->getScale() * room / width);
+    }
 }
 
 }  // namespace
@@ -72,6 +85,7 @@ ThumbImageLayer* showSword(Node* row, const SwordModel* sword) {
              anchor::Left, {kSwordNameAt.x + name->getContentSize().width + kLevelGap, kSwordNameAt.y});
     const RefVector<Node> statuses = SwordUtil::createSwordStatusLabels(sword, kMaxSwordStatuses);
     for (std::size_t index = 0; index < statuses.size(); ++index) {
+        fitStatus(statuses[index].get());
         row->add(statuses[index].get(), kFirstStatusAt + Point(kStatusStep * static_cast<float>(index), 0));
     }
     return tile;
