@@ -180,12 +180,32 @@ bool DrawList::awaitsPixels() const {
     return awaits;
 }
 
-void DrawList::prepareTextures() const {
+bool UploadAllowance::admits(Texture& texture) {
+    if ((isLimited() && texture.awaitsPixels()) || !texture.prepareParts(*this)) return false;
+    const double pixels = texture.pendingPixels();
+    if (pixels == 0) return true;
+    if (spent_ > 0 && spent_ + pixels > limit_) return false;
+    spent_ += pixels;
+    return true;
+}
+
+bool DrawList::prepareTextures(UploadAllowance& allowance) const {
+    bool all = true;
+    std::vector<Texture*> admitted;
     for (const DrawCommand& command : commands) {
         for (const Ref<Texture>& texture : command.textures) {
-            if (texture) texture->prepare();
+            if (!texture || !texture->needsPreparing()) continue;
+            if (!allowance.admits(*texture)) {
+                all = false;
+                continue;
+            }
+            // All drawings are begun before any is waited for, so that the rasteriser is waited for once.
+            texture->prepareAhead();
+            admitted.push_back(texture.get());
         }
     }
+    for (Texture* texture : admitted) texture->prepare();
+    return all;
 }
 
 int DrawList::run() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,23 @@ struct DrawCommand {
     bool culling = false;
 };
 
+/// How many new pixels a frame hands to GL, counted in pixels rather than time so that every run of a journey does the
+/// same. The first texture of a frame is always let through, however large.
+class UploadAllowance {
+public:
+    explicit UploadAllowance(double pixels) : limit_(pixels) {}
+    static UploadAllowance unlimited() { return UploadAllowance(std::numeric_limits<double>::infinity()); }
+
+    bool isLimited() const { return limit_ != std::numeric_limits<double>::infinity(); }
+    /// Whether the texture may be brought up to date in this frame: a limited allowance first wants its pixels
+    /// decoded and what it is made of brought up to date. If so, its pixels are counted.
+    bool admits(Texture& texture);
+
+private:
+    double limit_;
+    double spent_ = 0;
+};
+
 /// The recorded drawing of one target, which can be run any number of times. Internal to the renderer.
 struct DrawList {
     Color4F background;
@@ -62,8 +80,14 @@ struct DrawList {
     /// Starts producing the pixels of the textures that are not up to date, and answers whether some are still
     /// being produced on a loading thread.
     bool awaitsPixels() const;
-    /// Brings the textures up to date. That may run other lists, so it comes before the target is bound.
-    void prepareTextures() const;
+    /// Brings the textures up to date, and answers whether all of them are. That may run other lists, so it comes
+    /// before the target is bound. Within a limited allowance it leaves the textures whose pixels are still being
+    /// produced, and those that the allowance does not admit, for a later frame; an unlimited one waits for them all.
+    bool prepareTextures(UploadAllowance& allowance) const;
+    void prepareTextures() const {
+        UploadAllowance all = UploadAllowance::unlimited();
+        prepareTextures(all);
+    }
     /// Clears the bound framebuffer and draws on it. It relies on no earlier GL state. Answers the draw calls made.
     int run() const;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/files/FileUtils.h"
 #include "engine/render/DrawList.h"
@@ -12,6 +13,11 @@
 
 namespace engine {
 namespace {
+
+/// A quarter of a screen: the pixels of a drawing that a frame waits for behind the one before, since the rasteriser
+/// takes 30 to 60 ms for a screen's worth of battle ground. Smaller drawings, stroked labels among them, change far
+/// more often and are drawn in the frame that shows them.
+constexpr float kLargeDrawing = 250'000;
 
 /// Makes a texture the target of GL for as long as it lives.
 class Framebuffer {
@@ -69,26 +75,75 @@ public:
         return {upright.minX(), 1 - upright.minY(), upright.size.width, -upright.size.height};
     }
 
-    bool awaitsPixels() override { return (stale_ || !handle_.exists()) && drawing_.awaitsPixels(); }
+    bool awaitsPixels() override { return needsDrawing() && drawing_.awaitsPixels(); }
+    /// Drawn in full whenever it is shown, so that one that changes in every frame never holds the frame back.
+    double pendingPixels() const override { return 0; }
+    bool needsPreparing() const override { return needsDrawing() || drawn_; }
+    bool prepareParts(UploadAllowance& allowance) override {
+        if (!needsDrawing()) return true;
+        if (!drawing_.prepareTextures(allowance)) return false;
+        // A large drawing that the frame may wait for is run now and read back in the next frame, while the frame
+        // before stands, so that the rasteriser carries it out beside that frame rather than inside this one.
+        if (allowance.isLimited() && getContentSize().width * getContentSize().height >= kLargeDrawing) {
+            render();
+            return false;
+        }
+        return true;
+    }
+
+    /// Runs the drawing, which the rasteriser then carries out beside the rest of the frame, without waiting for it.
+    void prepareAhead() override {
+        if (needsDrawing()) render();
+    }
 
     void prepare() override {
-        if (handle_.exists() && !stale_) return;
-        stale_ = false;
-        allocate(nullptr);
-        drawing_.prepareTextures();
-        const Framebuffer target(handle_.name(), getContentSize());
-        drawing_.run();
+        prepareAhead();
+        if (drawn_) collect();
     }
 
     Image read() {
-        prepare();
-        const Framebuffer target(handle_.name(), getContentSize());
-        return readFramebuffer(getContentSize());
+        render();
+        Image image = collect();
+        image.flipVertically();
+        return image;
     }
 
 private:
+    bool needsDrawing() const { return stale_ || !(drawn_ ? drawn_->exists() : handle_.exists()); }
+
+    /// The drawing runs on a texture of its own. The software driver makes every frame that samples a texture once
+    /// drawn into wait until all that the frame drew before it has been rasterised, each time (20 to 40 ms in a
+    /// frame of stroked labels); the canvas itself only ever takes pixels, as a picture does.
+    void render() {
+        stale_ = false;
+        drawing_.prepareTextures();
+        const Size size = getContentSize();
+        drawn_.emplace(GlHandle::Kind::Texture);
+        drawn_->create();
+        glBindTexture(GL_TEXTURE_2D, drawn_->name());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const Framebuffer target(drawn_->name(), size);
+        drawing_.run();
+    }
+
+    /// Answers the pixels that the drawing made, as GL stores them, the bottom row first, and hands them to the
+    /// canvas.
+    Image collect() {
+        const Size size = getContentSize();
+        Image drawn(static_cast<int>(size.width), static_cast<int>(size.height));
+        {
+            const Framebuffer target(drawn_->name(), size);
+            glReadPixels(0, 0, drawn.getWidth(), drawn.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE, drawn.pixels().data());
+        }
+        drawn_.reset();
+        allocate(drawn.pixels().data());
+        return drawn;
+    }
+
     DrawList drawing_;
     bool stale_ = true;
+    std::optional<GlHandle> drawn_;  ///< what the drawing ran on, until it is read back
 };
 
 RenderTexture::RenderTexture(Size size)
@@ -111,7 +166,10 @@ Renderer& RenderTexture::beginWithClear(Color4F color) {
 }
 
 void RenderTexture::end() {
-    if (std::exchange(open_, false)) Renderer::shared().popTarget();
+    if (!std::exchange(open_, false)) return;
+    Renderer::shared().popTarget();
+    // Drawn at the end of this frame, so that the frame that shows it need not wait for the rasteriser.
+    Renderer::shared().preload(*canvas_);
 }
 
 void RenderTexture::capture(Node& node) {

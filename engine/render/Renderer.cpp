@@ -13,6 +13,9 @@ constexpr size_t kVerticesPerCommand = 65536;
 constexpr Color4F kScreenBackground{0, 0, 0, 1};
 /// Half a second at 30 frames a second: a screen whose pictures take longer shows once they are all there.
 constexpr int kLongestHold = 15;
+/// The new pixels handed to GL in a frame that may wait for them: a million take the software driver 2 to 3 ms on an
+/// idle machine and 5 to 15 ms on a loaded one, of the first battle's 1.7 million.
+constexpr double kUploadsPerFrame = 1'000'000;
 
 bool isOutside(Size area, std::span<const Vertex> vertices) {
     const auto all = [&](auto test) {
@@ -65,23 +68,17 @@ void Renderer::setViewport(Rect viewport, Size designSize) {
 }
 
 void Renderer::endFrame() {
-    bool uploaded = false;
-    std::erase_if(preloads_, [&uploaded](const Weak<Texture>& pending) {
-        Texture* texture = pending.get();
-        if (texture && texture->awaitsPixels()) return false;
-        if (texture && !texture->isPrepared()) {
-            texture->prepare();
-            uploaded = true;
-        }
-        return true;
-    });
-    if (screen_->awaitsPixels() && mayShowEarlierFrame()) {
+    // While the frame before stands, the new one's pictures are decoded and handed to GL a few at a time.
+    const bool mayHold = mayShowEarlierFrame();
+    UploadAllowance allowance = mayHold ? UploadAllowance(kUploadsPerFrame) : UploadAllowance::unlimited();
+    // Every picture is asked first, so that all of them are decoded side by side.
+    screen_->awaitsPixels();
+    if (!screen_->prepareTextures(allowance)) {
         ++heldFrames_;
         shown_->prepareTextures();
         drawCalls_ = shown_->run();
     } else {
         heldFrames_ = 0;
-        screen_->prepareTextures();
         drawCalls_ = screen_->run();
         std::swap(screen_, shown_);
         targets_.front().list = screen_.get();
@@ -89,8 +86,14 @@ void Renderer::endFrame() {
     }
     screen_->clear(kScreenBackground);
     hasDrawn_ = true;
-    // GL may carry out the uploads after the calls return; the frame that loads waits for them rather than the next.
-    if (uploaded) finishGl();
+    // What the frame leaves of its allowance goes to the preloads.
+    std::erase_if(preloads_, [&allowance](const Weak<Texture>& pending) {
+        Texture* texture = pending.get();
+        if (!texture) return true;
+        if (texture->awaitsPixels() || !allowance.admits(*texture)) return false;
+        texture->prepareAhead();
+        return true;
+    });
 }
 
 bool Renderer::mayShowEarlierFrame() const {
@@ -111,7 +114,7 @@ void Renderer::contextLost() {
 
 void Renderer::preload(Texture& texture) {
     // Where nothing is drawn, the pixels would only take memory.
-    if (!hasDrawn_ || texture.isPrepared()) return;
+    if (!hasDrawn_ || !texture.needsPreparing()) return;
     texture.prefetch();
     // A texture that dies before the frame ends is let go.
     std::erase_if(preloads_, [](const Weak<Texture>& pending) { return !pending.get(); });

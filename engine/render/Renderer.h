@@ -47,8 +47,10 @@ public:
     /// Changes the mapping for the rest of the frame, to draw beside the design area.
     void setViewport(Rect viewport, Size designSize);
     /// Clears the surface and draws the frame on it. While pictures that the frame draws are still being decoded on
-    /// a loading thread, the surface shows the last frame again instead, for at most a few frames, so that a new
-    /// screen shows with its pictures rather than wait for them on the rendering thread.
+    /// a loading thread, or are more than one frame's share of pixels to hand to GL, or a large render texture is
+    /// being drawn for it, the surface shows the last frame again instead, for at most a few frames, so that a new
+    /// screen shows with its pictures rather than wait for them on the rendering thread. A first frame, or one of a
+    /// turned window, has no last frame to show and waits for all of them.
     void endFrame();
     /// Whether the last `endFrame` showed the frame before it again.
     bool isShowingEarlierFrame() const { return heldFrames_ > 0; }
@@ -57,8 +59,9 @@ public:
     /// Forgets every GL object. Each is made again from its source when it is next drawn.
     void contextLost();
     /// Has the texture's pixels made on a loading thread and handed to GL at the end of the first frame in which they
-    /// are there, whether it is drawn or not, so that a scene that is about to show it does not wait for it in its
-    /// first frames. Nothing happens before the first frame is drawn.
+    /// are there and which has room for them, whether it is drawn or not, so that a scene that is about to show it
+    /// does not wait for it in its first frames; a render texture is drawn there. Nothing happens before the first
+    /// frame is drawn.
     void preload(Texture& texture);
 
     bool hasDrawn() const { return hasDrawn_; }

@@ -153,6 +153,10 @@ bool Texture::awaitsPixels() {
     return isLoading();
 }
 
+double Texture::pendingPixels() const {
+    return handle_.exists() ? 0 : size_.width * size_.height;
+}
+
 void Texture::prepare() {
     if (handle_.exists()) return;
     Pixels pixels = prefetch_ ? std::exchange(prefetch_, nullptr)->pixels.get() : produce(source_, size_);

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class UploadAllowance;
+
 enum class TextureFilter { Linear, Nearest };
 enum class TextureWrap { Clamp, Repeat };
 
@@ -51,8 +53,17 @@ public:
     /// whether the first draw would still have to wait for a loading thread.
     virtual bool awaitsPixels();
 
+    /// For the renderer: the pixels that `prepare` would hand to GL, none once it has. A drawing counts none.
+    virtual double pendingPixels() const;
+    /// For the renderer: brings what the texture is made of up to date as far as the allowance lets it, and answers
+    /// whether all of it is. A picture is made of nothing else.
+    virtual bool prepareParts(UploadAllowance&) { return true; }
     /// For the renderer: brings the GL texture up to date, which disturbs the GL state.
     virtual void prepare();
+    /// For the renderer, for a texture that is not drawn in this frame: what `prepare` does, or begins of it.
+    virtual void prepareAhead() { prepare(); }
+    /// Whether `prepare` has something left to do.
+    virtual bool needsPreparing() const { return !handle_.exists(); }
     /// Whether GL has the texture, until a lost context.
     bool isPrepared() const { return handle_.exists(); }
     /// For the renderer: binds the prepared texture to the active unit.
