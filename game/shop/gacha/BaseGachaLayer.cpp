@@ -112,6 +112,12 @@ void BaseGachaLayer::layOut() {
     if (!grimoire) return;
     setAnimation(grimoire);
     for (const Ref<Texture>& texture : texturesOf(*this)) preloadShown(texture);
+    // The other orientation's pictures are decoded beside the frames too, so that a turn of the window finds them.
+    if (!std::exchange(turnPreloaded_, true)) {
+        if (CCBIBaseGachaAnimation* turned = readRevealNode(!landscape)) {
+            for (const Ref<Texture>& texture : texturesOf(*turned)) preloadShown(texture);
+        }
+    }
     if (index_ == 0) {
         startAnimation(grimoire);
     } else {
@@ -119,16 +125,15 @@ void BaseGachaLayer::layOut() {
     }
 }
 
-CCBIBaseGachaAnimation* BaseGachaLayer::readRevealNode() {
+CCBIBaseGachaAnimation* BaseGachaLayer::readRevealNode(bool landscape) {
     CCBManager* layouts = CCBManager::getInstance();
     layouts->addLoader(style().className, CCBILayerLoader<CCBIBaseGachaAnimation>::loader());
-    return layouts->readFile<CCBIBaseGachaAnimation>(isWindowLandscape() ? style().landscapeFile
-                                                                         : style().portraitFile);
+    return layouts->readFile<CCBIBaseGachaAnimation>(landscape ? style().landscapeFile : style().portraitFile);
 }
 
 void BaseGachaLayer::setAnimation(GrimoireModel* grimoire) {
     removeAllChildren(true);
-    reveal_ = readRevealNode();
+    reveal_ = readRevealNode(isWindowLandscape());
     if (!reveal_) return;
     addChild(reveal_);
     setParticle();

@@ -65,8 +65,8 @@ protected:
         int detailDepthBelowOverlay;
     };
     virtual const Style& style() const;
-    /// Reads the layout of the orientation; null when it cannot be read.
-    virtual CCBIBaseGachaAnimation* readRevealNode();
+    /// Reads the layout of an orientation; null when it cannot be read.
+    virtual CCBIBaseGachaAnimation* readRevealNode(bool landscape);
     /// The timelines of the first grimoire and of the others.
     virtual std::string firstTimeline(const GrimoireModel*) const { return "Start"; }
     virtual std::string nextTimeline(const GrimoireModel*) const { return "GetEntry"; }
@@ -106,5 +106,7 @@ private:
     bool continuedOnce_ = false;
     /// The orientation of the layout that shows, so that a second layout pass on entry does not start it again.
     std::optional<bool> shownLandscape_;
+    /// Whether the pictures of the other orientation's layout have been preloaded, for a turn of the window.
+    bool turnPreloaded_ = false;
     engine::Weak<engine::Node> footer_;
 };

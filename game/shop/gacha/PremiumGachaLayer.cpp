@@ -34,11 +34,10 @@ const BaseGachaLayer::Style& PremiumGachaLayer::style() const {
     return kStyle;
 }
 
-CCBIBaseGachaAnimation* PremiumGachaLayer::readRevealNode() {
+CCBIBaseGachaAnimation* PremiumGachaLayer::readRevealNode(bool landscape) {
     CCBManager* layouts = CCBManager::getInstance();
     layouts->addLoader(style().className, CCBILayerLoader<CCBIPremiumGachaAnimation>::loader());
-    return layouts->readFile<CCBIPremiumGachaAnimation>(isWindowLandscape() ? style().landscapeFile
-                                                                            : style().portraitFile);
+    return layouts->readFile<CCBIPremiumGachaAnimation>(landscape ? style().landscapeFile : style().portraitFile);
 }
 
 void PremiumGachaLayer::setAnimation(GrimoireModel* grimoire) {

@@ -21,7 +21,7 @@ protected:
     bool initWithGrimoireList(Closed closed, const engine::RefVector<GrimoireModel>& grimoires) override;
 
     const Style& style() const override;
-    CCBIBaseGachaAnimation* readRevealNode() override;
+    CCBIBaseGachaAnimation* readRevealNode(bool landscape) override;
     std::string firstTimeline(const GrimoireModel* grimoire) const override;
     std::string nextTimeline(const GrimoireModel* grimoire) const override;
     void willOpenDetail() override;
