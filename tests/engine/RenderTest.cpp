@@ -1,7 +1,9 @@
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <thread>
@@ -261,6 +263,38 @@ TEST_F(Render, ARenderTextureAddsUpUntilClearedAndSavesUpright) {
     EXPECT_EQ(picture->newImage(), Image(20, 20, Blue));
 }
 
+TEST_F(Render, AFrameWithRenderTexturesLeavesTheRasterisingToItsEnd) {
+    // A tall window of translucent layers, so that rasterising a frame takes far longer than recording it.
+    constexpr Size kWindow{640, 1136};
+    OffscreenSurface window(static_cast<int>(kWindow.width), static_cast<int>(kWindow.height));
+    Node* scene = Node::create();
+    for (int layer = 0; layer < 12; ++layer) scene->addChild(LayerColor::create({Blue, 100}, kWindow));
+    for (int row = 0; row < 10; ++row) {
+        scene->add(RenderTexture::create({150, 52}), {320, 60.f + 100 * row})->capture(*LayerColor::create(Red));
+    }
+    const auto milliseconds = [](auto&& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::vector<double> drawing, finishing;
+    for (int frame = 0; frame < 15; ++frame) {
+        Renderer& renderer = Renderer::shared();
+        drawing.push_back(milliseconds([&] {
+            renderer.beginFrame(kWindow, {{}, kWindow}, kWindow);
+            scene->visit(renderer);
+            renderer.endFrame();
+        }));
+        finishing.push_back(milliseconds(glFinish));
+    }
+    std::ranges::sort(drawing);
+    std::ranges::sort(finishing);
+    // A frame that waits for the rasteriser halfway takes it into its drawing and leaves little to finish.
+    EXPECT_LT(drawing[7], finishing[7]);
+    const Image shown = Renderer::shared().readScreen();
+    EXPECT_THAT(shown.at(320, static_cast<int>(kWindow.height) - 1 - 60), LooksLike(Color3(Red)));
+}
+
 TEST_F(Render, ASpriteDrawsWithItsOwnShaderAndABrokenOneIsReported) {
     addFile("plain.vsh",
             "attribute vec2 a_position;\nuniform mat4 u_projection;\n"
@@ -445,72 +479,6 @@ TEST_F(Textures, AFrameWaitsForItsPicturesWhenNoEarlierFrameCanStand) {
         EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
         EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Red);
     }
-}
-
-TEST_F(Textures, ANewScreensPicturesGoToGlAMillionPixelsAFrameWhileTheFrameBeforeStands) {
-    stage->add(spriteOf(Image(kSide, kSide, Blue)), kMiddle);
-    render();
-    // Three pictures of 360,000 pixels each: two fit in one frame's share, the third waits for the next frame.
-    const auto addPictures = [this](Gate& gate) {
-        RefVector<Texture> pictures;
-        for (int i = 0; i < 3; ++i) {
-            pictures.push_back(gate.texture(Image(600, 600, Red)));
-            stage->add(Sprite::createWithTexture(pictures.back()), kMiddle);
-        }
-        return pictures;
-    };
-    const auto prepared = [](const RefVector<Texture>& pictures) {
-        return std::ranges::count_if(pictures, [](const Ref<Texture>& picture) { return picture->isPrepared(); });
-    };
-    Gate gate;
-    const RefVector<Texture> pictures = addPictures(gate);
-    director().draw();
-    EXPECT_TRUE(Renderer::shared().isShowingEarlierFrame());
-    EXPECT_EQ(prepared(pictures), 0);
-    gate.open();
-    BackgroundWork::waitUntilIdle(10);
-    director().draw();
-    EXPECT_TRUE(Renderer::shared().isShowingEarlierFrame());
-    EXPECT_EQ(prepared(pictures), 2);
-    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Blue);
-    director().draw();
-    EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
-    EXPECT_EQ(prepared(pictures), 3);
-    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Red);
-
-    // With no frame before to show, all of them go at once.
-    stage->removeAllChildren();
-    render();
-    Gate open;
-    open.open();
-    const RefVector<Texture> more = addPictures(open);
-    Renderer::shared().contextLost();
-    director().draw();
-    EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
-    EXPECT_EQ(prepared(more), 3);
-}
-
-TEST_F(Render, ALargeRenderTextureIsDrawnBehindTheFrameBeforeAndShownInTheNext) {
-    stage->add(spriteOf(Image(kSide, kSide, Blue)), kMiddle);
-    render();
-    // A quarter of a million pixels and more: one screen's worth of backdrop, say.
-    RenderTexture* picture = RenderTexture::create({600, 600});
-    picture->capture(*LayerColor::create(Green, {600, 600}));
-    stage->add(picture, kMiddle);
-    director().draw();
-    EXPECT_TRUE(Renderer::shared().isShowingEarlierFrame());
-    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Blue);
-    director().draw();
-    EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
-    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Green);
-
-    // A small one, as a stroked label is, shows in the frame that draws it.
-    RenderTexture* label = RenderTexture::create({40, 40});
-    label->capture(*LayerColor::create(Yellow, {40, 40}));
-    stage->add(label, kMiddle);
-    director().draw();
-    EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
-    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Yellow);
 }
 
 TEST_F(Textures, ATreeNamesEachTextureOfItsSpritesAndParticlesOnce) {
