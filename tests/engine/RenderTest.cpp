@@ -481,6 +481,72 @@ TEST_F(Textures, AFrameWaitsForItsPicturesWhenNoEarlierFrameCanStand) {
     }
 }
 
+TEST_F(Textures, ANewScreensPicturesGoToGlAMillionPixelsAFrameWhileTheFrameBeforeStands) {
+    stage->add(spriteOf(Image(kSide, kSide, Blue)), kMiddle);
+    render();
+    // Three pictures of 360,000 pixels each: two fit in one frame's share, the third waits for the next frame.
+    const auto addPictures = [this](Gate& gate) {
+        RefVector<Texture> pictures;
+        for (int i = 0; i < 3; ++i) {
+            pictures.push_back(gate.texture(Image(600, 600, Red)));
+            stage->add(Sprite::createWithTexture(pictures.back()), kMiddle);
+        }
+        return pictures;
+    };
+    const auto prepared = [](const RefVector<Texture>& pictures) {
+        return std::ranges::count_if(pictures, [](const Ref<Texture>& picture) { return picture->isPrepared(); });
+    };
+    Gate gate;
+    const RefVector<Texture> pictures = addPictures(gate);
+    director().draw();
+    EXPECT_TRUE(Renderer::shared().isShowingEarlierFrame());
+    EXPECT_EQ(prepared(pictures), 0);
+    gate.open();
+    BackgroundWork::waitUntilIdle(10);
+    director().draw();
+    EXPECT_TRUE(Renderer::shared().isShowingEarlierFrame());
+    EXPECT_EQ(prepared(pictures), 2);
+    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Blue);
+    director().draw();
+    EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
+    EXPECT_EQ(prepared(pictures), 3);
+    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Red);
+
+    // With no frame before to show, all of them go at once.
+    stage->removeAllChildren();
+    render();
+    Gate open;
+    open.open();
+    const RefVector<Texture> more = addPictures(open);
+    Renderer::shared().contextLost();
+    director().draw();
+    EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
+    EXPECT_EQ(prepared(more), 3);
+}
+
+TEST_F(Render, ALargeRenderTextureIsDrawnBehindTheFrameBeforeAndShownInTheNext) {
+    stage->add(spriteOf(Image(kSide, kSide, Blue)), kMiddle);
+    render();
+    // A quarter of a million pixels and more: one screen's worth of backdrop, say.
+    RenderTexture* picture = RenderTexture::create({600, 600});
+    picture->capture(*LayerColor::create(Green, {600, 600}));
+    stage->add(picture, kMiddle);
+    director().draw();
+    EXPECT_TRUE(Renderer::shared().isShowingEarlierFrame());
+    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Blue);
+    director().draw();
+    EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
+    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Green);
+
+    // A small one, as a stroked label is, shows in the frame that draws it.
+    RenderTexture* label = RenderTexture::create({40, 40});
+    label->capture(*LayerColor::create(Yellow, {40, 40}));
+    stage->add(label, kMiddle);
+    director().draw();
+    EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
+    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Yellow);
+}
+
 TEST_F(Textures, ATreeNamesEachTextureOfItsSpritesAndParticlesOnce) {
     addPicture("dot.png", Image(4, 4, White));
     addFile("sparks.plist", toPropertyList(Dictionary{{"texture", "dot.png"}, {"maxParticles", 5}, {"life", 1}}));
