@@ -223,6 +223,27 @@ TEST_F(Database, StepsWrittenBehindCommitInOrderBeforeAnotherStatementAndTellOfA
     EXPECT_THAT(told, ElementsAre(true, false, true));
 }
 
+TEST_F(Database, AWriteThatMeetsAnotherThreadsTransactionWaitsForItsCommit) {
+    // The title's master rows commit on a thread of their own; a write meanwhile waits instead of failing at once.
+    std::promise<void> begun;
+    std::thread other([&] {
+        const AutoreleasePool pool;
+        DaoHolderMaterials* table = DaoHolderMaterials::create();
+        ASSERT_TRUE(table);
+        EXPECT_TRUE(table->transaction([&] {
+            const bool stored = store(table, 1);
+            begun.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return stored;
+        }));
+    });
+    begun.get_future().wait();
+    DaoHolderMaterials* table = DaoHolderMaterials::create();
+    EXPECT_TRUE(store(table, 2)) << table->getLastErrMsg();
+    other.join();
+    EXPECT_EQ(query("SELECT material_id FROM tblHolderMaterials ORDER BY material_id"), "1 2");
+}
+
 TEST_F(Database, ARebuildGivesThePackagedTablesWithoutTheirRows) {
     const std::vector<std::string> tables = DaoMst::create()->getMasterVersions().keys();
     ASSERT_EQ(tables.size(), 12u);

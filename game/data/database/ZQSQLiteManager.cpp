@@ -9,6 +9,10 @@
 
 namespace {
 
+/// How long a statement waits for another connection's commit before it fails as locked; a commit takes one sync, which
+/// slow disks make 5 to 500 ms.
+constexpr int kBusyMilliseconds = 10'000;
+
 SqlValues readRow(sqlite3_stmt* statement) {
     SqlValues row(sqlite3_column_count(statement), "0");
     for (int column = 0; std::string & cell : row) {
@@ -34,7 +38,12 @@ bool ZQSQLiteManager::openDatabase(const std::string& fileName) {
     closeDatabase();
     localWrites::awaitQueued();
     const int code = sqlite3_open((getSqliteDirPath() + fileName).c_str(), &database_);
-    if (code == SQLITE_OK) return true;
+    if (code == SQLITE_OK) {
+        // Another thread's transaction on the same file (the title's master rows, a reply's steps written behind) ends
+        // with one commit: a statement that meets it waits for that commit rather than failing as locked.
+        sqlite3_busy_timeout(database_, kBusyMilliseconds);
+        return true;
+    }
     noteFailure(code);
     closeDatabase();
     return false;
