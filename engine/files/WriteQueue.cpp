@@ -1,5 +1,6 @@
 #include "engine/files/WriteQueue.h"
 
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -40,6 +41,11 @@ public:
         return std::nullopt;
     }
 
+    void await() {
+        std::unique_lock lock(mutex_);
+        written_.wait(lock, [this] { return queue_.empty(); });
+    }
+
 private:
     struct Entry {
         std::string path;
@@ -50,6 +56,7 @@ private:
         std::unique_lock lock(mutex_);
         while (!queue_.empty()) writeFront(lock);
         draining_ = false;
+        written_.notify_all();
     }
 
     /// Writes the oldest entry without holding the lock, and only then takes it off, so that reads find it until it is
@@ -64,6 +71,7 @@ private:
     }
 
     mutable std::mutex mutex_;
+    std::condition_variable written_;
     std::deque<Entry> queue_;
     std::map<std::string, int> pendingByPath_;
     bool draining_ = false;
@@ -77,6 +85,10 @@ WriteQueue& writeQueue() {
 
 void writeInOrder(const std::string& path, std::string bytes) {
     writeQueue().add(path, std::move(bytes));
+}
+
+void awaitWritten() {
+    writeQueue().await();
 }
 
 std::optional<std::string> queuedBytes(const std::string& path) {

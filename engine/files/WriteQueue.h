@@ -10,6 +10,9 @@ namespace engine {
 /// absolute path answer what was queued. A kill before then leaves the file as it was.
 void writeInOrder(const std::string& path, std::string bytes);
 
+/// Waits until every file queued so far is written.
+void awaitWritten();
+
 /// The newest bytes queued for the path, while they are still to be written.
 std::optional<std::string> queuedBytes(const std::string& path);
 

@@ -1,11 +1,13 @@
 #include "game/app/AppDelegate.h"
 
 #include "engine/Engine.h"
+#include "engine/files/WriteQueue.h"
 #include "game/app/ErrorReportWrapper.h"
 #include "game/app/Notifications.h"
 #include "game/app/PostDrawFunc.h"
 #include "game/app/bridge/JavaClass.h"
 #include "game/app/platform/DeviceScreenUtil.h"
+#include "game/data/database/LocalWrites.h"
 #include "game/data/files/DirectoryPath.h"
 #include "game/home/title/PackagedMaster.h"
 #include "game/home/title/SplashScene.h"
@@ -75,6 +77,9 @@ void AppDelegate::initScriptPlayer() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    // A game in the background may be ended without a word: what is still queued for the disk goes there first.
+    localWrites::awaitQueued();
+    awaitWritten();
     director().pause();
     AudioManager::getInstance()->pauseBackgroundMusic();
     backgroundSince_ = Clock::steadyMilliseconds();

@@ -1,5 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "game/app/Notifications.h"
+#include "game/data/database/AbstractDao.h"
 #include "game/data/database/DaoHolderMaterials.h"
 #include "game/data/player/UserModel.h"
 #include "game/home/options/OptionDialogLayer.h"
@@ -138,6 +145,32 @@ TEST_F(HomeScreens, AHarvestGoesOutWithTheAppAndARefusedOneWaitsForTheNextSend) 
     EXPECT_TRUE(ended);
     EXPECT_EQ(total(ownedMaterials()), 5);
     waitForMap(game);
+}
+
+TEST_F(HomeScreens, WhatIsQueuedForTheDiskIsOnItBeforeTheGameGoesToTheBackground) {
+    Game& game = launchToMap();
+    // A step written behind the frames, whose disk is slow.
+    std::promise<void> go;
+    const std::shared_future<void> released = go.get_future().share();
+    std::atomic<bool> committed = false;
+    AbstractDao::writeBehind(
+        [released, &committed] {
+            released.wait();
+            committed = true;
+            return true;
+        },
+        [](bool) {});
+    std::thread disk([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        go.set_value();
+    });
+    const engine::Ref<engine::Node> listener = engine::Node::create();
+    bool committedInTheBackground = false;
+    engine::notifications().addObserver(notice::kDidEnterBackground,
+                                        engine::bind(listener.get(), [&] { committedInTheBackground = committed; }));
+    game.visitBackground();
+    disk.join();
+    EXPECT_TRUE(committedInTheBackground);
 }
 
 TEST_F(HomeScreens, AHarvestThatALeftVillageCouldNotSendIsThereToHarvestInTheNext) {
