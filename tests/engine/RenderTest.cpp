@@ -527,24 +527,24 @@ TEST_F(Textures, ANewScreensPicturesGoToGlAMillionPixelsAFrameWhileTheFrameBefor
 TEST_F(Render, ALargeRenderTextureIsDrawnBehindTheFrameBeforeAndShownInTheNext) {
     stage->add(spriteOf(Image(kSide, kSide, Blue)), kMiddle);
     render();
+    // Adds a render texture filled with one colour and draws a frame, which stands behind the frame before or not and
+    // shows the colour expected where the texture lies.
+    const auto drawCaptured = [&](Color4 colour, float side, bool behind, Color4 seen) {
+        RenderTexture* picture = RenderTexture::create({side, side});
+        picture->capture(*LayerColor::create(colour, {side, side}));
+        stage->add(picture, kMiddle);
+        director().draw();
+        EXPECT_EQ(Renderer::shared().isShowingEarlierFrame(), behind);
+        EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), seen);
+    };
     // A quarter of a million pixels and more: one screen's worth of backdrop, say.
-    RenderTexture* picture = RenderTexture::create({600, 600});
-    picture->capture(*LayerColor::create(Green, {600, 600}));
-    stage->add(picture, kMiddle);
-    director().draw();
-    EXPECT_TRUE(Renderer::shared().isShowingEarlierFrame());
-    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Blue);
+    drawCaptured(Green, 600, true, Blue);
     director().draw();
     EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
     EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Green);
 
     // A small one, as a stroked label is, shows in the frame that draws it.
-    RenderTexture* label = RenderTexture::create({40, 40});
-    label->capture(*LayerColor::create(Yellow, {40, 40}));
-    stage->add(label, kMiddle);
-    director().draw();
-    EXPECT_FALSE(Renderer::shared().isShowingEarlierFrame());
-    EXPECT_EQ(Renderer::shared().readScreen().at(100, 100), Yellow);
+    drawCaptured(Yellow, 40, false, Yellow);
 }
 
 TEST_F(Textures, ATreeNamesEachTextureOfItsSpritesAndParticlesOnce) {

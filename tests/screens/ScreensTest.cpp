@@ -193,6 +193,12 @@ void expectTidyLayout(const std::string& picture) {
     if (!faults.empty()) ADD_FAILURE() << picture << " is not laid out cleanly:" << faults;
 }
 
+/// The same launch with the window on its side.
+Launch onItsSide(Launch launch) {
+    std::swap(launch.size.width, launch.size.height);
+    return launch;
+}
+
 class Screens : public PlayerTest, public testing::WithParamInterface<Variant> {
 public:
     Launch options(bool emptyScene = false) const {
@@ -356,9 +362,7 @@ TEST_P(Screens, TheLostBattle) {
 }
 
 TEST_P(Screens, TheLostBattleOnItsSide) {
-    Launch turned = options(true);
-    std::swap(turned.size.width, turned.size.height);
-    loseABattle(*this, launch(turned));
+    loseABattle(*this, launch(onItsSide(options(true))));
 }
 
 TEST_P(Screens, TheCollection) {
@@ -749,9 +753,7 @@ TEST_P(Screens, TheColourChain) {
 }
 
 TEST_P(Screens, TheColourChainOnItsSide) {
-    Launch turned = options(true);
-    std::swap(turned.size.width, turned.size.height);
-    chainColours(*this, launch(turned));
+    chainColours(*this, launch(onItsSide(options(true))));
 }
 
 /// A lone boss who uses his skill on arriving: the warning, his title and his cut-in. The boss's entrance keeps the
@@ -772,9 +774,7 @@ TEST_P(Screens, TheBoss) {
 }
 
 TEST_P(Screens, TheBossOnItsSide) {
-    Launch turned = options(true);
-    std::swap(turned.size.width, turned.size.height);
-    meetTheBoss(*this, launch(turned), "battle-enemy-cut-in-begun-on-its-side");
+    meetTheBoss(*this, launch(onItsSide(options(true))), "battle-enemy-cut-in-begun-on-its-side");
 }
 
 /// The splash of every start, and the cutting game that a download of new files offers on a device that has the old.
@@ -900,9 +900,7 @@ TEST_P(Screens, TheTutorialClear) {
 
 TEST_P(Screens, TheTutorialClearOnItsSide) {
     editPlayer(atTheTutorialBattle);
-    Launch turned = options();
-    std::swap(turned.size.width, turned.size.height);
-    clearTheTutorialBattle(*this, launchToTitle(turned));
+    clearTheTutorialBattle(*this, launchToTitle(onItsSide(options())));
 }
 
 /// The developer hub, the screens that its buttons open and those that only have a name. They speak the developers'
